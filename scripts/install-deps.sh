@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building and testing Vireloup need, only those missing.
+set -euo pipefail
+
+paquets=(g++ cmake make libgtest-dev qt6-base-dev libgl-dev xvfb xauth)
+manquants=()
+for paquet in "${paquets[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$paquet" 2>/dev/null | grep -q "install ok installed"; then
+        manquants+=("$paquet")
+    fi
+done
+if [ ${#manquants[@]} -eq 0 ]; then
+    exit 0
+fi
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+    sudo=(sudo)
+fi
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${manquants[@]}"

@@ -1,0 +1,56 @@
+#include "tests/support/fichiers.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <vector>
+
+TDossierTemporaire::TDossierTemporaire() {
+    std::string modele = (std::filesystem::temp_directory_path() / "vireloup-test-XXXXXX").string();
+    if (::mkdtemp(modele.data()) == nullptr) {
+        throw std::runtime_error("mkdtemp failed");
+    }
+    chemin_ = modele;
+}
+
+TDossierTemporaire::~TDossierTemporaire() {
+    std::error_code ignore;
+    std::filesystem::remove_all(chemin_, ignore);
+}
+
+std::string TDossierTemporaire::ecrit(std::string_view nom, std::string_view octets) const {
+    const auto chemin = chemin_ / nom;
+    ecritFichier(chemin, octets);
+    return chemin.string();
+}
+
+std::string litFichier(const std::filesystem::path& chemin) {
+    std::ifstream entree(chemin, std::ios::binary);
+    if (!entree) {
+        throw std::runtime_error("cannot read " + chemin.string());
+    }
+    return {std::istreambuf_iterator<char>(entree), std::istreambuf_iterator<char>()};
+}
+
+void ecritFichier(const std::filesystem::path& chemin, std::string_view octets) {
+    std::ofstream sortie(chemin, std::ios::binary | std::ios::trunc);
+    sortie.write(octets.data(), static_cast<std::streamsize>(octets.size()));
+    if (!sortie.flush()) {
+        throw std::runtime_error("cannot write " + chemin.string());
+    }
+}
+
+std::string listeDossier(const std::filesystem::path& dossier) {
+    std::vector<std::string> noms;
+    for (const auto& entree : std::filesystem::directory_iterator(dossier)) {
+        noms.push_back(entree.path().filename().string());
+    }
+    std::sort(noms.begin(), noms.end());
+    std::string liste;
+    for (const auto& nom : noms) {
+        liste += (liste.empty() ? "" : " ") + nom;
+    }
+    return liste;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TDossierTemporaire {
+public:
+    TDossierTemporaire();
+    TDossierTemporaire(const TDossierTemporaire&) = delete;
+    TDossierTemporaire& operator=(const TDossierTemporaire&) = delete;
+    ~TDossierTemporaire();
+
+    [[nodiscard]] const std::filesystem::path& chemin() const { return chemin_; }
+    // Writes `octets` to the file `nom` in the folder and returns its path as bytes.
+    std::string ecrit(std::string_view nom, std::string_view octets) const;
+
+private:
+    std::filesystem::path chemin_;
+};
+
+[[nodiscard]] std::string litFichier(const std::filesystem::path& chemin);
+void ecritFichier(const std::filesystem::path& chemin, std::string_view octets);
+// The names of the entries of a folder, sorted.
+[[nodiscard]] std::string listeDossier(const std::filesystem::path& dossier);

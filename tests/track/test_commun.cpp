@@ -1,0 +1,78 @@
+#include "track/commun.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CasAttributs {
+    std::string ouvrante;
+    std::string lat;
+    std::string lon;
+};
+
+TEST(TPoint, TakesCoordinatesByteForByteOnlyFromLowerCaseDoubleQuotedAttributes) {
+    const std::vector<CasAttributs> cas = {
+        {R"(<trkpt lat="45.1234567890" lon="-5.0">)", "45.1234567890", "-5.0"},
+        {R"(<trkpt lon="+6.10" lat="-0.000">)", "-0.000", "+6.10"},
+        {R"(<trkpt lat='45.1' lon='6.2'>)", "", ""},
+        {R"(<trkpt lat = "45.1" lon= "6.2">)", "", ""},
+        {R"(<trkpt LAT="45.1" Lon="6.2">)", "", ""},
+        {R"(<trkpt lat="" lon="6.2">)", "", "6.2"},
+        {R"(<trkpt lon="6.2" lat=")", "", "6.2"},
+        {R"(<trkpt xlat="1" lat="2" lon="3">)", "1", "3"},
+        {R"(<trkpt lat="1e" lon="4,5 ">)", "1e", "4,5 "},
+    };
+    for (const auto& [ouvrante, lat, lon] : cas) {
+        SCOPED_TRACE(ouvrante);
+        TPoint point;
+        point.extraitLat(ouvrante);
+        point.extraitLon(ouvrante);
+        EXPECT_EQ(point.lat, lat);
+        EXPECT_EQ(point.lon, lon);
+    }
+}
+
+struct CasNom {
+    std::string lignes; // the point's inner lines, joined by line feeds
+    std::int32_t ordinal;
+    std::string nom;
+};
+
+TEST(TPoint, LabelsFromTheLastNameLineOrElseTheOrdinal) {
+    const std::vector<CasNom> cas = {
+        {"<ele>3</ele>", 7, "7"},
+        {"  <name>Col du Galibier</name>", 1, "Col du Galibier"},
+        {"<name>A</name>\n<ele>1</ele>\n<name>B</name>", 1, "B"},
+        {"<name> </name>", 2, " "},
+        {"<name>\nCol\n</name>", 3, "3"},
+        {"<name>", 4, "4"},
+        {"<name>A</name>\n</name> <name>", 5, "5"},
+        {"<name>Caf&eacute; &amp; co</name>", 6, "Caf&eacute; &amp; co"},
+        {"<name id=\"1\">X</name>", 8, "8"},
+        {"", 2147483647, "2147483647"},
+    };
+    for (const auto& [lignes, ordinal, nom] : cas) {
+        SCOPED_TRACE(lignes);
+        TPoint point;
+        for (TCurseurFragments curseur(lignes); !curseur.fini();) {
+            point.ajouteLigne(curseur.suivant());
+        }
+        point.extraitNom(ordinal);
+        EXPECT_EQ(point.nom, nom);
+    }
+}
+
+TEST(TPoint, AnEmptyNameElementIsCutInTwoAndGivesTheOrdinal) {
+    TPoint point;
+    for (const std::string_view fragment : decoupeLigne("<name></name>")) {
+        point.ajouteLigne(fragment);
+    }
+    point.extraitNom(3);
+    EXPECT_EQ(point.lignes.size(), 2U);
+    EXPECT_EQ(point.nom, "3");
+}
+
+} // namespace

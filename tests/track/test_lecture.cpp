@@ -1,0 +1,207 @@
+#include "track/lecture.h"
+#include "tests/support/fichiers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int debut = -1; // stands for debutLecture among the recorded reports
+
+class TEnregistreur : public TRecepteurLecture {
+public:
+    void debutLecture() override { rapports.push_back(debut); }
+    void pointTrouve(std::int32_t n) override { rapports.push_back(n); }
+    std::vector<int> rapports;
+};
+
+std::string decrit(const TListeFragments& fragments) {
+    std::string texte = "[";
+    bool premier = true;
+    for (const std::string_view fragment : fragments) {
+        texte += (premier ? "" : "|") + std::string(fragment);
+        premier = false;
+    }
+    return texte + "]";
+}
+
+// The current document, one line per part.
+std::string decritDocument() {
+    if (!listePoints || !trace) {
+        return "none";
+    }
+    std::string texte = "entete" + decrit(trace->entete) + "\n";
+    for (const TPoint& point : listePoints->points) {
+        texte += "pt " + std::string(point.lat) + " " + std::string(point.lon) + " " + point.nom +
+                 decrit(point.lignes) + "\n";
+    }
+    return texte + "pied" + decrit(trace->pied);
+}
+
+std::string lit(const std::string& octets, std::int32_t* nombre = nullptr) {
+    const TDossierTemporaire dossier;
+    TEnregistreur recepteur;
+    const std::int32_t lus = lireTrace(dossier.ecrit("t.gpx", octets), recepteur);
+    if (nombre != nullptr) {
+        *nombre = lus;
+    }
+    return decritDocument();
+}
+
+const std::string fixture = std::string(DONNEES_TEST) + "/trois-points.gpx";
+
+TEST(LireTrace, ReadsHeaderPointsAndFooterWithReportsInOrder) {
+    TEnregistreur recepteur;
+    EXPECT_EQ(lireTrace(fixture, recepteur), 3);
+    EXPECT_EQ(recepteur.rapports, (std::vector<int>{debut, 1, 2, 3}));
+    EXPECT_EQ(listePoints->points.size(), 3U);
+    EXPECT_EQ(decritDocument(),
+              "entete[<?xml version=\"1.0\" encoding=\"UTF-8\"?>|<gpx version=\"1.1\" "
+              "creator=\"Vireloup tests\">|  <metadata>|    <bounds minlat=\"45.1\" minlon=\"5.7\" "
+              "maxlat=\"45.3\" maxlon=\"5.9\"/>|  </metadata>|  <trk>|    <name>Tour du "
+              "lac</name>|    <trkseg>]\n"
+              "pt 45.1000 5.7000 1[        <ele>210.5</ele>|        "
+              "<time>2024-06-01T08:00:00Z</time>]\n"
+              "pt 45.2000 5.8000 Col[        <ele>230.0</ele>|        "
+              "<time>2024-06-01T08:10:00Z</time>|        <name>Col</name>]\n"
+              "pt 45.3000 5.9000 3[        <ele>215.25</ele>|        "
+              "<time>2024-06-01T08:20:00Z</time>]\n"
+              "pied[    </trkseg>|  </trk>|</gpx>]");
+}
+
+TEST(LireTrace, LineFeedsAloneAndASingleLineGiveTheSameDocument) {
+    const std::string crlf = litFichier(fixture);
+    std::string lf = crlf;
+    std::erase(lf, '\r');
+    std::string uneLigne;
+    for (TCurseurFragments curseur(crlf); !curseur.fini();) {
+        const std::string_view ligne = curseur.suivant();
+        uneLigne += ligne.substr(ligne.find_first_not_of(' '));
+    }
+    std::string sansRetrait = lit(crlf);
+    EXPECT_EQ(lit(lf), sansRetrait);
+    for (std::size_t p; (p = sansRetrait.find("  ")) != std::string::npos;) {
+        sansRetrait.erase(p, 1);
+    }
+    for (const std::string marque : {"[ ", "| "}) {
+        for (std::size_t p; (p = sansRetrait.find(marque)) != std::string::npos;) {
+            sansRetrait.erase(p + 1, 1);
+        }
+    }
+    EXPECT_EQ(lit(uneLigne), sansRetrait);
+}
+
+struct CasLecture {
+    const char* nom;
+    std::string octets;
+    std::string document;
+};
+
+const std::string P = R"(<trkpt lat="1" lon="2">)";
+
+TEST(LireTrace, FollowsTheInputRuleAndTheFragmentRules) {
+    using namespace std::string_literals;
+    const std::vector<CasLecture> cas = {
+        {"lone CRs are dropped", "<a>\r" + P + "\r <ele>1</ele>\r</trkpt>\r</a>",
+         "entete[<a>]\npt 1 2 1[]\npied[</a>]"},
+        {"CR CR LF is one line end", "<a>\r\r\n" + P + "\n</trkpt>", "entete[<a>]\npt 1 2 1[]\npied[]"},
+        {"Ctrl-Z at a line start ends the input", P + "\n</trkpt>\n</a>\n\x1A<b>\n<c>",
+         "entete[]\npt 1 2 1[]\npied[</a>]"},
+        {"Ctrl-Z inside a line ends it", P + "\n</trkpt>\n</trk>\x1A</a>",
+         "entete[]\npt 1 2 1[]\npied[</trk>]"},
+        {"NUL bytes belong to their line", P + "\n<name>a\0b</name>\n</trkpt>"s,
+         "entete[]\npt 1 2 a\0b[<name>a\0b</name>]\npied[]"s},
+        {"a byte-order mark stays", "\xEF\xBB\xBF<?xml?>\n" + P + "</trkpt>",
+         "entete[\xEF\xBB\xBF<?xml?>]\npt 1 2 1[]\npied[]"},
+        {"two line ends give an empty line", P + "\n\n  \n</trkpt>\n</a>\n\n",
+         "entete[]\npt 1 2 1[|  ]\npied[</a>|]"},
+        {"tags between segments are dropped",
+         "<trkseg>\n" + P + "</trkpt></trkseg>\n<trkseg>" + P + "</trkpt>\n</trkseg>",
+         "entete[<trkseg>]\npt 1 2 1[]\npt 1 2 2[]\npied[</trkseg>]"},
+        {"a segment tag on the opening line is lost", "<a>\n<trkseg> " + P + "\n</trkpt>",
+         "entete[<a>]\npt 1 2 1[]\npied[]"},
+        {"a stray closing tag does not pull the last point into the footer",
+         P + "\n</trkpt>\n</trkpt>\n" + P + "\n<ele>2</ele>\n</trkpt>\n</gpx>",
+         "entete[]\npt 1 2 1[]\npt 1 2 2[<ele>2</ele>]\npied[</gpx>]"},
+        {"a self-closing point has no inner line",
+         "<a>\n<trkpt lat=\"3\" lon=\"4\"/>\n" + P + "\n<ele>5</ele>\n</trkpt>\n</a>",
+         "entete[<a>]\npt 3 4 1[]\npt 1 2 2[<ele>5</ele>]\npied[</a>]"},
+        {"a lone self-closing point is a track", "<trkpt lat=\"3\" lon=\"4\" />",
+         "entete[]\npt 3 4 1[]\npied[]"},
+        {"opening and closing tags in one fragment make a whole point",
+         P + " <ele>5</ele> <name>X</name> </trkpt>\n" + P + " </trkpt>\n" + P + "x</trkpt>",
+         "entete[]\npt 1 2 X[ <ele>5</ele> <name>X</name> ]\npt 1 2 2[ ]\npt 1 2 3[x]\npied[]"},
+    };
+    for (const auto& [nom, octets, document] : cas) {
+        SCOPED_TRACE(nom);
+        std::int32_t nombre = 0;
+        EXPECT_EQ(lit(octets, &nombre), document);
+        EXPECT_EQ(static_cast<std::size_t>(nombre), listePoints->points.size());
+    }
+}
+
+struct CasEchec {
+    const char* nom;
+    std::string chemin;
+    bool lectureFichier; // true: the failure is a file operation
+    std::vector<int> rapports;
+};
+
+TEST(LireTrace, EveryFailureLeavesTheCurrentDocumentAsItWas) {
+    const TDossierTemporaire dossier;
+    const auto fichier = [&](const char* nom, std::string_view octets) {
+        return dossier.ecrit(nom, octets);
+    };
+    const std::vector<CasEchec> cas = {
+        {"missing file", (dossier.chemin() / "absent.gpx").string(), true, {}},
+        {"empty path", "", true, {}},
+        {"folder", dossier.chemin().string(), true, {}},
+        {"NUL in the path", fixture + std::string(1, '\0') + "x", true, {}},
+        {"read error", "/proc/self/mem", true, {debut}},
+        {"empty file", fichier("vide.gpx", ""), false, {debut}},
+        {"blank lines", fichier("blanc.gpx", "\r\n  \r\n\n"), false, {debut}},
+        {"no track point", fichier("wpt.gpx", "<gpx>\n<wpt lat=\"1\" lon=\"2\"/>\n</gpx>"), false,
+         {debut}},
+        {"last point never closed",
+         fichier("ouvert.gpx", P + "\n</trkpt>\n" + P + "\n<ele>1</ele>\n</trkseg>"), false,
+         {debut, 1, 2}},
+    };
+    for (const bool avecDocument : {false, true}) {
+        for (const auto& [nom, chemin, lectureFichier, rapports] : cas) {
+            SCOPED_TRACE(std::string(nom) + (avecDocument ? " after a read" : " before any read"));
+            listePoints.reset();
+            trace.reset();
+            if (avecDocument) {
+                TEnregistreur silencieux;
+                (void)lireTrace(fixture, silencieux);
+            }
+            const std::string avant = decritDocument();
+            TEnregistreur recepteur;
+            if (lectureFichier) {
+                EXPECT_THROW((void)lireTrace(chemin, recepteur), EInOutError);
+            } else {
+                EXPECT_THROW((void)lireTrace(chemin, recepteur), ETraceInvalide);
+            }
+            EXPECT_EQ(recepteur.rapports, rapports);
+            EXPECT_EQ(decritDocument(), avant);
+        }
+    }
+}
+
+TEST(LireTrace, ReadsPathsOfAnyLength) {
+    const TDossierTemporaire dossier;
+    auto chemin = dossier.chemin();
+    for (int i = 0; i < 6; ++i) {
+        chemin /= std::string(60, static_cast<char>('a' + i));
+    }
+    std::filesystem::create_directories(chemin);
+    chemin /= "trace.gpx";
+    ecritFichier(chemin, litFichier(fixture));
+    ASSERT_GT(chemin.string().size(), 400U);
+    TEnregistreur recepteur;
+    EXPECT_EQ(lireTrace(chemin.string(), recepteur), 3);
+}
+
+} // namespace

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstddef>
+#include <iterator>
+#include <string_view>
+
+// Position just past the first fragment of a line: after the ">" of its first "><", or the
+// line's length when it holds none.
+[[nodiscard]] std::size_t finFragment(std::string_view ligne);
+
+// Walks a text fragment by fragment: the text is cut into lines at each line feed (a carriage
+// return directly before it belongs to the line end), and every line at each "><". The text
+// must hold no carriage return other than those of CR LF line ends.
+class TCurseurFragments {
+public:
+    explicit TCurseurFragments(std::string_view texte) : texte_(texte) {}
+
+    // True once no line is left; a line end at the very end of the text opens no further line.
+    [[nodiscard]] bool fini() const { return !dansLigne_ && position_ >= texte_.size(); }
+
+    // The next fragment, a view into the text; at the end of the text, an empty one.
+    std::string_view suivant();
+
+private:
+    void commenceLigne();
+
+    std::string_view texte_;
+    std::size_t position_ = 0;
+    std::size_t finLigne_ = 0;
+    std::size_t debutLigneSuivante_ = 0;
+    bool dansLigne_ = false;
+};
+
+// A list of fragments that follow one another in one text. It keeps a single view from the
+// start of its first fragment to the end of its last one, and cuts it again when it is walked:
+// a million track points then cost a few words each instead of a string per line.
+class TListeFragments {
+public:
+    class Iterateur {
+    public:
+        using value_type = std::string_view;
+        using difference_type = std::ptrdiff_t;
+
+        Iterateur() = default;
+        Iterateur(std::string_view texte, std::size_t nombre);
+        std::string_view operator*() const { return courant_; }
+        Iterateur& operator++();
+        void operator++(int) { ++*this; }
+        bool operator==(std::default_sentinel_t) const { return restants_ == 0; }
+
+    private:
+        TCurseurFragments curseur_{{}};
+        std::size_t restants_ = 0;
+        std::string_view courant_;
+    };
+
+    // Appends a fragment of the same text that directly follows the last one appended, with
+    // nothing or one line end between them.
+    void ajoute(std::string_view fragment);
+
+    [[nodiscard]] std::size_t size() const { return nombre_; }
+    [[nodiscard]] bool empty() const { return nombre_ == 0; }
+    [[nodiscard]] Iterateur begin() const { return {texte_, nombre_}; }
+    [[nodiscard]] std::default_sentinel_t end() const { return {}; }
+
+private:
+    std::string_view texte_;
+    std::size_t nombre_ = 0;
+};
