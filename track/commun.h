@@ -1,6 +1,7 @@
 #pragma once
 
 #include "track/fragments.h"
+#include "track/memoire.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,9 +30,11 @@ struct TTrace {
     std::shared_ptr<const void> texte; // the bytes that entete and pied view
 };
 
+using TPoints = std::vector<TPoint, TAllocateurGrandsBlocs<TPoint>>;
+
 // The points of one file read, in file order.
 struct TListePoints {
-    std::vector<TPoint> points;
+    TPoints points;
     std::shared_ptr<const void> texte; // the bytes that the points view
 };
 

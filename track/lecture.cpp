@@ -17,10 +17,10 @@ constexpr std::string_view fermantPoint = "</trkpt>";
 // The bytes of one file, read once into memory that is not cleared beforehand: on a file of
 // hundreds of megabytes, clearing would cost as much as the read itself.
 struct TOctets {
-    std::unique_ptr<char[]> donnees;
+    TBlocOctets bloc;
     std::size_t taille = 0;
 
-    [[nodiscard]] std::string_view texte() const { return {donnees.get(), taille}; }
+    [[nodiscard]] std::string_view texte() const { return {bloc.donnees(), taille}; }
 };
 
 [[noreturn]] void echecFichier(const char* operation, const std::string& chemin) {
@@ -57,17 +57,17 @@ public:
 
     // Reads to the end; the file may have grown since it was opened.
     [[nodiscard]] TOctets litTout() {
-        std::size_t capacite = tailleAnnoncee_ + 1;
-        TOctets octets{std::make_unique_for_overwrite<char[]>(capacite), 0};
+        // One byte more than announced, so that the end of the file shows in the first pass.
+        TOctets octets{TBlocOctets(tailleAnnoncee_ + 1), 0};
         for (;;) {
+            const std::size_t capacite = octets.bloc.capacite();
             if (octets.taille == capacite) {
-                capacite *= 2;
-                auto agrandi = std::make_unique_for_overwrite<char[]>(capacite);
-                std::memcpy(agrandi.get(), octets.donnees.get(), octets.taille);
-                octets.donnees = std::move(agrandi);
+                TBlocOctets agrandi(capacite * 2);
+                std::memcpy(agrandi.donnees(), octets.bloc.donnees(), octets.taille);
+                octets.bloc = std::move(agrandi);
             }
-            const ssize_t lus =
-                ::read(fd_, octets.donnees.get() + octets.taille, capacite - octets.taille);
+            const ssize_t lus = ::read(fd_, octets.bloc.donnees() + octets.taille,
+                                       octets.bloc.capacite() - octets.taille);
             if (lus < 0 && errno == EINTR) {
                 continue;
             }
@@ -103,10 +103,10 @@ private:
 // Applies the input rule in place: a Ctrl-Z ends the input, and a carriage return that does
 // not begin a CR LF line end is dropped. Afterwards every line ends at a line feed.
 void normalise(TOctets& octets) {
-    if (const void* ctrlZ = std::memchr(octets.donnees.get(), '\x1A', octets.taille)) {
-        octets.taille = static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - octets.donnees.get());
+    char* const debut = octets.bloc.donnees();
+    if (const void* ctrlZ = std::memchr(debut, '\x1A', octets.taille)) {
+        octets.taille = static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - debut);
     }
-    char* const debut = octets.donnees.get();
     char* const fin = debut + octets.taille;
     char* ecrit = nullptr; // where the kept bytes go once a lone CR has been dropped
     for (char* p = debut; p < fin;) {
@@ -184,7 +184,7 @@ std::int32_t lireTrace(const std::string& chemin, TRecepteurLecture& recepteur) 
     normalise(*octets);
     const std::string_view texte = octets->texte();
 
-    std::vector<TPoint> points;
+    TPoints points;
     points.reserve(compte(texte, ouvrantPoint));
     TListeFragments entete;
     // The fragments since the last point closed: the header at the first point, the footer at

@@ -1,0 +1,72 @@
+#include "bench/mesure.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+TMesure attends(pid_t enfant, std::chrono::steady_clock::time_point depart) {
+    int statut = 0;
+    rusage usage{};
+    if (::wait4(enfant, &statut, 0, &usage) != enfant || !WIFEXITED(statut) ||
+        WEXITSTATUS(statut) != 0) {
+        throw std::runtime_error("a measured run failed");
+    }
+    const std::chrono::duration<double> duree = std::chrono::steady_clock::now() - depart;
+    return {duree.count(), usage.ru_maxrss};
+}
+
+} // namespace
+
+std::vector<TMesure> mesure(const std::function<void()>& travail, int fois) {
+    std::vector<TMesure> mesures;
+    for (int i = 0; i < fois; ++i) {
+        std::fflush(nullptr);
+        const auto depart = std::chrono::steady_clock::now();
+        const pid_t enfant = ::fork();
+        if (enfant == 0) {
+            travail();
+            std::_Exit(0);
+        }
+        mesures.push_back(attends(enfant, depart));
+    }
+    return mesures;
+}
+
+std::vector<TMesure> mesureCommande(const std::vector<std::string>& commande, int fois) {
+    return mesure(
+        [&] {
+            std::vector<std::string> copie = commande;
+            std::vector<char*> arguments;
+            for (auto& argument : copie) {
+                arguments.push_back(argument.data());
+            }
+            arguments.push_back(nullptr);
+            const int nul = ::open("/dev/null", O_WRONLY);
+            ::dup2(nul, STDOUT_FILENO);
+            ::dup2(nul, STDERR_FILENO);
+            ::execvp(arguments[0], arguments.data());
+            std::_Exit(127);
+        },
+        fois);
+}
+
+double medianeSecondes(std::vector<TMesure> mesures) {
+    std::sort(mesures.begin(), mesures.end(),
+              [](const TMesure& a, const TMesure& b) { return a.secondes < b.secondes; });
+    return mesures[mesures.size() / 2].secondes;
+}
+
+long medianePointe(std::vector<TMesure> mesures) {
+    std::sort(mesures.begin(), mesures.end(),
+              [](const TMesure& a, const TMesure& b) { return a.pointeKio < b.pointeKio; });
+    return mesures[mesures.size() / 2].pointeKio;
+}

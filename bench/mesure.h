@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// One run of a piece of work in a child process of its own, so that its peak memory is its own.
+struct TMesure {
+    double secondes = 0;
+    long pointeKio = 0; // peak resident memory of the child, in KiB
+};
+
+// Runs `travail` `fois` times, each in a fresh child process, and returns the runs.
+std::vector<TMesure> mesure(const std::function<void()>& travail, int fois);
+
+// Runs a command (argv) `fois` times and returns the runs; its output goes to /dev/null.
+std::vector<TMesure> mesureCommande(const std::vector<std::string>& commande, int fois);
+
+double medianeSecondes(std::vector<TMesure> mesures);
+long medianePointe(std::vector<TMesure> mesures);
