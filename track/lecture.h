@@ -1,17 +1,12 @@
 #pragma once
 
 #include "track/commun.h"
+#include "track/erreurs.h"
 
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
-
-// A file operation failed: the file cannot be opened, read or closed.
-class EInOutError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The file was read but holds no track the reader can take: no point, or a last point
 // that is never closed.

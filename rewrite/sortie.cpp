@@ -1,0 +1,42 @@
+#include "rewrite/sortie.h"
+
+#include <exception>
+
+std::string nomSortie(std::string_view nomFichier, std::string_view insertion) {
+    const std::size_t coupure = nomFichier.find_last_of(".\\:/");
+    const bool extension = coupure != std::string_view::npos && nomFichier[coupure] == '.';
+    const std::size_t finBase = extension ? coupure : nomFichier.size();
+    std::string nom(nomFichier.substr(0, finBase));
+    nom += insertion;
+    nom += nomFichier.substr(finBase);
+    return nom;
+}
+
+void ecritPoint(TFichierSortie& fichier, const TPoint& point, TLignesTime lignesTime) {
+    fichier.ecritLigne({"<trkpt lat=\"", point.lat, "\" lon=\"", point.lon, "\">"});
+    for (const std::string_view ligne : point.lignes) {
+        if (lignesTime == TLignesTime::sansTime && ligne.find("<time>") != std::string_view::npos) {
+            continue;
+        }
+        fichier.ecritLigne(ligne);
+    }
+    fichier.ecritLigne("</trkpt>");
+}
+
+void ecritLignes(TFichierSortie& fichier, const TListeFragments& lignes) {
+    for (const std::string_view ligne : lignes) {
+        fichier.ecritLigne(ligne);
+    }
+}
+
+TMessage genereFichier(const std::string& nom,
+                       const std::function<void(TFichierSortie&)>& contenu) {
+    try {
+        TFichierSortie fichier(nom);
+        contenu(fichier);
+        fichier.valide();
+    } catch (const std::exception&) {
+        return messageEchecCreation(nom);
+    }
+    return messageSucces(nom);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "rewrite/fichier_sortie.h"
+#include "rewrite/messages.h"
+#include "track/commun.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+// The output name: the file name with `insertion` put before its extension. The extension
+// starts at the last "." that comes after every "\", ":" and "/".
+[[nodiscard]] std::string nomSortie(std::string_view nomFichier, std::string_view insertion);
+
+enum class TLignesTime { toutes, sansTime };
+
+// One point: its opening tag rebuilt from lat and lon, its inner lines (those holding "<time>"
+// left out on request), its closing tag.
+void ecritPoint(TFichierSortie& fichier, const TPoint& point, TLignesTime lignesTime);
+
+void ecritLignes(TFichierSortie& fichier, const TListeFragments& lignes);
+
+// Writes the file `nom` with `contenu` and tells how it went: success, or the failure to
+// create the file, whatever went wrong.
+[[nodiscard]] TMessage genereFichier(const std::string& nom,
+                                     const std::function<void(TFichierSortie&)>& contenu);

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# End-to-end runs of vireloup-cli: outputs, messages and exit codes.
+# Usage: test_cli.sh VIRELOUP_CLI DATA_FOLDER
+set -uo pipefail
+cli=$(realpath "$1")
+donnees=$(realpath "$2")
+dossier=$(mktemp -d)
+trap 'rm -rf "$dossier"' EXIT
+cd "$dossier" || exit 1
+cp "$donnees"/trois-points.gpx "$donnees"/un-point-lf.gpx .
+echecs=0
+
+# attend NAME EXPECTED_STATUS EXPECTED_STDOUT EXPECTED_STDERR -- COMMAND...
+attend() {
+    local nom=$1 statut=$2 sortie=$3 erreurs=$4
+    shift 5
+    local obtenue obtenues code
+    obtenue=$("$@" 2>erreurs.txt)
+    code=$?
+    obtenues=$(cat erreurs.txt)
+    if [ "$code" != "$statut" ] || [ "$obtenue" != "$sortie" ] || [ "$obtenues" != "$erreurs" ]; then
+        printf 'FAIL %s\n  status %s (expected %s)\n  stdout: %s\n  stderr: %s\n' \
+            "$nom" "$code" "$statut" "$obtenue" "$obtenues"
+        echecs=$((echecs + 1))
+    fi
+}
+
+identique() {
+    if ! cmp -s "$1" "$2"; then
+        echo "FAIL $1 differs from $2"
+        echecs=$((echecs + 1))
+    fi
+}
+
+attend "lire" 0 $'3 points\n1\t1\n2\tCol\n3\t3' "" -- "$cli" lire trois-points.gpx
+
+attend "inverser goes on after a file it cannot read" 1 \
+    $'Le fichier trois-points_INV.gpx a été généré avec succes\nLe fichier un-point-lf_INV.gpx a été généré avec succes' \
+    "Impossible d'ouvrir le fichierabsent.gpx" -- \
+    "$cli" inverser trois-points.gpx absent.gpx un-point-lf.gpx
+identique trois-points_INV.gpx "$donnees"/attendu/trois-points_INV.gpx
+identique un-point-lf_INV.gpx "$donnees"/attendu/un-point-lf_INV.gpx
+
+attend "origine by label keeping both" 0 "Le fichier trois-points_DEP_Col.gpx a été généré avec succes" "" -- \
+    "$cli" origine --garder-time trois-points.gpx --point Col --garder-bounds
+identique trois-points_DEP_Col.gpx "$donnees"/attendu/trois-points_DEP_Col.gpx
+
+attend "origine by position" 0 "Le fichier trois-points_DEP_1.gpx a été généré avec succes" "" -- \
+    "$cli" origine trois-points.gpx --index 1
+identique trois-points_DEP_1.gpx "$donnees"/attendu/trois-points_DEP_1.gpx
+
+attend "origine past the last point" 1 "" "La trace ne compte que 3 points" -- \
+    "$cli" origine trois-points.gpx --index 4
+attend "origine with an unknown label" 1 "" "Aucun point ne porte le nom Sommet" -- \
+    "$cli" origine trois-points.gpx --point Sommet
+attend "origine on a missing file" 1 "" "Impossible d'ouvrir le fichierabsent.gpx" -- \
+    "$cli" origine absent.gpx --index 1
+
+usage=$'\nVoir vireloup-cli --help'
+attend "no command" 2 "" "vireloup-cli : une commande est attendue : lire, inverser ou origine$usage" -- "$cli"
+attend "unknown command" 2 "" "vireloup-cli : commande inconnue : tourner$usage" -- "$cli" tourner x.gpx
+attend "origine without a point" 2 "" \
+    "vireloup-cli : origine attend un FICHIER et soit --point NOM, soit --index N$usage" -- \
+    "$cli" origine trois-points.gpx
+attend "origine with both" 2 "" \
+    "vireloup-cli : origine attend un FICHIER et soit --point NOM, soit --index N$usage" -- \
+    "$cli" origine trois-points.gpx --index 1 --point Col
+attend "index zero" 2 "" "vireloup-cli : --index attend un nombre entier à partir de 1$usage" -- \
+    "$cli" origine trois-points.gpx --index 0
+attend "lire with two files" 2 "" "vireloup-cli : lire attend un seul FICHIER$usage" -- \
+    "$cli" lire a.gpx b.gpx
+
+"$cli" --help > aide.txt
+if [ $? -ne 0 ] || ! grep -q "vireloup-cli origine FICHIER (--point NOM | --index N)" aide.txt; then
+    echo "FAIL --help"
+    echecs=$((echecs + 1))
+fi
+
+if [ -n "$(ls -A | grep -v -E '^(trois-points|un-point-lf)(_INV|_DEP_Col|_DEP_1)?\.gpx$|^(erreurs|aide)\.txt$')" ]; then
+    echo "FAIL unexpected files: $(ls -A)"
+    echecs=$((echecs + 1))
+fi
+exit $((echecs > 0))
