@@ -108,7 +108,7 @@ int commandeLire(const std::vector<std::string>& arguments, TConsole& console) {
     std::size_t position = 0;
     for (const TPoint& point : listePoints->points) {
         std::printf("%zu\t", ++position);
-        ecrit(stdout, point.nom);
+        ecrit(stdout, point.nom());
     }
     return succes;
 }
@@ -189,7 +189,7 @@ int commandeOrigine(const std::vector<std::string>& arguments, TConsole& console
             return echec;
         }
     } else {
-        while (index < points.size() && points[index].nom != *options.nomPoint) {
+        while (index < points.size() && points[index].nom() != *options.nomPoint) {
             ++index;
         }
         if (index == points.size()) {
@@ -197,7 +197,7 @@ int commandeOrigine(const std::vector<std::string>& arguments, TConsole& console
             return echec;
         }
     }
-    const TEntreesChgOrg entrees{options.fichier, points[index].nom, static_cast<int>(index),
+    const TEntreesChgOrg entrees{options.fichier, points[index].nom(), static_cast<int>(index),
                                  !options.garderTime, !options.garderBounds};
     const TMessage message = changeOrigine(entrees, listePoints, trace);
     console.montre(message);

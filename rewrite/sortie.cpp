@@ -13,8 +13,8 @@ std::string nomSortie(std::string_view nomFichier, std::string_view insertion) {
 }
 
 void ecritPoint(TFichierSortie& fichier, const TPoint& point, TLignesTime lignesTime) {
-    fichier.ecritLigne({"<trkpt lat=\"", point.lat, "\" lon=\"", point.lon, "\">"});
-    for (const std::string_view ligne : point.lignes) {
+    fichier.ecritLigne({"<trkpt lat=\"", point.lat(), "\" lon=\"", point.lon(), "\">"});
+    for (const std::string_view ligne : point.lignes()) {
         if (lignesTime == TLignesTime::sansTime && ligne.find("<time>") != std::string_view::npos) {
             continue;
         }

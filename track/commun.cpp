@@ -19,20 +19,42 @@ std::string_view valeurAttribut(std::string_view ouvrante, std::string_view cle,
     return ouvrante.substr(debut, guillemet - debut);
 }
 
+std::uint32_t taille32(std::string_view texte) { return static_cast<std::uint32_t>(texte.size()); }
+
 } // namespace
 
+std::string TPoint::nom() const {
+    return nom_ == nullptr ? std::to_string(nomTaille_) : std::string(nom_, nomTaille_);
+}
+
+TListeFragments TPoint::lignes() const {
+    return TListeFragments(std::string_view(lignes_, lignes_ == nullptr ? 0 : lignesTaille_));
+}
+
 void TPoint::extraitLat(std::string_view ouvrante) {
-    lat = valeurAttribut(ouvrante, R"(lat=")", lat);
+    const std::string_view valeur = valeurAttribut(ouvrante, R"(lat=")", lat());
+    lat_ = valeur.data();
+    latTaille_ = taille32(valeur);
 }
 
 void TPoint::extraitLon(std::string_view ouvrante) {
-    lon = valeurAttribut(ouvrante, R"(lon=")", lon);
+    const std::string_view valeur = valeurAttribut(ouvrante, R"(lon=")", lon());
+    lon_ = valeur.data();
+    lonTaille_ = taille32(valeur);
+}
+
+void TPoint::ajouteLigne(std::string_view fragment) {
+    TListeFragments liste = lignes();
+    liste.ajoute(fragment);
+    lignes_ = liste.texte().data();
+    lignesTaille_ = taille32(liste.texte());
 }
 
 void TPoint::extraitNom(std::int32_t ordinal) {
     constexpr std::string_view ouvrant = "<name>";
     constexpr std::string_view fermant = "</name>";
-    for (const std::string_view ligne : lignes) {
+    std::string_view texte;
+    for (const std::string_view ligne : lignes()) {
         const std::size_t ouverture = ligne.find(ouvrant);
         const std::size_t fermeture = ligne.find(fermant);
         if (ouverture == std::string_view::npos || fermeture == std::string_view::npos) {
@@ -40,10 +62,14 @@ void TPoint::extraitNom(std::int32_t ordinal) {
         }
         const std::size_t debut = ouverture + ouvrant.size();
         // A line whose closing tag comes first still decides: it gives an empty label.
-        nom = fermeture < debut ? std::string() : std::string(ligne.substr(debut, fermeture - debut));
+        texte = fermeture < debut ? std::string_view() : ligne.substr(debut, fermeture - debut);
     }
-    if (nom.empty()) {
-        nom = std::to_string(ordinal);
+    if (texte.empty()) {
+        nom_ = nullptr;
+        nomTaille_ = static_cast<std::uint32_t>(ordinal);
+    } else {
+        nom_ = texte.data();
+        nomTaille_ = taille32(texte);
     }
 }
 
@@ -58,3 +84,5 @@ std::vector<std::string_view> decoupeLigne(std::string_view ligne) {
         ligne.remove_prefix(fin);
     }
 }
+
+static_assert(sizeof(TPoint) <= 48, "a track point must stay small: tracks hold millions of them");

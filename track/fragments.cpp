@@ -46,22 +46,25 @@ std::string_view TCurseurFragments::suivant() {
     return fragment;
 }
 
-TListeFragments::Iterateur::Iterateur(std::string_view texte, std::size_t nombre)
-    : curseur_(texte), restants_(nombre) {
-    if (restants_ > 0) {
+TListeFragments::Iterateur::Iterateur(std::string_view texte)
+    : curseur_(texte), fin_(texte.data() + texte.size()), fini_(texte.data() == nullptr) {
+    if (!fini_) {
         courant_ = curseur_.suivant();
     }
 }
 
 TListeFragments::Iterateur& TListeFragments::Iterateur::operator++() {
-    if (--restants_ > 0) {
+    if (courant_.data() + courant_.size() == fin_) {
+        fini_ = true;
+    } else {
         courant_ = curseur_.suivant();
     }
     return *this;
 }
 
 void TListeFragments::ajoute(std::string_view fragment) {
-    if (nombre_ == 0) {
+    assert(fragment.data() != nullptr);
+    if (empty()) {
         texte_ = fragment;
     } else {
         const char* const debut = texte_.data();
@@ -69,5 +72,12 @@ void TListeFragments::ajoute(std::string_view fragment) {
                fragment.data() <= debut + texte_.size() + 2);
         texte_ = {debut, static_cast<std::size_t>(fragment.data() + fragment.size() - debut)};
     }
-    ++nombre_;
+}
+
+std::size_t TListeFragments::size() const {
+    std::size_t nombre = 0;
+    for (auto fragment = begin(); fragment != end(); ++fragment) {
+        ++nombre;
+    }
+    return nombre;
 }

@@ -33,7 +33,8 @@ private:
 
 // A list of fragments that follow one another in one text. It keeps a single view from the
 // start of its first fragment to the end of its last one, and cuts it again when it is walked:
-// a million track points then cost a few words each instead of a string per line.
+// a million track points then cost a few words each instead of a string per line. The walk
+// ends with the fragment that ends where the view ends; a view without data is the empty list.
 class TListeFragments {
 public:
     class Iterateur {
@@ -42,28 +43,33 @@ public:
         using difference_type = std::ptrdiff_t;
 
         Iterateur() = default;
-        Iterateur(std::string_view texte, std::size_t nombre);
+        explicit Iterateur(std::string_view texte);
         std::string_view operator*() const { return courant_; }
         Iterateur& operator++();
         void operator++(int) { ++*this; }
-        bool operator==(std::default_sentinel_t) const { return restants_ == 0; }
+        bool operator==(std::default_sentinel_t) const { return fini_; }
 
     private:
         TCurseurFragments curseur_{{}};
-        std::size_t restants_ = 0;
+        const char* fin_ = nullptr;
         std::string_view courant_;
+        bool fini_ = true;
     };
+
+    TListeFragments() = default;
+    // The fragments of `texte`, a view made by `texte()` of another list.
+    explicit TListeFragments(std::string_view texte) : texte_(texte) {}
 
     // Appends a fragment of the same text that directly follows the last one appended, with
     // nothing or one line end between them.
     void ajoute(std::string_view fragment);
 
-    [[nodiscard]] std::size_t size() const { return nombre_; }
-    [[nodiscard]] bool empty() const { return nombre_ == 0; }
-    [[nodiscard]] Iterateur begin() const { return {texte_, nombre_}; }
+    [[nodiscard]] std::string_view texte() const { return texte_; }
+    [[nodiscard]] bool empty() const { return texte_.data() == nullptr; }
+    [[nodiscard]] std::size_t size() const;
+    [[nodiscard]] Iterateur begin() const { return Iterateur(texte_); }
     [[nodiscard]] std::default_sentinel_t end() const { return {}; }
 
 private:
     std::string_view texte_;
-    std::size_t nombre_ = 0;
 };

@@ -183,6 +183,9 @@ std::int32_t lireTrace(const std::string& chemin, TRecepteurLecture& recepteur) 
     fichier.fermeOuEchoue();
     normalise(*octets);
     const std::string_view texte = octets->texte();
+    if (texte.size() > tailleMaximale) {
+        throw ETraceInvalide("'" + chemin + "' is too large: 4 GiB at most");
+    }
 
     TPoints points;
     points.reserve(compte(texte, ouvrantPoint));

@@ -30,8 +30,8 @@ TEST(TPoint, TakesCoordinatesByteForByteOnlyFromLowerCaseDoubleQuotedAttributes)
         TPoint point;
         point.extraitLat(ouvrante);
         point.extraitLon(ouvrante);
-        EXPECT_EQ(point.lat, lat);
-        EXPECT_EQ(point.lon, lon);
+        EXPECT_EQ(point.lat(), lat);
+        EXPECT_EQ(point.lon(), lon);
     }
 }
 
@@ -61,7 +61,7 @@ TEST(TPoint, LabelsFromTheLastNameLineOrElseTheOrdinal) {
             point.ajouteLigne(curseur.suivant());
         }
         point.extraitNom(ordinal);
-        EXPECT_EQ(point.nom, nom);
+        EXPECT_EQ(point.nom(), nom);
     }
 }
 
@@ -71,8 +71,8 @@ TEST(TPoint, AnEmptyNameElementIsCutInTwoAndGivesTheOrdinal) {
         point.ajouteLigne(fragment);
     }
     point.extraitNom(3);
-    EXPECT_EQ(point.lignes.size(), 2U);
-    EXPECT_EQ(point.nom, "3");
+    EXPECT_EQ(point.lignes().size(), 2U);
+    EXPECT_EQ(point.nom(), "3");
 }
 
 } // namespace

@@ -34,8 +34,8 @@ std::string decritDocument() {
     }
     std::string texte = "entete" + decrit(trace->entete) + "\n";
     for (const TPoint& point : listePoints->points) {
-        texte += "pt " + std::string(point.lat) + " " + std::string(point.lon) + " " + point.nom +
-                 decrit(point.lignes) + "\n";
+        texte += "pt " + std::string(point.lat()) + " " + std::string(point.lon()) + " " +
+                 point.nom() + decrit(point.lignes()) + "\n";
     }
     return texte + "pied" + decrit(trace->pied);
 }
