@@ -1,0 +1,50 @@
+#include "windows/attentechargement.h"
+#include "windows/police.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+constexpr auto intervallePeinture = std::chrono::milliseconds(16);
+
+} // namespace
+
+TForm2::TForm2() {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Patience ..."));
+    setFont(policeFenetre());
+    move(309, 294);
+    resize(528, 129);
+    Label1 = placeLabel(this, "Label1", QStringLiteral("Chargement du fichier en cours ...."), 168,
+                        16, enGras(font()));
+    Label2 = placeLabel(this, "Label2", QStringLiteral("Nombre de points :"), 160, 48, font());
+    nbPoints = placeLabel(this, "nbPoints", QStringLiteral("nbPoints"), 256, 48, enGras(font()));
+}
+
+void TForm2::montreComptage() {
+    show();
+    raise();
+    activateWindow();
+    peintMaintenant();
+    afficheNombreFinal(0);
+}
+
+void TForm2::afficheNombre(std::int32_t nombre) {
+    if (std::chrono::steady_clock::now() - dernierePeinture_ >= intervallePeinture) {
+        afficheNombreFinal(nombre);
+    }
+}
+
+void TForm2::afficheNombreFinal(std::int32_t nombre) {
+    nbPoints->setText(QString::number(nombre));
+    nbPoints->adjustSize();
+    peintMaintenant();
+}
+
+void TForm2::peintMaintenant() {
+    repaint();
+    // The read runs on this thread: let the window system show what was painted, but take no
+    // input meanwhile.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    dernierePeinture_ = std::chrono::steady_clock::now();
+}

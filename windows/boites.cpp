@@ -1,0 +1,56 @@
+#include "windows/boites.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace {
+
+void montreBoite(QMessageBox::Icon icone, const QString& titre, const QString& texte) {
+    QMessageBox boite(icone, titre, texte, QMessageBox::Ok);
+    boite.exec();
+}
+
+QString depuisOctets(std::string_view texte) {
+    return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
+}
+
+} // namespace
+
+void TBoitesQt::erreur(std::string_view texte) {
+    montreBoite(QMessageBox::Critical, QStringLiteral("Erreur"), depuisOctets(texte));
+}
+
+void TBoitesQt::information(std::string_view texte) {
+    montreBoite(QMessageBox::Information, QStringLiteral("Information"), depuisOctets(texte));
+}
+
+void TBoitesQt::echecNonTraite(const QString& titre, const QString& texte) {
+    montreBoite(QMessageBox::Critical, titre, texte);
+}
+
+QString texteEchecNonTraite(const QString& message) {
+    if (!message.isEmpty() && message.back() > QLatin1Char('.')) {
+        return message + QLatin1Char('.');
+    }
+    return message;
+}
+
+QString titreApplication(const QString& cheminProgramme) {
+    const QString nom = QFileInfo(cheminProgramme).fileName();
+    const QString sansExtension = nom.left(nom.indexOf(QLatin1Char('.')));
+    return sansExtension.left(1) + sansExtension.mid(1).toLower();
+}
+
+void montreEchecNonTraite(TBoites& boites, const std::exception& echec) {
+    boites.echecNonTraite(titreApplication(QCoreApplication::applicationFilePath()),
+                          texteEchecNonTraite(QString::fromUtf8(echec.what())));
+}
+
+void protege(TBoites& boites, const std::function<void()>& gestionnaire) {
+    try {
+        gestionnaire();
+    } catch (const std::exception& echec) {
+        montreEchecNonTraite(boites, echec);
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "rewrite/messages.h"
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <string_view>
+
+// Every box the program shows: the error and information boxes of its own handlers, and the
+// default failure box for a failure that escaped a handler. The window uses TBoitesQt; tests
+// put a recorder in its place.
+class TBoites : public TBoitesMessage {
+public:
+    virtual void echecNonTraite(const QString& titre, const QString& texte) = 0;
+
+protected:
+    ~TBoites() = default;
+};
+
+// Modal boxes with one "OK" button, which Enter, Escape and the close box all press.
+class TBoitesQt final : public TBoites {
+public:
+    void erreur(std::string_view texte) override;
+    void information(std::string_view texte) override;
+    void echecNonTraite(const QString& titre, const QString& texte) override;
+};
+
+// The default failure box's text: the failure's message, with a full stop after a last
+// character whose code is above that of the full stop (a letter or a digit, say).
+[[nodiscard]] QString texteEchecNonTraite(const QString& message);
+
+// The application's title: the program file's name without its folder and without everything
+// from its first dot, every character after the first in lower case.
+[[nodiscard]] QString titreApplication(const QString& cheminProgramme);
+
+// Shows a failure that no handler caught in the default failure box.
+void montreEchecNonTraite(TBoites& boites, const std::exception& echec);
+
+// Runs a handler; a failure that escapes it goes to the default failure box, and the program
+// goes on. Signals reach the window's handlers through this, so that no failure crosses Qt.
+void protege(TBoites& boites, const std::function<void()>& gestionnaire);

@@ -1,0 +1,16 @@
+#include "windows/application.h"
+#include "windows/attentechargement.h"
+#include "windows/dialogue_ouverture.h"
+#include "windows/unit1.h"
+
+int main(int argc, char** argv) {
+    TBoitesQt boites;
+    TApplication application(argc, argv, boites);
+    TDialogueOuvertureQt dialogue;
+    TForm1 principale({boites, dialogue});
+    TForm2 chargement;
+    Form2 = &chargement;
+    // Qt's own start-up options (-qwindowgeometry and the platform's show request) apply here.
+    principale.show();
+    return TApplication::exec();
+}

@@ -1,0 +1,235 @@
+#include "windows/unit1.h"
+
+#include "rewrite/actions.h"
+#include "track/lecture.h"
+#include "windows/attentechargement.h"
+#include "windows/police.h"
+
+#include <QFile>
+#include <QListView>
+#include <QMouseEvent>
+
+#include <algorithm>
+
+namespace {
+
+constexpr QSize tailleExterieure(686, 326);
+
+// A file name as the system's file functions take it.
+std::string octetsNom(const QString& nom) { return QFile::encodeName(nom).toStdString(); }
+
+// Steps 2 and 3 of the read: the main window takes no input and the loading window counts.
+class TSuiviLecture : public TRecepteurLecture {
+public:
+    explicit TSuiviLecture(TForm1& principale) : principale_(principale) {}
+
+    void debutLecture() override {
+        principale_.setEnabled(false);
+        Form2->montreComptage();
+    }
+    void pointTrouve(std::int32_t n) override { Form2->afficheNombre(n); }
+
+private:
+    TForm1& principale_;
+};
+
+template <class Controle>
+Controle* place(Controle* controle, const char* nom, int gauche, int haut, int largeur,
+                int hauteur) {
+    controle->setObjectName(QString::fromLatin1(nom));
+    controle->setGeometry(gauche, haut, largeur, hauteur);
+    return controle;
+}
+
+} // namespace
+
+TForm1::TForm1(TServicesFenetre services) : services_(services), libelles_(this) {
+    Form1 = this;
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Vireloup ...  V0.6"));
+    setFont(policeFenetre());
+    move(275, 247);
+    resize(tailleExterieure);
+    creeEtape1();
+    creeEtapes2Et3();
+    creeEtape4();
+    creeEtape5();
+    fixeOrdreClavier();
+    relie();
+    protege(services_.boites, [this] { FormCreate(); });
+}
+
+void TForm1::creeEtape1() {
+    const QFont gras = enGras(font());
+    Label5 = placeLabel(this, "Label5", QStringLiteral("1/ Choisir le fichier trace "), 8, 40, gras);
+    Edit1 = place(new QLineEdit(this), "Edit1", 248, 40, 177, 21);
+    FileOpen1 = new QAction(QStringLiteral("&Ouvrir ..."), this);
+    FileOpen1->setObjectName(QStringLiteral("FileOpen1"));
+    FileOpen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    FileOpen1->setShortcutContext(Qt::WindowShortcut);
+    addAction(FileOpen1);
+    Button1 = place(new QPushButton(FileOpen1->text(), this), "Button1", 464, 40, 73, 17);
+}
+
+void TForm1::creeEtapes2Et3() {
+    const QFont gras = enGras(font());
+    Label3 = placeLabel(this, "Label3", QStringLiteral("2/ Lire le fichier trace"), 8, 80, gras);
+    Button3 = place(new QPushButton(QStringLiteral("Lire"), this), "Button3", 248, 72, 73, 17);
+    Label6 = placeLabel(this, "Label6", QStringLiteral("3/ Choisir une action"), 8, 112, gras);
+    cbOpe = place(new TListeEditable(this), "cbOpe", 248, 112, 177, 21);
+    cbOpe->addItems({QStringLiteral("changer l'origine"),
+                     QStringLiteral("inverser l'ordre des points")});
+    cbOpe->choisit(0);
+    Label1 = placeLabel(this, "Label1", QStringLiteral("Votre trace comporte :  "), 464, 120,
+                        font());
+    nbPoints = placeLabel(this, "nbPoints", QString(), 584, 120, gras);
+}
+
+void TForm1::creeEtape4() {
+    pnChgOrg = place(new QWidget(this), "pnChgOrg", 0, 136, 593, 49);
+    Label7 = placeLabel(pnChgOrg, "Label7", QStringLiteral("4/ Choisir un nouveau point de départ"),
+                        8, 8, enGras(font()));
+    cbPoints = place(new TListeEditable(pnChgOrg), "cbPoints", 248, 8, 201, 21);
+    // A million labels: the list must neither measure them all nor give each row its own size.
+    cbPoints->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    auto* vue = new QListView(cbPoints);
+    vue->setUniformItemSizes(true);
+    cbPoints->setView(vue);
+    cbPoints->setModel(&libelles_);
+    cbPoints->choisit(-1);
+}
+
+void TForm1::creeEtape5() {
+    Label2 = placeLabel(this, "Label2", QStringLiteral("5/ Options"), 8, 200, enGras(font()));
+    cbTime = place(new QCheckBox(QStringLiteral("Supprimer les tags <time>"), this), "cbTime", 248,
+                   200, 145, 17);
+    cbTime->setChecked(true);
+    cbBound = place(new QCheckBox(QStringLiteral("Supprimer les tags <bound>"), this), "cbBound",
+                    248, 224, 161, 17);
+    cbBound->setChecked(true);
+    // The fallback face can be a little wider than the designed one: a box never cuts its text.
+    for (QCheckBox* boite : {cbTime, cbBound}) {
+        boite->resize(std::max(boite->width(), boite->sizeHint().width()), boite->height());
+    }
+    Button2 = place(new QPushButton(QStringLiteral("Exécuter l'action"), this), "Button2", 280,
+                    256, 137, 25);
+    Button2->setFont(enGras(font(), 10));
+}
+
+void TForm1::fixeOrdreClavier() {
+    // Enter presses the button that has the focus, and only that one.
+    for (QPushButton* bouton : {Button1, Button2, Button3}) {
+        bouton->setAutoDefault(true);
+    }
+    const QList<QWidget*> ordre = {Edit1, Button1, Button2, Button3, cbOpe, cbPoints, cbTime, cbBound};
+    for (qsizetype i = 0; i + 1 < ordre.size(); ++i) {
+        setTabOrder(ordre[i], ordre[i + 1]);
+    }
+    Edit1->setFocus();
+}
+
+void TForm1::relie() {
+    TBoites& boites = services_.boites;
+    connect(FileOpen1, &QAction::triggered, this, [this, &boites] {
+        protege(boites, [this] { executeFileOpen1(); });
+    });
+    connect(Button1, &QPushButton::clicked, FileOpen1, &QAction::trigger);
+    connect(Button3, &QPushButton::clicked, this,
+            [this, &boites] { protege(boites, [this] { Button3Click(); }); });
+    connect(Button2, &QPushButton::clicked, this,
+            [this, &boites] { protege(boites, [this] { Button2Click(); }); });
+    connect(cbOpe, &TListeEditable::change, this,
+            [this, &boites] { protege(boites, [this] { cbOpeChange(); }); });
+}
+
+void TForm1::FormCreate() { pnChgOrg->show(); }
+
+void TForm1::executeFileOpen1() {
+    if (const std::optional<QString> nom = services_.dialogue.demande(this)) {
+        FileOpen1Accept(*nom);
+    }
+}
+
+void TForm1::FileOpen1Accept(const QString& nomFichier) { Edit1->setText(nomFichier); }
+
+void TForm1::Button3Click() {
+    const QString chemin = Edit1->text();
+    TSuiviLecture suivi(*this);
+    try {
+        const std::int32_t nombre = lireTrace(octetsNom(chemin), suivi);
+        Form2->afficheNombreFinal(nombre);
+        nbPoints->setText(QString::number(nombre) + QStringLiteral(" points"));
+        nbPoints->adjustSize();
+        libelles_.recharge();
+        cbPoints->choisit(libelles_.rowCount() > 0 ? 0 : -1);
+    } catch (const std::exception&) {
+        services_.boites.erreur(messageEchecLecture(Edit1->text().toStdString()));
+    }
+    termineLecture();
+}
+
+void TForm1::termineLecture() {
+    Form2->hide();
+    setEnabled(true);
+    repaint();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm1::chgOrgTrace() {
+    const TEntreesChgOrg entrees{octetsNom(Edit1->text()), cbPoints->texte().toStdString(),
+                                 cbPoints->indexChoisi(), cbTime->isChecked(),
+                                 cbBound->isChecked()};
+    services_.boites.montre(changeOrigine(entrees, listePoints, trace));
+}
+
+void TForm1::chgSensTrace() {
+    services_.boites.montre(inverseOrdre(octetsNom(Edit1->text()), listePoints, trace));
+}
+
+void TForm1::Button2Click() {
+    if (cbOpe->indexChoisi() == 0) {
+        chgOrgTrace();
+    } else if (cbOpe->indexChoisi() == 1) {
+        chgSensTrace();
+    }
+}
+
+void TForm1::cbOpeChange() {
+    if (cbOpe->indexChoisi() == 0) {
+        pnChgOrg->show();
+    } else if (cbOpe->indexChoisi() == 1) {
+        pnChgOrg->hide();
+    }
+}
+
+void TForm1::showEvent(QShowEvent* evenement) {
+    QWidget::showEvent(evenement);
+    // The designed size is the outer one, frame included; the frame is known once shown.
+    if (!tailleAjustee_) {
+        tailleAjustee_ = true;
+        resize(tailleExterieure - (frameGeometry().size() - size()));
+    }
+}
+
+bool TForm1::surFond(QPoint position) const {
+    return rect().contains(position) && childAt(position) == nullptr;
+}
+
+// A left click on the bare background runs the open action, as Button1 does; a click on a
+// label or on the visible panel does nothing.
+void TForm1::mousePressEvent(QMouseEvent* evenement) {
+    clicSurFond_ = evenement->button() == Qt::LeftButton && surFond(evenement->position().toPoint());
+    QWidget::mousePressEvent(evenement);
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent* evenement) {
+    const bool clic = clicSurFond_ && evenement->button() == Qt::LeftButton &&
+                      surFond(evenement->position().toPoint());
+    clicSurFond_ = false;
+    if (clic) {
+        FileOpen1->trigger();
+    }
+    QWidget::mouseReleaseEvent(evenement);
+}

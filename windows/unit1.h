@@ -1,0 +1,77 @@
+#pragma once
+
+#include "windows/boites.h"
+#include "windows/dialogue_ouverture.h"
+#include "windows/liste_editable.h"
+#include "windows/modele_libelles.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+// What the main window works with besides its own controls; tests replace both.
+struct TServicesFenetre {
+    TBoites& boites;
+    TDialogueOuverture& dialogue;
+};
+
+// The main window: five numbered steps, from choosing a track file to running an action.
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm1(TServicesFenetre services);
+
+    QLabel* Label1;
+    QLineEdit* Edit1;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QAction* FileOpen1;
+    QPushButton* Button3;
+    QLabel* Label5;
+    QLabel* Label3;
+    QLabel* nbPoints;
+    TListeEditable* cbOpe;
+    QWidget* pnChgOrg;
+    QLabel* Label6;
+    QLabel* Label7;
+    TListeEditable* cbPoints;
+    QLabel* Label2;
+    QCheckBox* cbTime;
+    QCheckBox* cbBound;
+
+    void FileOpen1Accept(const QString& nomFichier);
+    void FormCreate();
+    void Button3Click();
+    void chgOrgTrace();
+    void chgSensTrace();
+    void Button2Click();
+    void cbOpeChange();
+
+protected:
+    void showEvent(QShowEvent* evenement) override;
+    void mousePressEvent(QMouseEvent* evenement) override;
+    void mouseReleaseEvent(QMouseEvent* evenement) override;
+
+private:
+    void creeEtape1();
+    void creeEtapes2Et3();
+    void creeEtape4();
+    void creeEtape5();
+    void fixeOrdreClavier();
+    void relie();
+    void executeFileOpen1();
+    void termineLecture();
+    [[nodiscard]] bool surFond(QPoint position) const;
+
+    TServicesFenetre services_;
+    TModeleLibelles libelles_;
+    bool clicSurFond_ = false;
+    bool tailleAjustee_ = false;
+};
+
+// The main window of the running program.
+inline TForm1* Form1 = nullptr;
