@@ -1,0 +1,75 @@
+// Times a read through the window (Button3Click, with the loading window counting) next to
+// lireTrace alone, on a synthetic track. Run it with QT_QPA_PLATFORM=offscreen.
+// Usage: bench_fenetre [points] [folder]
+#include "bench/generateur.h"
+#include "track/lecture.h"
+#include "windows/application.h"
+#include "windows/attentechargement.h"
+#include "windows/unit1.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+class TSansSuivi : public TRecepteurLecture {
+public:
+    void debutLecture() override {}
+    void pointTrouve(std::int32_t) override {}
+};
+
+// Boxes and dialog that must never show in a benchmark.
+class TSansBoites final : public TBoites, public TDialogueOuverture {
+public:
+    void erreur(std::string_view) override { std::abort(); }
+    void information(std::string_view) override { std::abort(); }
+    void echecNonTraite(const QString&, const QString&) override { std::abort(); }
+    std::optional<QString> demande(QWidget*) override { std::abort(); }
+};
+
+double mediane(std::vector<double> valeurs) {
+    std::sort(valeurs.begin(), valeurs.end());
+    return valeurs[valeurs.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::int64_t points = argc > 1 ? std::atoll(argv[1]) : 1'000'000;
+    const std::filesystem::path dossier =
+        argc > 2 ? argv[2] : std::filesystem::temp_directory_path();
+    TSansBoites sansBoites;
+    TApplication application(argc, argv, sansBoites);
+    TForm1 principale({sansBoites, sansBoites});
+    TForm2 chargement;
+    Form2 = &chargement;
+    principale.show();
+
+    const std::string chemin = (dossier / "vireloup-bench-fenetre.gpx").string();
+    genereTrace(chemin, points, Disposition::unElementParLigne);
+    principale.Edit1->setText(QString::fromStdString(chemin));
+
+    std::vector<double> seul;
+    std::vector<double> fenetre;
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer chrono;
+        chrono.start();
+        TSansSuivi recepteur;
+        (void)lireTrace(chemin, recepteur);
+        seul.push_back(static_cast<double>(chrono.nsecsElapsed()) / 1e9);
+        chrono.restart();
+        principale.Button3Click();
+        fenetre.push_back(static_cast<double>(chrono.nsecsElapsed()) / 1e9);
+    }
+    std::filesystem::remove(chemin);
+    const double a = mediane(seul);
+    const double b = mediane(fenetre);
+    std::printf("%lld points, median of 5: lireTrace alone %.3f s, through the window %.3f s, "
+                "ratio %.2f (chooser: %d entries)\n",
+                static_cast<long long>(points), a, b, b / a, principale.cbPoints->count());
+    return 0;
+}

@@ -1,0 +1,324 @@
+#include "tests/support/fichiers.h"
+#include "tests/windows/enregistreur.h"
+#include "track/lecture.h"
+#include "windows/application.h"
+#include "windows/attentechargement.h"
+#include "windows/unit1.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const std::filesystem::path donnees = DONNEES_TEST;
+
+// Notes the loading window's showing and hiding, and whether the main window took input then.
+class TTemoinChargement : public QObject {
+public:
+    bool eventFilter(QObject* objet, QEvent* evenement) override {
+        if (evenement->type() == QEvent::Show || evenement->type() == QEvent::Hide) {
+            const bool montre = evenement->type() == QEvent::Show;
+            QString trace = montre ? QStringLiteral("show") : QStringLiteral("hide");
+            if (!Form1->isEnabled()) {
+                trace += QStringLiteral(" (main disabled)");
+            }
+            evenements << trace;
+        }
+        return QObject::eventFilter(objet, evenement);
+    }
+    QStringList evenements;
+};
+
+class TExceptionAuDelivre : public QObject {
+public:
+    bool event(QEvent* evenement) override {
+        if (evenement->type() == QEvent::User) {
+            throw std::runtime_error("boom");
+        }
+        return QObject::event(evenement);
+    }
+};
+
+QString chemin(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+
+// Picks an entry of a drop-down list as the user does.
+void choisitEntree(TListeEditable* liste, int index) {
+    liste->setCurrentIndex(index);
+    emit liste->activated(index);
+}
+
+} // namespace
+
+class TestFenetres : public QObject {
+    Q_OBJECT
+
+public:
+    // The same recorder stands in for the window's boxes and the application's failure box.
+    explicit TestFenetres(TEnregistreurBoites& boites) : boites_(boites) {}
+
+private:
+    TEnregistreurBoites& boites_;
+    TDialogueSimule dialogue_;
+    std::unique_ptr<TForm1> form1_;
+    std::unique_ptr<TForm2> form2_;
+    std::unique_ptr<TDossierTemporaire> dossier_;
+    TTemoinChargement temoin_;
+
+    QString copie(const char* fixture, const char* nom) {
+        return QString::fromStdString(dossier_->ecrit(nom, litFichier(donnees / fixture)));
+    }
+    void lit(const QString& fichier) {
+        form1_->Edit1->setText(fichier);
+        QTest::mouseClick(form1_->Button3, Qt::LeftButton);
+    }
+    QStringList entreesChoix() const {
+        QStringList entrees;
+        for (int i = 0; i < form1_->cbPoints->count(); ++i) {
+            entrees << form1_->cbPoints->itemText(i);
+        }
+        return entrees;
+    }
+
+private slots:
+    void init() {
+        listePoints.reset();
+        trace.reset();
+        boites_.boites.clear();
+        dialogue_ = {};
+        dossier_ = std::make_unique<TDossierTemporaire>();
+        form1_ = std::make_unique<TForm1>(TServicesFenetre{boites_, dialogue_});
+        form2_ = std::make_unique<TForm2>();
+        Form2 = form2_.get();
+        form2_->installEventFilter(&temoin_);
+        temoin_.evenements.clear();
+        form1_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form1_.get()));
+    }
+
+    void cleanup() {
+        form2_.reset();
+        form1_.reset();
+        Form1 = nullptr;
+        Form2 = nullptr;
+    }
+
+    void laFenetreSuitSonPlan() {
+        QCOMPARE(form1_->windowTitle(), QStringLiteral("Vireloup ...  V0.6"));
+        struct TPlace {
+            QWidget* controle;
+            QRect rectangle;
+        };
+        const std::vector<TPlace> places = {
+            {form1_->Edit1, {248, 40, 177, 21}},    {form1_->Button1, {464, 40, 73, 17}},
+            {form1_->Button3, {248, 72, 73, 17}},   {form1_->cbOpe, {248, 112, 177, 21}},
+            {form1_->pnChgOrg, {0, 136, 593, 49}},  {form1_->cbPoints, {248, 8, 201, 21}},
+            {form1_->Button2, {280, 256, 137, 25}},
+        };
+        for (const auto& [controle, rectangle] : places) {
+            QCOMPARE(controle->geometry(), rectangle);
+        }
+        const std::vector<std::pair<QWidget*, QPoint>> coins = {
+            {form1_->Label5, {8, 40}},   {form1_->Label3, {8, 80}},   {form1_->Label6, {8, 112}},
+            {form1_->Label1, {464, 120}}, {form1_->nbPoints, {584, 120}}, {form1_->Label7, {8, 8}},
+            {form1_->Label2, {8, 200}},  {form1_->cbTime, {248, 200}}, {form1_->cbBound, {248, 224}},
+        };
+        for (const auto& [controle, coin] : coins) {
+            QCOMPARE(controle->pos(), coin);
+        }
+        QCOMPARE(form1_->Label7->parentWidget(), form1_->pnChgOrg);
+        QCOMPARE(form1_->Label5->text(), QStringLiteral("1/ Choisir le fichier trace "));
+        QCOMPARE(form1_->Label1->text(), QStringLiteral("Votre trace comporte :  "));
+        QCOMPARE(form1_->Button1->text(), QStringLiteral("&Ouvrir ..."));
+        QCOMPARE(form1_->Button2->text(), QStringLiteral("Exécuter l'action"));
+        QVERIFY(form1_->Label5->font().bold() && !form1_->Label1->font().bold());
+        QCOMPARE(form1_->cbOpe->texte(), QStringLiteral("changer l'origine"));
+        QCOMPARE(form1_->cbOpe->indexChoisi(), 0);
+        QCOMPARE(form1_->cbPoints->count(), 0);
+        QVERIFY(form1_->cbTime->isChecked() && form1_->cbBound->isChecked());
+        QVERIFY(form1_->pnChgOrg->isVisible());
+        QVERIFY(form1_->nbPoints->text().isEmpty());
+        QVERIFY(!form2_->isVisible());
+        QCOMPARE(form2_->windowTitle(), QStringLiteral("Patience ..."));
+        QCOMPARE(form2_->nbPoints->text(), QStringLiteral("nbPoints"));
+
+        // Keyboard order: the execute button comes before the read button.
+        form1_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form1_.get()));
+        form1_->Edit1->setFocus();
+        QList<QWidget*> ordre;
+        for (int i = 0; i < 8; ++i) {
+            ordre << QApplication::focusWidget();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(ordre, (QList<QWidget*>{form1_->Edit1, form1_->Button1, form1_->Button2,
+                                         form1_->Button3, form1_->cbOpe, form1_->cbPoints,
+                                         form1_->cbTime, form1_->cbBound}));
+        QCOMPARE(QApplication::focusWidget(), form1_->Edit1);
+    }
+
+    void uneLectureReussieRemplitLeCompteEtLeChoix() {
+        lit(copie("trois-points.gpx", "tour.gpx"));
+        QVERIFY(boites_.boites.empty());
+        QCOMPARE(form1_->nbPoints->text(), QStringLiteral("3 points"));
+        QCOMPARE(entreesChoix(), (QStringList{"1", "Col", "3"}));
+        QCOMPARE(form1_->cbPoints->indexChoisi(), 0);
+        QCOMPARE(form1_->cbPoints->texte(), QStringLiteral("1"));
+        QCOMPARE(temoin_.evenements, (QStringList{"show (main disabled)", "hide (main disabled)"}));
+        QCOMPARE(form2_->nbPoints->text(), QStringLiteral("3"));
+        QVERIFY(form1_->isEnabled());
+
+        lit(copie("un-point-lf.gpx", "autre.gpx"));
+        QCOMPARE(form1_->nbPoints->text(), QStringLiteral("1 points"));
+        QCOMPARE(entreesChoix(), QStringList{"1"});
+    }
+
+    void chaqueEchecDeLectureLaisseLeCompteEtLeChoix_data() {
+        QTest::addColumn<QString>("contenu");
+        QTest::addColumn<bool>("chargementMontre");
+        QTest::newRow("missing file") << QString() << false;
+        QTest::newRow("no track point") << "<gpx>\n<wpt lat=\"1\" lon=\"2\"/>\n</gpx>\n" << true;
+        QTest::newRow("last point never closed")
+            << "<trkpt lat=\"1\" lon=\"2\">\n</trkpt>\n<trkpt lat=\"3\" lon=\"4\">\n" << true;
+    }
+
+    void chaqueEchecDeLectureLaisseLeCompteEtLeChoix() {
+        QFETCH(QString, contenu);
+        QFETCH(bool, chargementMontre);
+        lit(copie("trois-points.gpx", "tour.gpx"));
+        form1_->cbPoints->choisit(1);
+        temoin_.evenements.clear();
+        const QString fichier =
+            contenu.isEmpty() ? chemin(dossier_->chemin() / "absent.gpx")
+                              : QString::fromStdString(dossier_->ecrit("mauvais.gpx", contenu.toStdString()));
+        lit(fichier);
+        QCOMPARE(boites_.boites.size(), 1U);
+        QCOMPARE(boites_.boites[0].genre, QStringLiteral("erreur"));
+        QCOMPARE(boites_.boites[0].texte, "Impossible d'ouvrir le fichier" + fichier);
+        QCOMPARE(boites_.boites[0].chargementVisible, chargementMontre);
+        const QStringList attendus = chargementMontre
+                                         ? QStringList{"show (main disabled)", "hide (main disabled)"}
+                                         : QStringList{};
+        QCOMPARE(temoin_.evenements, attendus);
+        QCOMPARE(form1_->nbPoints->text(), QStringLiteral("3 points"));
+        QCOMPARE(entreesChoix(), (QStringList{"1", "Col", "3"}));
+        QCOMPARE(form1_->cbPoints->indexChoisi(), 1);
+        QCOMPARE(listePoints->points.size(), 3U);
+        QVERIFY(form1_->isEnabled() && !form2_->isVisible());
+    }
+
+    void unChampVideDonneLeMessageSeul() {
+        lit(QString());
+        QCOMPARE(boites_.boites.size(), 1U);
+        QCOMPARE(boites_.boites[0].texte, QStringLiteral("Impossible d'ouvrir le fichier"));
+        QVERIFY(form1_->nbPoints->text().isEmpty());
+    }
+
+    void executerLanceLActionChoisie() {
+        const QString fichier = copie("trois-points.gpx", "tour.gpx");
+        lit(fichier);
+        form1_->cbPoints->choisit(1);
+        QTest::mouseClick(form1_->Button2, Qt::LeftButton);
+        choisitEntree(form1_->cbOpe, 1);
+        QTest::mouseClick(form1_->Button2, Qt::LeftButton);
+        QTest::keyClicks(form1_->cbOpe->lineEdit(), "x");
+        QCOMPARE(form1_->cbOpe->indexChoisi(), -1);
+        QTest::mouseClick(form1_->Button2, Qt::LeftButton);
+
+        const QString dossier = chemin(dossier_->chemin());
+        QCOMPARE(boites_.boites.size(), 2U);
+        QCOMPARE(boites_.boites[0].texte,
+                 "Le fichier " + dossier + "/tour_DEP_Col.gpx a été généré avec succes");
+        QCOMPARE(boites_.boites[1].texte,
+                 "Le fichier " + dossier + "/tour_INV.gpx a été généré avec succes");
+        QCOMPARE(boites_.boites[1].genre, QStringLiteral("information"));
+        QCOMPARE(QString::fromStdString(listeDossier(dossier_->chemin())),
+                 QStringLiteral("tour.gpx tour_DEP_Col.gpx tour_INV.gpx"));
+        QCOMPARE(litFichier(dossier_->chemin() / "tour_INV.gpx"),
+                 litFichier(donnees / "attendu" / "trois-points_INV.gpx"));
+    }
+
+    void executerSansLectureLeDit() {
+        QTest::mouseClick(form1_->Button2, Qt::LeftButton);
+        QCOMPARE(boites_.boites.size(), 1U);
+        QCOMPARE(boites_.boites[0].genre, QStringLiteral("erreur"));
+        QCOMPARE(boites_.boites[0].texte,
+                 QStringLiteral("Vous devez d'abord lire un fichier trace !!"));
+    }
+
+    void leChoixDActionMontreOuCacheLePanneau() {
+        QSignalSpy changements(form1_->cbOpe, &TListeEditable::change);
+        choisitEntree(form1_->cbOpe, 1);
+        QVERIFY(!form1_->pnChgOrg->isVisible());
+        QTest::keyClicks(form1_->cbOpe->lineEdit(), "zz");
+        QCOMPARE(form1_->cbOpe->indexChoisi(), -1);
+        QVERIFY(!form1_->pnChgOrg->isVisible());
+        form1_->cbOpe->lineEdit()->clear();
+        QTest::keyClicks(form1_->cbOpe->lineEdit(), "changer l'origine");
+        QCOMPARE(form1_->cbOpe->indexChoisi(), 0);
+        QVERIFY(form1_->pnChgOrg->isVisible());
+        QCOMPARE(form1_->cbOpe->count(), 2);
+        QCOMPARE(changements.count(), 1 + 2 + 17);
+    }
+
+    void ouvrirParBoutonRaccourciEtFond() {
+        dialogue_.reponse = QStringLiteral("/traces/choisie.gpx");
+        QTest::mouseClick(form1_->Button1, Qt::LeftButton);
+        QCOMPARE(dialogue_.fois, 1);
+        QCOMPARE(form1_->Edit1->text(), QStringLiteral("/traces/choisie.gpx"));
+
+        form1_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form1_.get()));
+        QTest::keyClick(form1_->Edit1, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(dialogue_.fois, 2);
+
+        QTest::mouseClick(form1_.get(), Qt::LeftButton, {}, QPoint(640, 20));
+        QCOMPARE(dialogue_.fois, 3);
+        QTest::mouseClick(form1_->Label5, Qt::LeftButton);
+        QTest::mouseClick(form1_.get(), Qt::LeftButton, {}, QPoint(300, 175));
+        QTest::mouseClick(form1_.get(), Qt::RightButton, {}, QPoint(640, 20));
+        QCOMPARE(dialogue_.fois, 3);
+        form1_->pnChgOrg->hide();
+        QTest::mouseClick(form1_.get(), Qt::LeftButton, {}, QPoint(300, 175));
+        QCOMPARE(dialogue_.fois, 4);
+
+        dialogue_.reponse.reset();
+        QTest::mouseClick(form1_->Button1, Qt::LeftButton);
+        QCOMPARE(dialogue_.fois, 5);
+        QCOMPARE(form1_->Edit1->text(), QStringLiteral("/traces/choisie.gpx"));
+    }
+
+    void laBoiteDEchecParDefaut() {
+        QCOMPARE(texteEchecNonTraite("Impossible d'écrire dans /a/b.ini"),
+                 QStringLiteral("Impossible d'écrire dans /a/b.ini."));
+        QCOMPARE(texteEchecNonTraite("fin 7"), QStringLiteral("fin 7."));
+        QCOMPARE(texteEchecNonTraite("déjà !"), QStringLiteral("déjà !"));
+        QCOMPARE(texteEchecNonTraite("(x)"), QStringLiteral("(x)"));
+        QCOMPARE(texteEchecNonTraite("fin."), QStringLiteral("fin."));
+        QCOMPARE(texteEchecNonTraite("a/"), QStringLiteral("a/."));
+        QCOMPARE(texteEchecNonTraite(""), QString());
+        QCOMPARE(titreApplication("/opt/v/Vireloup.exe"), QStringLiteral("Vireloup"));
+        QCOMPARE(titreApplication("/usr/bin/VIRELOUP"), QStringLiteral("Vireloup"));
+        QCOMPARE(titreApplication("/a.b/vire.loup.bin"), QStringLiteral("vire"));
+        QCOMPARE(titreApplication("vireloup"), QStringLiteral("vireloup"));
+
+        // A failure that escapes an event handler is shown, and the program goes on.
+        TExceptionAuDelivre cible;
+        QCoreApplication::sendEvent(&cible, new QEvent(QEvent::User));
+        QCOMPARE(boites_.boites.size(), 1U);
+        QCOMPARE(boites_.boites[0].genre, QStringLiteral("echec"));
+        QCOMPARE(boites_.boites[0].titre, titreApplication(QCoreApplication::applicationFilePath()));
+        QCOMPARE(boites_.boites[0].texte, QStringLiteral("boom."));
+    }
+};
+
+int main(int argc, char** argv) {
+    TEnregistreurBoites boites;
+    TApplication application(argc, argv, boites);
+    TestFenetres tests(boites);
+    return QTest::qExec(&tests, argc, argv);
+}
+
+#include "test_fenetres.moc"
