@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
         argc > 2 ? argv[2] : std::filesystem::temp_directory_path();
     TSansBoites sansBoites;
     TApplication application(argc, argv, sansBoites);
-    TForm1 principale({sansBoites, sansBoites});
+    const std::filesystem::path reglages = dossier / "vireloup-bench-fenetre.ini";
+    TForm1 principale({sansBoites, sansBoites, QString::fromStdString(reglages.string())});
     TForm2 chargement;
     Form2 = &chargement;
     principale.show();
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
         fenetre.push_back(static_cast<double>(chrono.nsecsElapsed()) / 1e9);
     }
     std::filesystem::remove(chemin);
+    std::filesystem::remove(reglages);
     const double a = mediane(seul);
     const double b = mediane(fenetre);
     std::printf("%lld points, median of 5: lireTrace alone %.3f s, through the window %.3f s, "

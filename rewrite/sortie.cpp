@@ -2,10 +2,14 @@
 
 #include <exception>
 
-std::string nomSortie(std::string_view nomFichier, std::string_view insertion) {
+std::size_t debutExtension(std::string_view nomFichier) {
     const std::size_t coupure = nomFichier.find_last_of(".\\:/");
     const bool extension = coupure != std::string_view::npos && nomFichier[coupure] == '.';
-    const std::size_t finBase = extension ? coupure : nomFichier.size();
+    return extension ? coupure : nomFichier.size();
+}
+
+std::string nomSortie(std::string_view nomFichier, std::string_view insertion) {
+    const std::size_t finBase = debutExtension(nomFichier);
     std::string nom(nomFichier.substr(0, finBase));
     nom += insertion;
     nom += nomFichier.substr(finBase);

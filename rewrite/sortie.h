@@ -8,8 +8,11 @@
 #include <string>
 #include <string_view>
 
-// The output name: the file name with `insertion` put before its extension. The extension
-// starts at the last "." that comes after every "\", ":" and "/".
+// Where a file name's extension begins: at its last "." that comes after every "\", ":" and
+// "/"; the name's length when there is no such ".".
+[[nodiscard]] std::size_t debutExtension(std::string_view nomFichier);
+
+// The output name: the file name with `insertion` put before its extension.
 [[nodiscard]] std::string nomSortie(std::string_view nomFichier, std::string_view insertion);
 
 enum class TLignesTime { toutes, sansTime };

@@ -3,10 +3,14 @@
 #include "rewrite/actions.h"
 #include "track/lecture.h"
 #include "windows/attentechargement.h"
+#include "windows/depot.h"
 #include "windows/police.h"
+#include "windows/reglages.h"
 
+#include <QDropEvent>
 #include <QFile>
 #include <QListView>
+#include <QMimeData>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -130,6 +134,10 @@ void TForm1::fixeOrdreClavier() {
 
 void TForm1::relie() {
     TBoites& boites = services_.boites;
+    // A failed write of the settings is shown from within the field's change, and whatever
+    // changed the field carries on.
+    connect(Edit1, &QLineEdit::textChanged, this,
+            [this, &boites] { protege(boites, [this] { Edit1Change(); }); });
     connect(FileOpen1, &QAction::triggered, this, [this, &boites] {
         protege(boites, [this] { executeFileOpen1(); });
     });
@@ -142,7 +150,14 @@ void TForm1::relie() {
             [this, &boites] { protege(boites, [this] { cbOpeChange(); }); });
 }
 
-void TForm1::FormCreate() { pnChgOrg->show(); }
+void TForm1::FormCreate() {
+    // A remembered name changes the empty field, so it is written straight back.
+    Edit1->setText(lisDernierFichier(services_.reglages, Edit1->text()));
+    setAcceptDrops(true);
+    pnChgOrg->show();
+}
+
+void TForm1::Edit1Change() { ecritDernierFichier(services_.reglages, Edit1->text()); }
 
 void TForm1::executeFileOpen1() {
     if (const std::optional<QString> nom = services_.dialogue.demande(this)) {
@@ -222,6 +237,27 @@ bool TForm1::surFond(QPoint position) const {
 void TForm1::mousePressEvent(QMouseEvent* evenement) {
     clicSurFond_ = evenement->button() == Qt::LeftButton && surFond(evenement->position().toPoint());
     QWidget::mousePressEvent(evenement);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* evenement) {
+    if (evenement->mimeData()->hasUrls()) {
+        evenement->acceptProposedAction();
+    }
+}
+
+// Only the first file of a drop counts; a drop only fills the field, it never reads.
+void TForm1::dropEvent(QDropEvent* evenement) {
+    const QList<QUrl> fichiers = evenement->mimeData()->urls();
+    if (fichiers.isEmpty()) {
+        return;
+    }
+    evenement->acceptProposedAction();
+    const QString nom = fichiers.constFirst().toLocalFile();
+    if (nomDeposeAccepte(nom)) {
+        Edit1->setText(nom);
+    } else {
+        services_.boites.erreur(messageDepotRefuse.toStdString());
+    }
 }
 
 void TForm1::mouseReleaseEvent(QMouseEvent* evenement) {

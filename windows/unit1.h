@@ -12,10 +12,11 @@
 #include <QPushButton>
 #include <QWidget>
 
-// What the main window works with besides its own controls; tests replace both.
+// What the main window works with besides its own controls; tests replace all three.
 struct TServicesFenetre {
     TBoites& boites;
     TDialogueOuverture& dialogue;
+    QString reglages; // the settings file's path
 };
 
 // The main window: five numbered steps, from choosing a track file to running an action.
@@ -43,6 +44,7 @@ public:
     QCheckBox* cbTime;
     QCheckBox* cbBound;
 
+    void Edit1Change();
     void FileOpen1Accept(const QString& nomFichier);
     void FormCreate();
     void Button3Click();
@@ -55,6 +57,8 @@ protected:
     void showEvent(QShowEvent* evenement) override;
     void mousePressEvent(QMouseEvent* evenement) override;
     void mouseReleaseEvent(QMouseEvent* evenement) override;
+    void dragEnterEvent(QDragEnterEvent* evenement) override;
+    void dropEvent(QDropEvent* evenement) override;
 
 private:
     void creeEtape1();

@@ -1,15 +1,13 @@
 #include "rewrite/actions.h"
 #include "rewrite/sortie.h"
 #include "tests/support/fichiers.h"
+#include "tests/support/limite_taille.h"
 #include "track/lecture.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <string>
 #include <vector>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -147,28 +145,6 @@ TEST(InverseOrdre, ReportsAFailureToCreateLikeTheChangeOfStartingPoint) {
     EXPECT_EQ(inverseOrdre(nom, listePoints, trace),
               messageEchecCreation((dossier.chemin() / "absent" / "tour_INV.gpx").string()));
 }
-
-// A full disk, played by a file size limit: the write fails midway.
-class TLimiteTailleFichier {
-public:
-    explicit TLimiteTailleFichier(rlim_t octets) {
-        ancienSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &ancienne_);
-        rlimit limite = ancienne_;
-        limite.rlim_cur = octets;
-        ::setrlimit(RLIMIT_FSIZE, &limite);
-    }
-    ~TLimiteTailleFichier() {
-        ::setrlimit(RLIMIT_FSIZE, &ancienne_);
-        std::signal(SIGXFSZ, ancienSignal_);
-    }
-    TLimiteTailleFichier(const TLimiteTailleFichier&) = delete;
-    TLimiteTailleFichier& operator=(const TLimiteTailleFichier&) = delete;
-
-private:
-    rlimit ancienne_{};
-    void (*ancienSignal_)(int) = nullptr;
-};
 
 TEST(Actions, AFailureMidwayKeepsThePreviousFileAndLeavesNoTemporaryFile) {
     const TDossierTemporaire dossier;

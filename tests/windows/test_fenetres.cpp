@@ -65,6 +65,7 @@ private:
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TForm2> form2_;
     std::unique_ptr<TDossierTemporaire> dossier_;
+    TDossierTemporaire reglages_;
     TTemoinChargement temoin_;
 
     QString copie(const char* fixture, const char* nom) {
@@ -89,7 +90,8 @@ private slots:
         boites_.boites.clear();
         dialogue_ = {};
         dossier_ = std::make_unique<TDossierTemporaire>();
-        form1_ = std::make_unique<TForm1>(TServicesFenetre{boites_, dialogue_});
+        form1_ = std::make_unique<TForm1>(TServicesFenetre{
+            boites_, dialogue_, chemin(reglages_.chemin() / "vireloup.ini")});
         form2_ = std::make_unique<TForm2>();
         Form2 = form2_.get();
         form2_->installEventFilter(&temoin_);

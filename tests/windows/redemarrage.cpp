@@ -1,0 +1,22 @@
+// Starts the main window on a settings file, prints the file name it starts with, then, when
+// given one, puts a new name into the field. Usage: redemarrage SETTINGS [NEW_NAME]
+#include "tests/windows/enregistreur.h"
+#include "windows/application.h"
+#include "windows/unit1.h"
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    TEnregistreurBoites boites;
+    TApplication application(argc, argv, boites);
+    if (argc < 2) {
+        return 2;
+    }
+    TDialogueSimule dialogue;
+    TForm1 fenetre({boites, dialogue, QString::fromLocal8Bit(argv[1])});
+    std::printf("%s\n", fenetre.Edit1->text().toUtf8().constData());
+    if (argc > 2) {
+        fenetre.Edit1->setText(QString::fromLocal8Bit(argv[2]));
+    }
+    return boites.boites.empty() ? 0 : 1;
+}

@@ -1,0 +1,256 @@
+#include "tests/support/fichiers.h"
+#include "tests/support/limite_taille.h"
+#include "tests/windows/enregistreur.h"
+#include "track/lecture.h"
+#include "windows/application.h"
+#include "windows/attentechargement.h"
+#include "windows/depot.h"
+#include "windows/reglages.h"
+#include "windows/unit1.h"
+
+#include <QMimeData>
+#include <QProcess>
+#include <QSettings>
+#include <QTest>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+QString chemin(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+
+// The stored name, or "(none)" when the settings file holds no entry.
+QString stocke(const QString& reglages) {
+    return QSettings(reglages, QSettings::IniFormat)
+        .value(QStringLiteral("FICHIER/dernier"), QStringLiteral("(none)"))
+        .toString();
+}
+
+} // namespace
+
+class TestReglages : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TestReglages(TEnregistreurBoites& boites) : boites_(boites) {}
+
+private:
+    TEnregistreurBoites& boites_;
+    TDialogueSimule dialogue_;
+    std::unique_ptr<TDossierTemporaire> dossier_;
+    QString reglages_;
+    std::unique_ptr<TForm1> form1_;
+    std::unique_ptr<TForm2> form2_;
+
+    void demarre() {
+        form1_ = std::make_unique<TForm1>(TServicesFenetre{boites_, dialogue_, reglages_});
+    }
+    void depose(QWidget* cible, const QStringList& fichiers) {
+        QMimeData donnees;
+        QList<QUrl> urls;
+        for (const QString& fichier : fichiers) {
+            urls << QUrl::fromLocalFile(fichier);
+        }
+        donnees.setUrls(urls);
+        const QPoint position(600, 20);
+        QDragEnterEvent entree(position, Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(cible, &entree);
+        if (!entree.isAccepted()) {
+            return;
+        }
+        QDropEvent depot(QPointF(position), Qt::CopyAction, &donnees, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(cible, &depot);
+    }
+    QString echecEcriture() const {
+        return "Impossible d'écrire dans " + reglages_ + ".";
+    }
+
+private slots:
+    void init() {
+        boites_.boites.clear();
+        dossier_ = std::make_unique<TDossierTemporaire>();
+        reglages_ = chemin(dossier_->chemin() / "vireloup.ini");
+    }
+
+    void cleanup() {
+        form2_.reset();
+        form1_.reset();
+        Form1 = nullptr;
+        Form2 = nullptr;
+    }
+
+    void leFichierDeReglagesEstAuProgramme() {
+        QCOMPARE(cheminReglages("/opt/vireloup.d/vireloup"), QStringLiteral("/opt/vireloup.d/vireloup.ini"));
+        QCOMPARE(cheminReglages("/opt/v/vireloup.bin"), QStringLiteral("/opt/v/vireloup.ini"));
+        QCOMPARE(cheminReglages("/opt/v/vire.loup.bin"), QStringLiteral("/opt/v/vire.loup.ini"));
+        QCOMPARE(cheminReglages(R"(C:\Prog.d\Vireloup)"), QStringLiteral(R"(C:\Prog.d\Vireloup.ini)"));
+        QCOMPARE(cheminReglages(R"(C:\Prog\Vireloup.exe)"), QStringLiteral(R"(C:\Prog\Vireloup.ini)"));
+    }
+
+    void auDemarrage_data() {
+        QTest::addColumn<QString>("contenu"); // the settings file; none when null
+        QTest::addColumn<QString>("champ");
+        QTest::addColumn<QString>("apres"); // what the file holds afterwards
+        QTest::newRow("no settings file") << QString() << QString() << "(none)";
+        QTest::newRow("empty value") << "[FICHIER]\ndernier=\n" << QString() << QString();
+        QTest::newRow("a stored name")
+            << "[AUTRE]\ncle=1\n\n[FICHIER]\ndernier = /traces/tour.gpx\n"
+            << "/traces/tour.gpx" << "/traces/tour.gpx";
+        const QString long3000 = QString(3000, QLatin1Char('x'));
+        QTest::newRow("3000 characters") << "[FICHIER]\ndernier=" + long3000 + "\n"
+                                         << long3000.left(2047) << long3000.left(2047);
+    }
+
+    void auDemarrage() {
+        QFETCH(QString, contenu);
+        QFETCH(QString, champ);
+        QFETCH(QString, apres);
+        if (!contenu.isNull()) {
+            ecritFichier(reglages_.toStdString(), contenu.toStdString());
+        }
+        demarre();
+        QCOMPARE(form1_->Edit1->text(), champ);
+        QCOMPARE(stocke(reglages_), apres);
+        QVERIFY(boites_.boites.empty());
+        if (contenu.isNull()) {
+            QVERIFY(!QFile::exists(reglages_));
+        } else if (champ.isEmpty()) {
+            QCOMPARE(QString::fromStdString(litFichier(reglages_.toStdString())), contenu);
+        } else {
+            // Written back in the file's own form, the other entries kept.
+            QVERIFY(QString::fromStdString(litFichier(reglages_.toStdString())) != contenu);
+            QCOMPARE(QSettings(reglages_, QSettings::IniFormat).value("AUTRE/cle", "1").toString(),
+                     QStringLiteral("1"));
+        }
+        QVERIFY(form1_->acceptDrops());
+        QVERIFY(form1_->pnChgOrg->isVisibleTo(form1_.get()));
+    }
+
+    void chaqueChangementDuChampEstEcrit() {
+        demarre();
+        QStringList stockes;
+        for (const char touche : {'a', 'b', 'c'}) {
+            QTest::keyClick(form1_->Edit1, touche);
+            stockes << stocke(reglages_);
+        }
+        QCOMPARE(stockes, (QStringList{"a", "ab", "abc"}));
+
+        QFile::remove(reglages_);
+        form1_->Edit1->setText(QStringLiteral("abc"));
+        dialogue_.reponse = QStringLiteral("abc");
+        QTest::mouseClick(form1_->Button1, Qt::LeftButton);
+        QVERIFY(!QFile::exists(reglages_));
+
+        form1_->Edit1->clear();
+        QCOMPARE(stocke(reglages_), QString());
+        form1_.reset();
+        demarre();
+        QVERIFY(form1_->Edit1->text().isEmpty());
+        QVERIFY(boites_.boites.empty());
+    }
+
+    void unFichierDeReglagesInscriptible() {
+        QDir().mkpath(reglages_); // a folder where the file should be
+        demarre();
+        QTest::keyClicks(form1_->Edit1, "ab");
+        QCOMPARE(form1_->Edit1->text(), QStringLiteral("ab"));
+        QCOMPARE(boites_.boites.size(), 2U);
+        for (const auto& boite : boites_.boites) {
+            QCOMPARE(boite.genre, QStringLiteral("echec"));
+            QCOMPARE(boite.titre, titreApplication(QCoreApplication::applicationFilePath()));
+            QCOMPARE(boite.texte, echecEcriture());
+        }
+    }
+
+    void unEchecDEcritureAuDemarrageNEmpechePasLesDepots() {
+        ecritFichier(reglages_.toStdString(), "[FICHIER]\ndernier=/traces/tour.gpx\n");
+        {
+            const TLimiteTailleFichier disquePlein(1);
+            demarre();
+        }
+        QCOMPARE(form1_->Edit1->text(), QStringLiteral("/traces/tour.gpx"));
+        QCOMPARE(boites_.boites.size(), 1U);
+        QCOMPARE(boites_.boites[0].texte, echecEcriture());
+        QVERIFY(form1_->acceptDrops());
+        QVERIFY(form1_->pnChgOrg->isVisibleTo(form1_.get()));
+        depose(form1_.get(), {"/traces/autre.gpx"});
+        QCOMPARE(form1_->Edit1->text(), QStringLiteral("/traces/autre.gpx"));
+    }
+
+    void lesFichiersDeposes_data() {
+        QTest::addColumn<QStringList>("fichiers");
+        QTest::addColumn<bool>("accepte");
+        const QString longNom = "/traces/" + QString(400, QLatin1Char('n')) + ".gpx";
+        QTest::newRow(".gpx") << QStringList{"/traces/tour.gpx"} << true;
+        QTest::newRow(".GPX") << QStringList{"/traces/TOUR.GPX"} << true;
+        QTest::newRow(".Gpx") << QStringList{"/traces/tour.Gpx"} << false;
+        QTest::newRow("x.gpx.bak") << QStringList{"/traces/x.gpx.bak"} << false;
+        QTest::newRow("no extension") << QStringList{"/traces.gpx/tour"} << false;
+        QTest::newRow("first of several taken") << QStringList{"/traces/a.gpx", "/traces/b.txt"} << true;
+        QTest::newRow("first of several refused") << QStringList{"/traces/b.txt", "/traces/a.gpx"} << false;
+        QTest::newRow("a long name arrives whole") << QStringList{longNom} << true;
+    }
+
+    void lesFichiersDeposes() {
+        QFETCH(QStringList, fichiers);
+        QFETCH(bool, accepte);
+        demarre();
+        form1_->Edit1->setText(QStringLiteral("/avant.gpx"));
+        depose(form1_.get(), fichiers);
+        QCOMPARE(form1_->Edit1->text(), accepte ? fichiers.first() : QStringLiteral("/avant.gpx"));
+        QCOMPARE(stocke(reglages_), form1_->Edit1->text());
+        QCOMPARE(boites_.boites.size(), accepte ? 0U : 1U);
+        if (!accepte) {
+            QCOMPARE(boites_.boites[0].genre, QStringLiteral("erreur"));
+            QCOMPARE(boites_.boites[0].texte,
+                     QStringLiteral("Seuls les fichiers avec une extension gpx sont pris en compte"));
+        }
+        QVERIFY(!listePoints.has_value());
+    }
+
+    void deposerLeNomDejaAffiche() {
+        demarre();
+        form1_->Edit1->setText(QStringLiteral("/traces/tour.gpx"));
+        QFile::remove(reglages_);
+        depose(form1_.get(), {"/traces/tour.gpx"});
+        QVERIFY(!QFile::exists(reglages_));
+        QVERIFY(boites_.boites.empty());
+    }
+
+    void laFenetreDeChargementNePrendPasDeDepot() {
+        demarre();
+        form2_ = std::make_unique<TForm2>();
+        Form2 = form2_.get();
+        QVERIFY(!form2_->acceptDrops());
+        depose(form2_.get(), {"/traces/tour.gpx"});
+        QVERIFY(form1_->Edit1->text().isEmpty());
+    }
+
+    void unRedemarrageRetrouveLeDernierNom() {
+        const auto lance = [&](const QStringList& arguments) {
+            QProcess programme;
+            QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+            environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            programme.setProcessEnvironment(environnement);
+            programme.start(QStringLiteral(REDEMARRAGE), QStringList{reglages_} + arguments);
+            if (!programme.waitForFinished(30000) || programme.exitCode() != 0) {
+                return QStringLiteral("(failed)");
+            }
+            return QString::fromUtf8(programme.readAllStandardOutput()).trimmed();
+        };
+        QCOMPARE(lance({QStringLiteral("/traces/première.gpx")}), QString());
+        QCOMPARE(lance({QStringLiteral("/traces/seconde.gpx")}), QStringLiteral("/traces/première.gpx"));
+        QCOMPARE(lance({}), QStringLiteral("/traces/seconde.gpx"));
+    }
+};
+
+int main(int argc, char** argv) {
+    TEnregistreurBoites boites;
+    TApplication application(argc, argv, boites);
+    TestReglages tests(boites);
+    return QTest::qExec(&tests, argc, argv);
+}
+
+#include "test_reglages.moc"

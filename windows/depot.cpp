@@ -1,0 +1,9 @@
+#include "windows/depot.h"
+
+#include "rewrite/sortie.h"
+
+bool nomDeposeAccepte(const QString& nom) {
+    const std::string octets = nom.toStdString();
+    const std::string_view extension = std::string_view(octets).substr(debutExtension(octets));
+    return extension == ".gpx" || extension == ".GPX";
+}
