@@ -4,9 +4,19 @@
 #include "windows/reglages.h"
 #include "windows/unit1.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 int main(int argc, char** argv) {
     TBoitesQt boites;
     TApplication application(argc, argv, boites);
+    // The window is French: so are Qt's own texts, in the open dialog, where installed.
+    QTranslator traduction;
+    if (traduction.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&traduction);
+    }
     TDialogueOuvertureQt dialogue;
     TForm1 principale({boites, dialogue, cheminReglages(QCoreApplication::applicationFilePath())});
     TForm2 chargement;
