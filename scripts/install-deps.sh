@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages that building and testing Vireloup need, only those missing.
 set -euo pipefail
 
-paquets=(g++ cmake make libgtest-dev qt6-base-dev qt6-translations-l10n libgl-dev xvfb xauth)
+paquets=(g++ cmake make libgtest-dev qt6-base-dev qt6-translations-l10n libgl-dev)
 manquants=()
 for paquet in "${paquets[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$paquet" 2>/dev/null | grep -q "install ok installed"; then
