@@ -4,7 +4,6 @@
 #include "track/memoire.h"
 
 #include <cstdint>
-#include <climits>
 #include <memory>
 #include <string>
 #include <string_view>
