@@ -145,12 +145,30 @@ bool contient(std::string_view fragment, std::string_view motif) {
     return fragment.find(motif) != std::string_view::npos;
 }
 
-// Takes the inner fragments of a point whose opening fragment is `ouvrante`, up to and
+std::string_view suivantOuEchec(TCurseurFragments& curseur) {
+    if (curseur.fini()) {
+        throw ETraceInvalide("a track point is never closed by </trkpt>");
+    }
+    return curseur.suivant();
+}
+
+// Builds a point from its opening fragment `ouvrante` and the fragments after it, up to and
 // including its closing fragment.
-void completePoint(TPoint& point, std::string_view ouvrante, TCurseurFragments& curseur) {
-    const std::size_t debutBalise = ouvrante.find(ouvrantPoint);
-    const std::size_t finBalise = ouvrante.find('>', debutBalise);
-    if (finBalise != std::string_view::npos && ouvrante[finBalise - 1] == '/') {
+void litPoint(TPoint& point, std::string_view ouvrante, TCurseurFragments& curseur) {
+    std::size_t debutBalise = ouvrante.find(ouvrantPoint);
+    std::size_t finBalise = ouvrante.find('>', debutBalise);
+    point.extraitLat(ouvrante);
+    point.extraitLon(ouvrante);
+    // Exports that wrap long tags put the attributes on the following lines: the opening tag
+    // runs on to its ">", and its coordinates are taken there too.
+    while (finBalise == std::string_view::npos) {
+        ouvrante = suivantOuEchec(curseur);
+        point.extraitLat(ouvrante);
+        point.extraitLon(ouvrante);
+        debutBalise = 0;
+        finBalise = ouvrante.find('>');
+    }
+    if (finBalise > 0 && ouvrante[finBalise - 1] == '/') {
         return; // <trkpt .../>: a whole point without inner lines
     }
     const std::size_t fermeture = ouvrante.find(fermantPoint, debutBalise);
@@ -163,10 +181,7 @@ void completePoint(TPoint& point, std::string_view ouvrante, TCurseurFragments& 
         return;
     }
     for (;;) {
-        if (curseur.fini()) {
-            throw ETraceInvalide("a track point is never closed by </trkpt>");
-        }
-        const std::string_view fragment = curseur.suivant();
+        const std::string_view fragment = suivantOuEchec(curseur);
         if (contient(fragment, fermantPoint)) {
             return;
         }
@@ -207,9 +222,7 @@ std::int32_t lireTrace(const std::string& chemin, TRecepteurLecture& recepteur) 
         ++nombre;
         recepteur.pointTrouve(nombre);
         TPoint& point = points.emplace_back();
-        point.extraitLat(fragment);
-        point.extraitLon(fragment);
-        completePoint(point, fragment, curseur);
+        litPoint(point, fragment, curseur);
         point.extraitNom(nombre);
     }
     if (nombre == 0) {
