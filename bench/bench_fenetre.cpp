@@ -16,12 +16,6 @@
 
 namespace {
 
-class TSansSuivi : public TRecepteurLecture {
-public:
-    void debutLecture() override {}
-    void pointTrouve(std::int32_t) override {}
-};
-
 // Boxes and dialog that must never show in a benchmark.
 class TSansBoites final : public TBoites, public TDialogueOuverture {
 public:

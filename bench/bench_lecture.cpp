@@ -15,12 +15,6 @@
 
 namespace {
 
-class TSansSuivi : public TRecepteurLecture {
-public:
-    void debutLecture() override {}
-    void pointTrouve(std::int32_t) override {}
-};
-
 // The comparators: the file's bytes read into fresh memory from the C++ heap, and read into
 // the huge-page block the reader uses.
 void litOctets(const std::string& chemin, std::size_t taille, char* octets) {

@@ -11,12 +11,6 @@
 
 namespace {
 
-class TSansSuivi : public TRecepteurLecture {
-public:
-    void debutLecture() override {}
-    void pointTrouve(std::int32_t) override {}
-};
-
 void verifie(bool condition) {
     if (!condition) {
         std::abort();

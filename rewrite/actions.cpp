@@ -5,10 +5,6 @@
 
 namespace {
 
-bool contient(std::string_view texte, std::string_view motif) {
-    return texte.find(motif) != std::string_view::npos;
-}
-
 bool aucunPoint(const std::optional<TListePoints>& points) {
     return !points || points->points.empty();
 }

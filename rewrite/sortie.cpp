@@ -19,7 +19,7 @@ std::string nomSortie(std::string_view nomFichier, std::string_view insertion) {
 void ecritPoint(TFichierSortie& fichier, const TPoint& point, TLignesTime lignesTime) {
     fichier.ecritLigne({"<trkpt lat=\"", point.lat(), "\" lon=\"", point.lon(), "\">"});
     for (const std::string_view ligne : point.lignes()) {
-        if (lignesTime == TLignesTime::sansTime && ligne.find("<time>") != std::string_view::npos) {
+        if (lignesTime == TLignesTime::sansTime && contient(ligne, "<time>")) {
             continue;
         }
         fichier.ecritLigne(ligne);

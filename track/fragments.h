@@ -4,6 +4,12 @@
 #include <iterator>
 #include <string_view>
 
+// Whether `motif` stands anywhere in `texte`: tags are recognised by this plain,
+// case-sensitive search alone.
+[[nodiscard]] inline bool contient(std::string_view texte, std::string_view motif) {
+    return texte.find(motif) != std::string_view::npos;
+}
+
 // Position just past the first fragment of a line: after the ">" of its first "><", or the
 // line's length when it holds none.
 [[nodiscard]] std::size_t finFragment(std::string_view ligne);

@@ -141,10 +141,6 @@ std::size_t compte(std::string_view texte, std::string_view motif) {
     return n;
 }
 
-bool contient(std::string_view fragment, std::string_view motif) {
-    return fragment.find(motif) != std::string_view::npos;
-}
-
 std::string_view suivantOuEchec(TCurseurFragments& curseur) {
     if (curseur.fini()) {
         throw ETraceInvalide("a track point is never closed by </trkpt>");

@@ -25,6 +25,13 @@ protected:
     ~TRecepteurLecture() = default;
 };
 
+// For a read that shows no progress.
+class TSansSuivi final : public TRecepteurLecture {
+public:
+    void debutLecture() override {}
+    void pointTrouve(std::int32_t) override {}
+};
+
 // The current track document: empty before the first successful read, then the document of the
 // last successful read. A failed read leaves both as they were.
 inline std::optional<TListePoints> listePoints;

@@ -168,17 +168,17 @@ void TForm1::executeFileOpen1() {
 void TForm1::FileOpen1Accept(const QString& nomFichier) { Edit1->setText(nomFichier); }
 
 void TForm1::Button3Click() {
-    const QString chemin = Edit1->text();
+    const std::string chemin = octetsNom(Edit1->text());
     TSuiviLecture suivi(*this);
     try {
-        const std::int32_t nombre = lireTrace(octetsNom(chemin), suivi);
+        const std::int32_t nombre = lireTrace(chemin, suivi);
         Form2->afficheNombreFinal(nombre);
         nbPoints->setText(QString::number(nombre) + QStringLiteral(" points"));
         nbPoints->adjustSize();
         libelles_.recharge();
         cbPoints->choisit(libelles_.rowCount() > 0 ? 0 : -1);
     } catch (const std::exception&) {
-        services_.boites.erreur(messageEchecLecture(Edit1->text().toStdString()));
+        services_.boites.erreur(messageEchecLecture(chemin));
     }
     termineLecture();
 }

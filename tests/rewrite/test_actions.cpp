@@ -13,12 +13,6 @@ namespace {
 
 const std::filesystem::path donnees = DONNEES_TEST;
 
-class TSansSuivi : public TRecepteurLecture {
-public:
-    void debutLecture() override {}
-    void pointTrouve(std::int32_t) override {}
-};
-
 // Copies a fixture into `dossier` and reads it; returns its path there.
 std::string litFixture(const TDossierTemporaire& dossier, const std::string& fixture) {
     const std::string chemin = dossier.ecrit(fixture, litFichier(donnees / fixture));
