@@ -90,11 +90,14 @@ bool lit(const std::string& fichier, TConsole& console) {
     try {
         TSuiviTerminal suivi;
         (void)lireTrace(fichier, suivi);
-        return true;
     } catch (const std::exception&) {
-        console.erreur(messageEchecLecture(fichier));
+        console.erreur(messageEchecLecture(fichier, causeEchecLecture()));
         return false;
     }
+    if (const std::string note = noteSegments(listePoints->segments); !note.empty()) {
+        console.erreur("Note : " + note);
+    }
+    return true;
 }
 
 int commandeLire(const std::vector<std::string>& arguments, TConsole& console) {

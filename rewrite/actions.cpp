@@ -2,6 +2,7 @@
 #include "rewrite/sortie.h"
 
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -9,18 +10,49 @@ bool aucunPoint(const std::optional<TListePoints>& points) {
     return !points || points->points.empty();
 }
 
-// The header without the bounds that are left out: a bounds element on one line when the
-// option asks for it, and a bounds block (opening fragment to closing fragment) always.
+// Where a bounds tag whose "<bounds" stands in fragments[debut] without its ">" ends, when it
+// ends with "/>" in a later fragment; npos otherwise.
+std::size_t finBoundsReplie(const std::vector<std::string_view>& fragments, std::size_t debut) {
+    if (fragments[debut].find('>', fragments[debut].find("<bounds")) != std::string_view::npos) {
+        return std::string_view::npos;
+    }
+    for (std::size_t i = debut + 1; i < fragments.size(); ++i) {
+        const std::size_t chevron = fragments[i].find('>');
+        if (chevron != std::string_view::npos) {
+            return chevron > 0 && fragments[i][chevron - 1] == '/' ? i : std::string_view::npos;
+        }
+    }
+    return std::string_view::npos;
+}
+
+// The header without the bounds that are left out: a bounds element on one line, or wrapped
+// over several lines as one self-closing tag, when the option asks for it, and a bounds block
+// (opening fragment to closing fragment) always.
 void ecritEnteteFiltree(TFichierSortie& fichier, const TListeFragments& entete,
                         bool supprimeBounds) {
-    bool dansBounds = false;
+    std::vector<std::string_view> fragments;
     for (const std::string_view fragment : entete) {
+        fragments.push_back(fragment);
+    }
+    bool dansBounds = false;
+    for (std::size_t i = 0; i < fragments.size(); ++i) {
+        const std::string_view fragment = fragments[i];
         bool ecrit = true;
         if (contient(fragment, "<bounds")) {
             dansBounds = true;
             if (contient(fragment, "/>")) {
                 dansBounds = false;
                 ecrit = !supprimeBounds;
+            } else if (const std::size_t fin = finBoundsReplie(fragments, i);
+                       fin != std::string_view::npos) {
+                for (; i <= fin; ++i) {
+                    if (!supprimeBounds) {
+                        fichier.ecritLigne(fragments[i]);
+                    }
+                }
+                --i;
+                dansBounds = false;
+                continue;
             }
         }
         if (dansBounds) {
@@ -60,10 +92,10 @@ TMessage changeOrigine(const TEntreesChgOrg& entrees, const std::optional<TListe
         ecritEnteteFiltree(fichier, autour->entete, entrees.supprimeBounds);
         // The chosen point begins and ends the loop: n + 1 records.
         for (int i = k; i < n; ++i) {
-            ecritPoint(fichier, liste[i], lignesTime);
+            ecritPoint(fichier, liste[i], points->balise, lignesTime);
         }
         for (int i = 0; i <= k; ++i) {
-            ecritPoint(fichier, liste[i], lignesTime);
+            ecritPoint(fichier, liste[i], points->balise, lignesTime);
         }
         ecritLignes(fichier, autour->pied);
     });
@@ -81,7 +113,7 @@ TMessage inverseOrdre(const std::string& nomFichier, const std::optional<TListeP
     return genereFichier(nom, [&](TFichierSortie& fichier) {
         ecritLignes(fichier, autour->entete);
         for (auto point = points->points.rbegin(); point != points->points.rend(); ++point) {
-            ecritPoint(fichier, *point, TLignesTime::toutes);
+            ecritPoint(fichier, *point, points->balise, TLignesTime::toutes);
         }
         ecritLignes(fichier, autour->pied);
     });

@@ -1,5 +1,10 @@
 #include "rewrite/messages.h"
 
+#include "track/erreurs.h"
+
+#include <cerrno>
+#include <new>
+
 TMessage messageRienLu() {
     return {TGenreMessage::erreur, "Vous devez d'abord lire un fichier trace !!"};
 }
@@ -13,6 +18,57 @@ TMessage messageSucces(std::string_view nomSortie) {
             "Le fichier " + std::string(nomSortie) + " a été généré avec succes"};
 }
 
-std::string messageEchecLecture(std::string_view nomFichier) {
-    return "Impossible d'ouvrir le fichier" + std::string(nomFichier);
+std::string messageEchecLecture(std::string_view nomFichier, std::string_view cause) {
+    return "Impossible d'ouvrir le fichier" + std::string(nomFichier) + "\n\n" + std::string(cause);
+}
+
+namespace {
+
+std::string causeFichier(int code) {
+    switch (code) {
+    case ENOENT:
+    case ENOTDIR:
+        return "Le fichier n'existe pas.";
+    case EACCES:
+    case EPERM:
+        return "L'accès au fichier est refusé.";
+    case EISDIR:
+        return "C'est un dossier, pas un fichier.";
+    case erreurPasFichierOrdinaire:
+        return "Ce n'est pas un fichier ordinaire (un périphérique ou un tube, par exemple).";
+    case ENAMETOOLONG:
+        return "Le nom du fichier est trop long.";
+    default:
+        return "Le fichier ne peut pas être lu (erreur système " + std::to_string(code) + ").";
+    }
+}
+
+std::string causeTrace(const ETraceInvalide& echec) {
+    switch (echec.raison()) {
+    case ETraceInvalide::TRaison::aucunPoint:
+        return "Le fichier ne contient aucun point de trace ni de route (<trkpt> ou <rtept>).";
+    case ETraceInvalide::TRaison::pointNonFerme:
+        return "Le point n° " + std::to_string(echec.point()) + " n'est jamais fermé.";
+    case ETraceInvalide::TRaison::tropGrand:
+        return "Le fichier est trop volumineux : 4 Gio au plus.";
+    }
+    return {};
+}
+
+} // namespace
+
+std::string causeEchecLecture() {
+    try {
+        throw;
+    } catch (const EInOutError& echec) {
+        return causeFichier(echec.code());
+    } catch (const ETraceInvalide& echec) {
+        return causeTrace(echec);
+    } catch (const std::bad_alloc&) {
+        return "La mémoire manque pour lire ce fichier.";
+    }
+}
+
+std::string noteSegments(int segments) {
+    return segments > 1 ? std::to_string(segments) + " segments réunis en un seul" : std::string();
 }

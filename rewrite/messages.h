@@ -35,4 +35,15 @@ protected:
 [[nodiscard]] TMessage messageRienLu();
 [[nodiscard]] TMessage messageEchecCreation(std::string_view nomSortie);
 [[nodiscard]] TMessage messageSucces(std::string_view nomSortie);
-[[nodiscard]] std::string messageEchecLecture(std::string_view nomFichier);
+// The message of a failed read: "Impossible d'ouvrir le fichier" and the file's name, then,
+// after a blank line, the cause in plain words.
+[[nodiscard]] std::string messageEchecLecture(std::string_view nomFichier, std::string_view cause);
+
+// The cause of the read failure being handled: to be called inside a catch block. What is no
+// failure of a read (a fault of the program) is thrown again, so that it never passes for a
+// missing file.
+[[nodiscard]] std::string causeEchecLecture();
+
+// "3 segments réunis en un seul": the points of several segments are read and written as one
+// run. Empty for one segment.
+[[nodiscard]] std::string noteSegments(int segments);

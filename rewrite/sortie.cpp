@@ -16,15 +16,26 @@ std::string nomSortie(std::string_view nomFichier, std::string_view insertion) {
     return nom;
 }
 
-void ecritPoint(TFichierSortie& fichier, const TPoint& point, TLignesTime lignesTime) {
-    fichier.ecritLigne({"<trkpt lat=\"", point.lat(), "\" lon=\"", point.lon(), "\">"});
+void ecritPoint(TFichierSortie& fichier, const TPoint& point, std::string_view balise,
+                TLignesTime lignesTime) {
+    fichier.ecritLigne({"<", balise, " lat=\"", point.lat(), "\" lon=\"", point.lon(), "\">"});
+    // A time element written over several lines goes whole: from the line that opens it to the
+    // line that closes it.
+    bool dansTime = false;
     for (const std::string_view ligne : point.lignes()) {
-        if (lignesTime == TLignesTime::sansTime && contient(ligne, "<time>")) {
-            continue;
+        if (lignesTime == TLignesTime::sansTime) {
+            if (dansTime) {
+                dansTime = !contient(ligne, "</time>");
+                continue;
+            }
+            if (const std::size_t ouvre = ligne.find("<time>"); ouvre != std::string_view::npos) {
+                dansTime = ligne.find("</time>", ouvre) == std::string_view::npos;
+                continue;
+            }
         }
         fichier.ecritLigne(ligne);
     }
-    fichier.ecritLigne("</trkpt>");
+    fichier.ecritLigne({"</", balise, ">"});
 }
 
 void ecritLignes(TFichierSortie& fichier, const TListeFragments& lignes) {

@@ -17,9 +17,10 @@
 
 enum class TLignesTime { toutes, sansTime };
 
-// One point: its opening tag rebuilt from lat and lon, its inner lines (those holding "<time>"
-// left out on request), its closing tag.
-void ecritPoint(TFichierSortie& fichier, const TPoint& point, TLignesTime lignesTime);
+// One point: its opening tag rebuilt from lat and lon, its inner lines (its time elements left
+// out on request), its closing tag; `balise` names the element ("trkpt", "rtept"...).
+void ecritPoint(TFichierSortie& fichier, const TPoint& point, std::string_view balise,
+                TLignesTime lignesTime);
 
 void ecritLignes(TFichierSortie& fichier, const TListeFragments& lignes);
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-// One track point as read: its latitude and longitude as written, its label, and its inner
+// One track or route point as read: its latitude and longitude as written, its label, and its inner
 // lines. All of them are views into the text that was read; whoever holds the point keeps that
 // text alive (see TListePoints). The record is packed, pointers first and 32-bit lengths
 // after, because a track can hold millions of points and each one is built in one pass and
@@ -18,7 +18,8 @@ class TPoint {
 public:
     [[nodiscard]] std::string_view lat() const { return {lat_, latTaille_}; }
     [[nodiscard]] std::string_view lon() const { return {lon_, lonTaille_}; }
-    // The text of its last name element, or else its ordinal in decimal digits; never empty.
+    // The text of its last name element (entities decoded, CDATA unwrapped), or else its
+    // ordinal in decimal digits; never empty.
     [[nodiscard]] std::string nom() const;
     [[nodiscard]] TListeFragments lignes() const;
 
@@ -30,7 +31,8 @@ public:
 private:
     const char* lat_ = "";
     const char* lon_ = "";
-    const char* nom_ = nullptr; // null: the label is the ordinal held in nomTaille_
+    const char* nom_ = nullptr; // the name element's content as written; null: the label is
+                                // the ordinal held in nomTaille_
     const char* lignes_ = nullptr;
     std::uint32_t latTaille_ = 0;
     std::uint32_t lonTaille_ = 0;
@@ -54,8 +56,14 @@ using TPoints = std::vector<TPoint, TAllocateurGrandsBlocs<TPoint>>;
 struct TListePoints {
     TPoints points;
     std::shared_ptr<const void> texte; // the bytes that the points view
+    // The points' element as the file names it ("trkpt", "rtept", or with a namespace prefix
+    // such as "gpx:trkpt"): the output writes its records with it.
+    std::string balise = "trkpt";
+    // How many track segments (or tracks, or routes) the points came from; they are read, and
+    // written, as one run.
+    int segments = 1;
 };
 
-// Cuts one line (without its line end) at every "><": the ">" ends one fragment, the "<" begins
-// the next. The fragments are views into the line and give it back when joined.
+// Cuts one line (without its line end) into its fragments (see TCurseurFragments). The
+// fragments are views into the line and give it back when joined.
 [[nodiscard]] std::vector<std::string_view> decoupeLigne(std::string_view ligne);

@@ -1,9 +1,41 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
+#include <string>
+
+// The error number of an EInOutError for a path that names something other than a regular
+// file or a folder (a device, a FIFO, a socket).
+inline constexpr int erreurPasFichierOrdinaire = -1;
 
 // A file operation failed: a file cannot be opened, read, written, closed or put in place.
+// `code` is the system's error number (errno), erreurPasFichierOrdinaire, or 0 when there is
+// none.
 class EInOutError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit EInOutError(const std::string& message, int code = 0)
+        : std::runtime_error(message), code_(code) {}
+    [[nodiscard]] int code() const { return code_; }
+
+private:
+    int code_;
+};
+
+// The file was read but holds no track the reader can take.
+class ETraceInvalide : public std::runtime_error {
+public:
+    enum class TRaison {
+        aucunPoint,    // no track point and no route point
+        pointNonFerme, // the point numbered `point` is never closed
+        tropGrand,     // over the size that a document can hold
+    };
+
+    ETraceInvalide(TRaison raison, const std::string& message, std::int32_t point = 0)
+        : std::runtime_error(message), raison_(raison), point_(point) {}
+    [[nodiscard]] TRaison raison() const { return raison_; }
+    [[nodiscard]] std::int32_t point() const { return point_; }
+
+private:
+    TRaison raison_;
+    std::int32_t point_;
 };

@@ -10,31 +10,47 @@
     return texte.find(motif) != std::string_view::npos;
 }
 
-// Position just past the first fragment of a line: after the ">" of its first "><", or the
-// line's length when it holds none.
-[[nodiscard]] std::size_t finFragment(std::string_view ligne);
+// Where `motif` first stands in `fragment` outside its CDATA sections and comments, or npos.
+// The fragment must begin outside them, as every fragment does.
+[[nodiscard]] std::size_t chercheHorsSections(std::string_view fragment, std::string_view motif,
+                                              std::size_t depuis = 0);
 
-// Walks a text fragment by fragment: the text is cut into lines at each line feed (a carriage
-// return directly before it belongs to the line end), and every line at each "><". The text
-// must hold no carriage return other than those of CR LF line ends.
+// Walks a text fragment by fragment. A line ends at LF, CR LF or a CR alone (the line end
+// belongs to no fragment); a fragment ends after a ">" that is followed, on its line, by
+// blanks (spaces or tabs) and a "<": the blanks begin the next fragment. A CDATA section or a
+// comment is never cut, not even at a line end, and no cut is made between a CDATA section and
+// the tags right before and after it, so a fragment may hold line ends inside them.
 class TCurseurFragments {
 public:
     explicit TCurseurFragments(std::string_view texte) : texte_(texte) {}
 
-    // True once no line is left; a line end at the very end of the text opens no further line.
-    [[nodiscard]] bool fini() const { return !dansLigne_ && position_ >= texte_.size(); }
+    // True once no fragment is left; a line end at the very end of the text opens no further
+    // line.
+    [[nodiscard]] bool fini() const { return position_ >= texte_.size(); }
 
     // The next fragment, a view into the text; at the end of the text, an empty one.
     std::string_view suivant();
 
 private:
-    void commenceLigne();
+    // The first position at or after `chercheDepuis` where a search found something: it
+    // answers every later search from a position up to it, so that the text is searched once
+    // whatever the number of fragments. Empty at first.
+    struct TProchain {
+        std::size_t chercheDepuis = 1;
+        std::size_t trouve = 0;
+    };
+    template <class Recherche>
+    std::size_t memorise(TProchain& memoire, std::size_t depuis, Recherche recherche) const;
+    [[nodiscard]] std::size_t prochainOctet(char octet, std::size_t depuis) const;
+    std::size_t finDeLigne(std::size_t depuis);
+    std::size_t debutSection(std::size_t depuis);
+    [[nodiscard]] bool coupeApres(std::size_t chevron, std::size_t limite) const;
 
     std::string_view texte_;
     std::size_t position_ = 0;
-    std::size_t finLigne_ = 0;
-    std::size_t debutLigneSuivante_ = 0;
-    bool dansLigne_ = false;
+    TProchain lf_;
+    TProchain cr_;
+    TProchain section_;
 };
 
 // A list of fragments that follow one another in one text. It keeps a single view from the

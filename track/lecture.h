@@ -5,15 +5,7 @@
 
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
-
-// The file was read but holds no track the reader can take: no point, or a last point
-// that is never closed.
-class ETraceInvalide : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // Told by the reader how far it has come; each call returns before the reader goes on.
 class TRecepteurLecture {
@@ -32,11 +24,23 @@ public:
     void pointTrouve(std::int32_t) override {}
 };
 
+// One file read: its points and the text around them.
+struct TDocument {
+    TListePoints points;
+    TTrace trace;
+};
+
+// Reads the GPX file at `chemin` (bytes, as given). Its track points, or its route points when
+// it has no track point, are the document's points. Throws EInOutError (the file cannot be
+// opened or read; anything but a regular file is refused), ETraceInvalide (no point, a point
+// never closed, a file too large) or std::bad_alloc.
+[[nodiscard]] TDocument lisDocument(const std::string& chemin, TRecepteurLecture& recepteur);
+
 // The current track document: empty before the first successful read, then the document of the
 // last successful read. A failed read leaves both as they were.
 inline std::optional<TListePoints> listePoints;
 inline std::optional<TTrace> trace;
 
-// Reads the GPX file at `chemin` (bytes, as given) into a new current document and returns its
-// number of points. Throws EInOutError or ETraceInvalide; the document is then unchanged.
+// Reads the file as lisDocument does into a new current document and returns its number of
+// points; on failure the document is unchanged.
 std::int32_t lireTrace(const std::string& chemin, TRecepteurLecture& recepteur);

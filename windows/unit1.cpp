@@ -170,6 +170,9 @@ void TForm1::FileOpen1Accept(const QString& nomFichier) { Edit1->setText(nomFich
 void TForm1::Button3Click() {
     const std::string chemin = octetsNom(Edit1->text());
     TSuiviLecture suivi(*this);
+    // The window comes back whatever happens, a fault of the program included.
+    const std::unique_ptr<TForm1, void (*)(TForm1*)> finLecture(
+        this, [](TForm1* fenetre) { fenetre->termineLecture(); });
     try {
         const std::int32_t nombre = lireTrace(chemin, suivi);
         Form2->afficheNombreFinal(nombre);
@@ -178,9 +181,8 @@ void TForm1::Button3Click() {
         libelles_.recharge();
         cbPoints->choisit(libelles_.rowCount() > 0 ? 0 : -1);
     } catch (const std::exception&) {
-        services_.boites.erreur(messageEchecLecture(chemin));
+        services_.boites.erreur(messageEchecLecture(chemin, causeEchecLecture()));
     }
-    termineLecture();
 }
 
 void TForm1::termineLecture() {

@@ -36,7 +36,7 @@ attend "lire" 0 $'3 points\n1\t1\n2\tCol\n3\t3' "" -- "$cli" lire trois-points.g
 
 attend "inverser goes on after a file it cannot read" 1 \
     $'Le fichier trois-points_INV.gpx a été généré avec succes\nLe fichier un-point-lf_INV.gpx a été généré avec succes' \
-    "Impossible d'ouvrir le fichierabsent.gpx" -- \
+    "Impossible d'ouvrir le fichierabsent.gpx"$'\n\n'"Le fichier n'existe pas." -- \
     "$cli" inverser trois-points.gpx absent.gpx un-point-lf.gpx
 identique trois-points_INV.gpx "$donnees"/attendu/trois-points_INV.gpx
 identique un-point-lf_INV.gpx "$donnees"/attendu/un-point-lf_INV.gpx
@@ -53,7 +53,11 @@ attend "origine past the last point" 1 "" "La trace ne compte que 3 points" -- \
     "$cli" origine trois-points.gpx --index 4
 attend "origine with an unknown label" 1 "" "Aucun point ne porte le nom Sommet" -- \
     "$cli" origine trois-points.gpx --point Sommet
-attend "origine on a missing file" 1 "" "Impossible d'ouvrir le fichierabsent.gpx" -- \
+attend "origine on a folder" 1 "" "Impossible d'ouvrir le fichier."$'\n\n'"C'est un dossier, pas un fichier." -- \
+    "$cli" origine . --index 1
+attend "lire on a device" 1 "" "Impossible d'ouvrir le fichier/dev/zero"$'\n\n'"Ce n'est pas un fichier ordinaire (un périphérique ou un tube, par exemple)." -- \
+    "$cli" lire /dev/zero
+attend "origine on a missing file" 1 "" "Impossible d'ouvrir le fichierabsent.gpx"$'\n\n'"Le fichier n'existe pas." -- \
     "$cli" origine absent.gpx --index 1
 
 usage=$'\nVoir vireloup-cli --help'

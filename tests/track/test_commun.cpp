@@ -13,12 +13,14 @@ struct CasAttributs {
     std::string lon;
 };
 
-TEST(TPoint, TakesCoordinatesByteForByteOnlyFromLowerCaseDoubleQuotedAttributes) {
+TEST(TPoint, TakesCoordinatesByteForByteFromLowerCaseAttributesInEitherQuotes) {
     const std::vector<CasAttributs> cas = {
         {R"(<trkpt lat="45.1234567890" lon="-5.0">)", "45.1234567890", "-5.0"},
         {R"(<trkpt lon="+6.10" lat="-0.000">)", "-0.000", "+6.10"},
-        {R"(<trkpt lat='45.1' lon='6.2'>)", "", ""},
-        {R"(<trkpt lat = "45.1" lon= "6.2">)", "", ""},
+        {R"(<trkpt lat='45.1' lon='6.2'>)", "45.1", "6.2"},
+        {R"(<trkpt lat = "45.1" lon=	"6.2">)", "45.1", "6.2"},
+        {R"(<trkpt lat='4"5' lon="6'2">)", "4\"5", "6'2"},
+        {R"(<trkpt lat lon="1" lat="2">)", "2", "1"},
         {R"(<trkpt LAT="45.1" Lon="6.2">)", "", ""},
         {R"(<trkpt lat="" lon="6.2">)", "", "6.2"},
         {R"(<trkpt lon="6.2" lat=")", "", "6.2"},
@@ -46,11 +48,17 @@ TEST(TPoint, LabelsFromTheLastNameLineOrElseTheOrdinal) {
         {"<ele>3</ele>", 7, "7"},
         {"  <name>Col du Galibier</name>", 1, "Col du Galibier"},
         {"<name>A</name>\n<ele>1</ele>\n<name>B</name>", 1, "B"},
-        {"<name> </name>", 2, " "},
+        {"<name> x </name>", 2, " x "},
+        {"<name> </name>", 2, "2"}, // cut at the blank: two lines
         {"<name>\nCol\n</name>", 3, "3"},
         {"<name>", 4, "4"},
-        {"<name>A</name>\n</name> <name>", 5, "5"},
-        {"<name>Caf&eacute; &amp; co</name>", 6, "Caf&eacute; &amp; co"},
+        {"<name>A</name>\n</name>x<name>", 5, "5"},
+        {"<name>Caf&#233; &amp; Gare &#x1F6B2;</name>", 6, "Caf\xC3\xA9 & Gare \xF0\x9F\x9A\xB2"},
+        {"<name>&lt;&gt;&quot;&apos;&eacute;&#0;&#xD800;&amp</name>", 6,
+         "<>\"'&eacute;&#0;&#xD800;&amp"},
+        {"<name><![CDATA[T-0002 &amp;]]></name>", 9, "T-0002 &amp;"},
+        {"<name><![CDATA[]]><!-- none --></name>", 9, "9"},
+        {"<name>a<!-- </name> -->b</name>", 9, "ab"},
         {"<name id=\"1\">X</name>", 8, "8"},
         {"", 2147483647, "2147483647"},
     };

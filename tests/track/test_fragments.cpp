@@ -15,29 +15,29 @@ struct CasDecoupe {
     Fragments attendus;
 };
 
-std::size_t occurrences(std::string_view texte, std::string_view motif) {
-    std::size_t n = 0;
-    for (auto p = texte.find(motif); p != std::string_view::npos; p = texte.find(motif, p + 1)) {
-        ++n;
-    }
-    return n;
-}
-
-TEST(DecoupeLigne, CutsAtEveryTouchingCloseOpenPairAndKeepsTheInvariants) {
+TEST(DecoupeLigne, CutsBetweenTagsAndKeepsTheInvariants) {
     const std::vector<CasDecoupe> cas = {
         {"", {""}},
         {"no tag at all", {"no tag at all"}},
         {"><", {">", "<"}},
         {"<a><b>", {"<a>", "<b>"}},
-        {"<a> <b>", {"<a> <b>"}},
+        {"<a> <b>", {"<a>", " <b>"}},
+        {"<a> \t <b> x <c>", {"<a>", " \t <b> x <c>"}},
         {"   <a><b/><c>", {"   <a>", "<b/>", "<c>"}},
         {"<ele>12</ele><time>t</time>", {"<ele>12</ele>", "<time>t</time>"}},
         {"<a>><b>", {"<a>>", "<b>"}},
         {"<a><<b>", {"<a>", "<<b>"}},
+        {"<a> ", {"<a> "}},
         {R"(<x v="1><2"/>)", {R"(<x v="1>)", R"(<2"/>)"}},
-        {"<!-- a><b -->", {"<!-- a>", "<b -->"}},
         {"text<a>tail", {"text<a>tail"}},
         {std::string("<a>\0<b>", 7), {std::string_view("<a>\0<b>", 7)}},
+        // Nothing inside a comment or a CDATA section is cut; tags around a comment are.
+        {"<!-- a><b --><c> <!--x--> <d>", {"<!-- a><b -->", "<c>", " <!--x-->", " <d>"}},
+        {"<name><![CDATA[<b>x</b>]]></name><e>", {"<name><![CDATA[<b>x</b>]]></name>", "<e>"}},
+        {"<d> <![CDATA[a]]> </d>", {"<d> <![CDATA[a]]> </d>"}},
+        {"<d><![CDATA[never closed ]]<a><b>", {"<d><![CDATA[never closed ]]<a><b>"}},
+        {"<a><!-- never closed --<a><b>", {"<a>", "<!-- never closed --<a><b>"}},
+        {"<!DOCTYPE x><a>", {"<!DOCTYPE x>", "<a>"}},
     };
     for (const auto& [ligne, attendus] : cas) {
         SCOPED_TRACE(ligne);
@@ -50,11 +50,10 @@ TEST(DecoupeLigne, CutsAtEveryTouchingCloseOpenPairAndKeepsTheInvariants) {
                 EXPECT_EQ(fragments[i].back(), '>');
             }
             if (i > 0) {
-                EXPECT_EQ(fragments[i].front(), '<');
+                EXPECT_EQ(fragments[i][fragments[i].find_first_not_of(" \t")], '<');
             }
         }
         EXPECT_EQ(rejoint, ligne);
-        EXPECT_EQ(fragments.size(), occurrences(ligne, "><") + 1);
     }
 }
 
@@ -74,17 +73,24 @@ struct CasCurseur {
     Fragments attendus;
 };
 
-TEST(CurseurFragments, CutsLinesAtLineFeedsWithOrWithoutCarriageReturn) {
+TEST(CurseurFragments, CutsLinesAtLineFeedsCarriageReturnsOrBoth) {
     const std::vector<CasCurseur> cas = {
         {"", {}},
         {"\n", {""}},
         {"a", {"a"}},
         {"a\n", {"a"}},
         {"a\r\n", {"a"}},
+        {"a\r", {"a"}},
         {"a\n\n", {"a", ""}},
         {"a\r\n\r\nb", {"a", "", "b"}},
+        {"a\r\rb\n\rc", {"a", "", "b", "", "c"}},
+        {"solid red\rtwo line widths", {"solid red", "two line widths"}},
         {"  <a><b>\r\n <c>", {"  <a>", "<b>", " <c>"}},
         {"<a>\n<b>", {"<a>", "<b>"}},
+        {"<a>\n <b>", {"<a>", " <b>"}},
+        // A section runs over line ends, which stay in its fragment as they came.
+        {"<d><![CDATA[a\r\n<b>\rc]]></d>\n<e>", {"<d><![CDATA[a\r\n<b>\rc]]></d>", "<e>"}},
+        {"<!-- <trkpt>\n</trkpt> -->\r<e>", {"<!-- <trkpt>\n</trkpt> -->", "<e>"}},
     };
     for (const auto& [texte, attendus] : cas) {
         SCOPED_TRACE(testing::PrintToString(texte));
@@ -99,7 +105,9 @@ TEST(CurseurFragments, CutsLinesAtLineFeedsWithOrWithoutCarriageReturn) {
 // Any run of consecutive fragments of a text, kept in a TListeFragments, must come back
 // exactly: empty fragments, empty lines and both line ends included.
 TEST(ListeFragments, GivesBackEveryRunOfConsecutiveFragments) {
-    const std::vector<std::string> morceaux = {"<", ">", "a", " ", "\n", "\r\n", "<b>", "><"};
+    const std::vector<std::string> morceaux = {"<",    ">",    "a",    " ",         "\n",
+                                               "\r\n", "\r",   "<b>",  "><",        "<!--",
+                                               "-->",  "]]>", "\t<", "<![CDATA["};
     std::mt19937 hasard(12345);
     for (int essai = 0; essai < 2000; ++essai) {
         std::string texte;

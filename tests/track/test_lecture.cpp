@@ -104,9 +104,10 @@ const std::string P = R"(<trkpt lat="1" lon="2">)";
 TEST(LireTrace, FollowsTheInputRuleAndTheFragmentRules) {
     using namespace std::string_literals;
     const std::vector<CasLecture> cas = {
-        {"lone CRs are dropped", "<a>\r" + P + "\r <ele>1</ele>\r</trkpt>\r</a>",
-         "entete[<a>]\npt 1 2 1[]\npied[</a>]"},
-        {"CR CR LF is one line end", "<a>\r\r\n" + P + "\n</trkpt>", "entete[<a>]\npt 1 2 1[]\npied[]"},
+        {"lone CRs end lines", "<a>\r" + P + "\r <ele>1</ele>\r</trkpt>\r</a>",
+         "entete[<a>]\npt 1 2 1[ <ele>1</ele>]\npied[</a>]"},
+        {"a CR before CR LF ends a line of its own", "<a>\r\r\n" + P + "\n</trkpt>",
+         "entete[<a>|]\npt 1 2 1[]\npied[]"},
         {"Ctrl-Z at a line start ends the input", P + "\n</trkpt>\n</a>\n\x1A<b>\n<c>",
          "entete[]\npt 1 2 1[]\npied[</a>]"},
         {"Ctrl-Z inside a line ends it", P + "\n</trkpt>\n</trk>\x1A</a>",
@@ -120,8 +121,26 @@ TEST(LireTrace, FollowsTheInputRuleAndTheFragmentRules) {
         {"tags between segments are dropped",
          "<trkseg>\n" + P + "</trkpt></trkseg>\n<trkseg>" + P + "</trkpt>\n</trkseg>",
          "entete[<trkseg>]\npt 1 2 1[]\npt 1 2 2[]\npied[</trkseg>]"},
-        {"a segment tag on the opening line is lost", "<a>\n<trkseg> " + P + "\n</trkpt>",
-         "entete[<a>]\npt 1 2 1[]\npied[]"},
+        {"a segment tag before the opening tag, with a blank, stays in the header",
+         "<a>\n<trkseg> " + P + "\n</trkpt>", "entete[<a>|<trkseg>]\npt 1 2 1[]\npied[]"},
+        {"points separated by blanks on one line",
+         "<trkseg> <trkpt lat=\"1\" lon=\"2\"/> <trkpt lat=\"3\" lon=\"4\"/>\t" + P +
+             " <ele>5</ele> </trkpt> </trkseg>",
+         "entete[<trkseg>]\npt 1 2 1[]\npt 3 4 2[]\npt 1 2 3[ <ele>5</ele>]\npied[ </trkseg>]"},
+        {"text between points in one fragment hides none of them",
+         P + "</trkpt>x" + P + "y</trkpt>z<trkpt lat='5' lon='6'/>",
+         "entete[]\npt 1 2 1[]\npt 1 2 2[y]\npt 5 6 3[]\npied[]"},
+        {"commented-out points and names are not read",
+         "<!-- " + P + "\n</trkpt> -->\n" + P + "\n<!-- <name>X</name> -->\n</trkpt>",
+         "entete[<!-- " + P + "\n</trkpt> -->]\npt 1 2 1[<!-- <name>X</name> -->]\npied[]"},
+        {"a CDATA section is one line, its tags are text",
+         P + "\n<desc><![CDATA[<b>\n</trkpt>]]></desc>\n</trkpt>",
+         "entete[]\npt 1 2 1[<desc><![CDATA[<b>\n</trkpt>]]></desc>]\npied[]"},
+        {"prefixed points", "<g:trk><g:trkpt lat=\"1\" lon=\"2\"><g:ele>3</g:ele></g:trkpt></g:trk>",
+         "entete[<g:trk>]\npt 1 2 1[<g:ele>3</g:ele>]\npied[</g:trk>]"},
+        {"route points when there is no track point",
+         "<!-- <trkpt> --><rte><rtept lat=\"1\" lon=\"2\"><name>A</name></rtept></rte>",
+         "entete[<!-- <trkpt> -->|<rte>]\npt 1 2 A[<name>A</name>]\npied[</rte>]"},
         {"a stray closing tag does not pull the last point into the footer",
          P + "\n</trkpt>\n</trkpt>\n" + P + "\n<ele>2</ele>\n</trkpt>\n</gpx>",
          "entete[]\npt 1 2 1[]\npt 1 2 2[<ele>2</ele>]\npied[</gpx>]"},
@@ -135,7 +154,7 @@ TEST(LireTrace, FollowsTheInputRuleAndTheFragmentRules) {
          "entete[]\npt 1 2 1[<ele>3</ele>]\npt 4 5 2[]\npied[]"},
         {"opening and closing tags in one fragment make a whole point",
          P + " <ele>5</ele> <name>X</name> </trkpt>\n" + P + " </trkpt>\n" + P + "x</trkpt>",
-         "entete[]\npt 1 2 X[ <ele>5</ele> <name>X</name> ]\npt 1 2 2[ ]\npt 1 2 3[x]\npied[]"},
+         "entete[]\npt 1 2 X[ <ele>5</ele>| <name>X</name>]\npt 1 2 2[]\npt 1 2 3[x]\npied[]"},
     };
     for (const auto& [nom, octets, document] : cas) {
         SCOPED_TRACE(nom);

@@ -180,15 +180,20 @@ private slots:
     void chaqueEchecDeLectureLaisseLeCompteEtLeChoix_data() {
         QTest::addColumn<QString>("contenu");
         QTest::addColumn<bool>("chargementMontre");
-        QTest::newRow("missing file") << QString() << false;
-        QTest::newRow("no track point") << "<gpx>\n<wpt lat=\"1\" lon=\"2\"/>\n</gpx>\n" << true;
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("missing file") << QString() << false << "Le fichier n'existe pas.";
+        QTest::newRow("no track point") << "<gpx>\n<wpt lat=\"1\" lon=\"2\"/>\n</gpx>\n" << true
+                                        << "Le fichier ne contient aucun point de trace ni de "
+                                           "route (<trkpt> ou <rtept>).";
         QTest::newRow("last point never closed")
-            << "<trkpt lat=\"1\" lon=\"2\">\n</trkpt>\n<trkpt lat=\"3\" lon=\"4\">\n" << true;
+            << "<trkpt lat=\"1\" lon=\"2\">\n</trkpt>\n<trkpt lat=\"3\" lon=\"4\">\n" << true
+            << "Le point n° 2 n'est jamais fermé.";
     }
 
     void chaqueEchecDeLectureLaisseLeCompteEtLeChoix() {
         QFETCH(QString, contenu);
         QFETCH(bool, chargementMontre);
+        QFETCH(QString, cause);
         lit(copie("trois-points.gpx", "tour.gpx"));
         form1_->cbPoints->choisit(1);
         temoin_.evenements.clear();
@@ -198,7 +203,7 @@ private slots:
         lit(fichier);
         QCOMPARE(boites_.boites.size(), 1U);
         QCOMPARE(boites_.boites[0].genre, QStringLiteral("erreur"));
-        QCOMPARE(boites_.boites[0].texte, "Impossible d'ouvrir le fichier" + fichier);
+        QCOMPARE(boites_.boites[0].texte, "Impossible d'ouvrir le fichier" + fichier + "\n\n" + cause);
         QCOMPARE(boites_.boites[0].chargementVisible, chargementMontre);
         const QStringList attendus = chargementMontre
                                          ? QStringList{"show (main disabled)", "hide (main disabled)"}
@@ -211,10 +216,11 @@ private slots:
         QVERIFY(form1_->isEnabled() && !form2_->isVisible());
     }
 
-    void unChampVideDonneLeMessageSeul() {
+    void unChampVideDonneLeMessageSansNom() {
         lit(QString());
         QCOMPARE(boites_.boites.size(), 1U);
-        QCOMPARE(boites_.boites[0].texte, QStringLiteral("Impossible d'ouvrir le fichier"));
+        QCOMPARE(boites_.boites[0].texte,
+                 QStringLiteral("Impossible d'ouvrir le fichier\n\nLe fichier n'existe pas."));
         QVERIFY(form1_->nbPoints->text().isEmpty());
     }
 
