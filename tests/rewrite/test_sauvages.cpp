@@ -1,0 +1,147 @@
+// Files as they come from the wild: what the reader takes from them, and outputs that stay
+// well-formed XML, checked by an XML parser.
+#include "rewrite/actions.h"
+#include "rewrite/sortie.h"
+#include "tests/support/fichiers.h"
+#include "track/lecture.h"
+
+#include <QByteArray>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::filesystem::path sauvages = std::filesystem::path(DONNEES_TEST) / "sauvages";
+
+bool bienForme(const std::string& octets) {
+    QXmlStreamReader lecteur(QByteArray::fromStdString(octets));
+    while (!lecteur.atEnd()) {
+        lecteur.readNext();
+    }
+    return !lecteur.hasError();
+}
+
+// Both outputs with the default options, as bytes: the reversal, then the loop from the
+// second point.
+std::pair<std::string, std::string> sorties(const std::string& entree) {
+    const TMessage inversion = inverseOrdre(entree, listePoints, trace);
+    const std::string libelle = listePoints->points.at(1).nom();
+    const TMessage boucle = changeOrigine({.nomFichier = entree,
+                                           .libelle = libelle,
+                                           .indexChoisi = 1,
+                                           .supprimeTime = true,
+                                           .supprimeBounds = true},
+                                          listePoints, trace);
+    EXPECT_EQ(inversion.genre, TGenreMessage::information) << inversion.texte;
+    EXPECT_EQ(boucle.genre, TGenreMessage::information) << boucle.texte;
+    return {litFichier(nomSortie(entree, "_INV")), litFichier(nomSortie(entree, "_DEP_" + libelle))};
+}
+
+struct CasSauvage {
+    std::string fixture;
+    std::string balise;
+    int segments;
+    std::vector<std::string> coordonnees; // "lat lon" of each point
+    std::vector<std::string> libelles;
+    std::string dansLesSorties;  // bytes that both outputs hold
+    std::string horsDeLaBoucle; // bytes that the loop leaves out
+};
+
+TEST(FichiersSauvages, NoPointLostNoTextChangedAndWellFormedOutputs) {
+    const std::vector<CasSauvage> cas = {
+        {"guillemets-simples.gpx", "trkpt", 1, {"45.1 5.7", "45.2 5.8"}, {"1", "2"},
+         "<trkpt lat=\"45.2\" lon=\"5.8\">\r\n<ele>220</ele>\r\n</trkpt>", ""},
+        {"balises-espacees.gpx", "trkpt", 1, {"45.1 5.7", "45.2 5.8", "45.3 5.9"}, {"1", "2", "3"},
+         "<trk>\r\n<name>Sur une ligne</name>\r\n <trkseg>\r\n", "<time>"},
+        {"fins-de-ligne-cr.gpx", "trkpt", 1, {"45.1 5.7", "45.2 5.8"}, {"1", "2"},
+         "solid red\r\ntwo line widths</desc>", "<time>"},
+        {"cdata-commentaires.gpx", "trkpt", 1, {"45.1 5.7", "45.2 5.8"}, {"1", "2"},
+         "<metadata>\r\n<name><![CDATA[First Track]]></name>\r\n<desc><![CDATA[<p>Une "
+         "<b>boucle</b>\nsur deux lignes</p>]]></desc>\r\n</metadata>",
+         ""},
+        {"libelles.gpx", "trkpt", 1, {"45.1 5.7", "45.2 5.8", "45.3 5.9"},
+         {"T-0002", "Caf\xC3\xA9 & Gare", "<\xC3\xA9t\xC3\xA9>"}, "<name><![CDATA[T-0002]]></name>",
+         ""},
+        {"prefixes.gpx", "ns2:trkpt", 1, {"45.1 5.7", "45.2 5.8"}, {"1", "2"},
+         "<ns2:trkpt lat=\"45.1\" lon=\"5.7\">\r\n<ns2:ele>210</ns2:ele>\r\n</ns2:trkpt>", ""},
+        {"route.gpx", "rtept", 1, {"45.1 5.7", "45.2 5.8", "45.1 5.7"},
+         {"D\xC3\xA9part", "Col", "Arriv\xC3\xA9"
+                                 "e"},
+         "<rtept lat=\"45.2\" lon=\"5.8\">\r\n<name>Col</name>\r\n</rtept>", ""},
+        {"bounds-replie.gpx", "trkpt", 1, {"45.1 5.7", "45.2 5.8"}, {"1", "2"},
+         "<metadata>\r\n", "<bounds"},
+        {"segments.gpx", "trkpt", 3, {"45.1 5.7", "45.2 5.8", "45.3 5.9", "45.4 6.0"},
+         {"1", "2", "3", "4"}, "</trkpt>\r\n<trkpt lat=\"45.2\" lon=\"5.8\">", ""},
+        {"time-sur-plusieurs-lignes.gpx", "trkpt", 1, {"45.1 5.7", "45.2 5.8"}, {"1", "2"},
+         "<ele>210</ele>\r\n", "Z</time>"},
+    };
+    for (const auto& cas1 : cas) {
+        SCOPED_TRACE(cas1.fixture);
+        const TDossierTemporaire dossier;
+        const std::string octets = litFichier(sauvages / cas1.fixture);
+        ASSERT_TRUE(bienForme(octets));
+        const std::string entree = dossier.ecrit(cas1.fixture, octets);
+        TSansSuivi recepteur;
+        ASSERT_EQ(lireTrace(entree, recepteur), static_cast<std::int32_t>(cas1.coordonnees.size()));
+        EXPECT_EQ(listePoints->balise, cas1.balise);
+        EXPECT_EQ(listePoints->segments, cas1.segments);
+        std::vector<std::string> coordonnees;
+        std::vector<std::string> libelles;
+        for (const TPoint& point : listePoints->points) {
+            coordonnees.push_back(std::string(point.lat()) + " " + std::string(point.lon()));
+            libelles.push_back(point.nom());
+        }
+        EXPECT_EQ(coordonnees, cas1.coordonnees);
+        EXPECT_EQ(libelles, cas1.libelles);
+
+        const auto [inversion, boucle] = sorties(entree);
+        EXPECT_TRUE(bienForme(inversion)) << inversion;
+        EXPECT_TRUE(bienForme(boucle)) << boucle;
+        EXPECT_TRUE(contient(inversion, cas1.dansLesSorties)) << inversion;
+        EXPECT_TRUE(contient(boucle, cas1.dansLesSorties)) << boucle;
+        if (!cas1.horsDeLaBoucle.empty()) {
+            EXPECT_FALSE(contient(boucle, cas1.horsDeLaBoucle)) << boucle;
+            EXPECT_TRUE(contient(inversion, cas1.horsDeLaBoucle)) << inversion;
+        }
+    }
+}
+
+// Every real file of the shared corpus, when it is there: both actions give a well-formed
+// output for every well-formed input that holds points.
+TEST(FichiersSauvages, EveryCorpusFileGivesWellFormedOutputs) {
+    const std::filesystem::path corpus = CORPUS;
+    if (!std::filesystem::is_directory(corpus)) {
+        GTEST_SKIP() << "no corpus at " << corpus;
+    }
+    int lus = 0;
+    for (const auto& entree : std::filesystem::directory_iterator(corpus)) {
+        if (entree.path().extension() != ".gpx") {
+            continue;
+        }
+        SCOPED_TRACE(entree.path().filename().string());
+        const TDossierTemporaire dossier;
+        const std::string octets = litFichier(entree.path());
+        const std::string copie = dossier.ecrit(entree.path().filename().string(), octets);
+        TSansSuivi recepteur;
+        try {
+            if (lireTrace(copie, recepteur) < 2) {
+                continue;
+            }
+        } catch (const ETraceInvalide&) {
+            continue;
+        }
+        ++lus;
+        const auto [inversion, boucle] = sorties(copie);
+        if (bienForme(octets)) {
+            EXPECT_TRUE(bienForme(inversion));
+            EXPECT_TRUE(bienForme(boucle));
+        }
+    }
+    EXPECT_GT(lus, 0);
+}
+
+} // namespace
