@@ -1,10 +1,13 @@
 // vireloup-cli: the window's two actions for scripts and batch use, on the same reader and
 // writers, with the same messages.
+#include "cli/terminal.h"
 #include "rewrite/actions.h"
 #include "rewrite/messages.h"
 #include "track/lecture.h"
 
+#include <algorithm>
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -48,10 +51,11 @@ void ecrit(std::FILE* flux, std::string_view texte) {
     std::fputc('\n', flux);
 }
 
+// Messages name files and points that come from outside: they are printed escaped.
 class TConsole : public TBoitesMessage {
 public:
-    void erreur(std::string_view texte) override { ecrit(stderr, texte); }
-    void information(std::string_view texte) override { ecrit(stdout, texte); }
+    void erreur(std::string_view texte) override { ecrit(stderr, echappe(texte, true)); }
+    void information(std::string_view texte) override { ecrit(stdout, echappe(texte, true)); }
 };
 
 // Counts the points found on the terminal; says nothing when the error output is not one.
@@ -80,9 +84,20 @@ private:
 };
 
 int usage(std::string_view probleme) {
-    std::fprintf(stderr, "vireloup-cli : %.*s\nVoir vireloup-cli --help\n",
-                 static_cast<int>(probleme.size()), probleme.data());
+    const std::string sur = echappe(probleme);
+    std::fprintf(stderr, "vireloup-cli : %s\nVoir vireloup-cli --help\n", sur.c_str());
     return erreurUsage;
+}
+
+// A write to the standard output or error that failed (a full disk, a closed pipe) must not
+// pass for success.
+int verifieSorties(int statut) {
+    const bool sortieEchouee = std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
+    if (sortieEchouee) {
+        std::fputs("vireloup-cli : impossible d'écrire sur la sortie standard\n", stderr);
+    }
+    const bool erreurEchouee = std::fflush(stderr) != 0 || std::ferror(stderr) != 0;
+    return sortieEchouee || erreurEchouee ? std::max(statut, echec) : statut;
 }
 
 // Reads the file into the current document; says so and returns false when it cannot.
@@ -111,7 +126,7 @@ int commandeLire(const std::vector<std::string>& arguments, TConsole& console) {
     std::size_t position = 0;
     for (const TPoint& point : listePoints->points) {
         std::printf("%zu\t", ++position);
-        ecrit(stdout, point.nom());
+        ecrit(stdout, echappe(point.nom()));
     }
     return succes;
 }
@@ -207,11 +222,7 @@ int commandeOrigine(const std::vector<std::string>& arguments, TConsole& console
     return message.genre == TGenreMessage::erreur ? echec : succes;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + std::min(argc, 2), argv + argc);
-    const std::string_view commande = argc > 1 ? argv[1] : "";
+int lanceCommande(std::string_view commande, const std::vector<std::string>& arguments) {
     TConsole console;
     if (commande == "--help" || commande == "-h") {
         std::fwrite(aide.data(), 1, aide.size(), stdout);
@@ -228,4 +239,14 @@ int main(int argc, char** argv) {
     }
     return usage(commande.empty() ? "une commande est attendue : lire, inverser ou origine"
                                   : "commande inconnue : " + std::string(commande));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Past a file size limit a write must fail and be reported, not kill the program and
+    // leave a partial file.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const std::vector<std::string> arguments(argv + std::min(argc, 2), argv + argc);
+    return verifieSorties(lanceCommande(argc > 1 ? argv[1] : "", arguments));
 }

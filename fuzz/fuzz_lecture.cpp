@@ -1,9 +1,12 @@
 // libFuzzer target: any bytes as a GPX file, read, then checked against the fragmenter's
-// invariants and written out both ways. Build with -DVIRELOUP_FUZZ=ON and clang.
+// invariants and written out both ways. Build with -DVIRELOUP_FUZZ=ON and clang; run with the
+// dictionary and the test fixtures as seeds:
+//   fuzz_lecture -dict=fuzz/gpx.dict tests/data
 #include "rewrite/actions.h"
 #include "track/lecture.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include <sys/mman.h>
@@ -17,6 +20,29 @@ void verifie(bool condition) {
     }
 }
 
+// The outputs go to a folder of their own, removed when the run ends.
+class TDossierSorties {
+public:
+    TDossierSorties() {
+        std::string modele = (std::filesystem::temp_directory_path() / "vireloup-fuzz-XXXXXX").string();
+        verifie(::mkdtemp(modele.data()) != nullptr);
+        chemin_ = modele;
+    }
+    ~TDossierSorties() {
+        std::error_code ignore;
+        std::filesystem::remove_all(chemin_, ignore);
+    }
+    TDossierSorties(const TDossierSorties&) = delete;
+    TDossierSorties& operator=(const TDossierSorties&) = delete;
+
+    [[nodiscard]] std::string sortie() const { return (chemin_ / "trace.gpx").string(); }
+
+private:
+    std::filesystem::path chemin_;
+};
+
+const TDossierSorties dossier;
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t taille) {
@@ -26,7 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
     for (const std::string_view fragment : decoupeLigne(texte)) {
         rejoint += fragment;
     }
-    verifie(rejoint == texte);
+    // Line ends belong to no fragment, except inside comments and CDATA sections.
+    verifie(rejoint.size() <= texte.size());
+    if (texte.find_first_of("\r\n") == std::string_view::npos) {
+        verifie(rejoint == texte);
+    }
 
     const int fd = ::memfd_create("gpx", 0);
     verifie(fd >= 0 && ::write(fd, octets, taille) == static_cast<ssize_t>(taille));
@@ -38,13 +68,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
         for (const TPoint& point : listePoints->points) {
             verifie(!point.nom().empty());
             for (const std::string_view ligne : point.lignes()) {
-                verifie(ligne.find('\n') == std::string_view::npos);
+                verifie(ligne.data() >= static_cast<const char*>(listePoints->texte.get()));
             }
         }
-        const std::string sortie = "/tmp/vireloup-fuzz-" + std::to_string(::getpid()) + ".gpx";
+        const std::string sortie = dossier.sortie();
         verifie(inverseOrdre(sortie, listePoints, trace).genre == TGenreMessage::information);
-        verifie(changeOrigine({sortie, "1", nombre - 1, true, true}, listePoints, trace).genre ==
-                TGenreMessage::information);
+        const std::string libelle = "1";
+        verifie(changeOrigine({.nomFichier = sortie,
+                               .libelle = libelle,
+                               .indexChoisi = nombre - 1,
+                               .supprimeTime = true,
+                               .supprimeBounds = true},
+                              listePoints, trace)
+                    .genre == TGenreMessage::information);
     } catch (const ETraceInvalide&) {
     }
     ::close(fd);

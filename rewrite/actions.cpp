@@ -75,9 +75,7 @@ TMessage changeOrigine(const TEntreesChgOrg& entrees, const std::optional<TListe
     if (entrees.libelle.empty() || aucunPoint(points)) {
         return messageRienLu();
     }
-    // The label is a part of a file name only: a separator would send the output elsewhere,
-    // and a NUL would cut the name short.
-    if (entrees.libelle.find_first_of(std::string_view("\\/:\0", 4)) != std::string::npos) {
+    if (!libelleAccepte(entrees.libelle)) {
         return messageEchecCreation(nom);
     }
     const auto& liste = points->points;
@@ -88,7 +86,7 @@ TMessage changeOrigine(const TEntreesChgOrg& entrees, const std::optional<TListe
     }
     const TLignesTime lignesTime =
         entrees.supprimeTime ? TLignesTime::sansTime : TLignesTime::toutes;
-    return genereFichier(nom, [&](TFichierSortie& fichier) {
+    return genereFichier(nom, autour->droits, [&](TFichierSortie& fichier) {
         ecritEnteteFiltree(fichier, autour->entete, entrees.supprimeBounds);
         // The chosen point begins and ends the loop: n + 1 records.
         for (int i = k; i < n; ++i) {
@@ -110,7 +108,7 @@ TMessage inverseOrdre(const std::string& nomFichier, const std::optional<TListeP
     if (!autour) {
         return messageEchecCreation(nom);
     }
-    return genereFichier(nom, [&](TFichierSortie& fichier) {
+    return genereFichier(nom, autour->droits, [&](TFichierSortie& fichier) {
         ecritLignes(fichier, autour->entete);
         for (auto point = points->points.rbegin(); point != points->points.rend(); ++point) {
             ecritPoint(fichier, *point, points->balise, TLignesTime::toutes);

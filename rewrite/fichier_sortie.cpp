@@ -14,37 +14,62 @@ namespace {
 
 constexpr std::size_t tailleTampon = std::size_t{1} << 20;
 
-std::string dossierDe(const std::string& nom) {
-    const std::size_t barre = nom.rfind('/');
-    return barre == std::string::npos ? std::string() : nom.substr(0, barre + 1);
+// A name in the output's folder that nothing else uses.
+std::string nomAuHasard() {
+    static thread_local std::mt19937_64 hasard{std::random_device{}()};
+    char nom[32];
+    std::snprintf(nom, sizeof nom, ".vireloup-%016llx.tmp",
+                  static_cast<unsigned long long>(hasard()));
+    return nom;
 }
 
 } // namespace
 
-TFichierSortie::TFichierSortie(std::string nom) : nom_(std::move(nom)) {
+TFichierSortie::TFichierSortie(std::string nom, mode_t droits) : nom_(std::move(nom)) {
     if (nom_.find('\0') != std::string::npos) {
         errno = EINVAL;
         echoue("cannot create");
     }
-    std::random_device source;
-    std::mt19937_64 hasard(source());
+    // Names are taken relative to the folder: a temporary name then adds nothing to the
+    // length of a path near the system's limit.
+    const std::size_t barre = nom_.rfind('/');
+    const std::string dossier = barre == std::string::npos ? "." : nom_.substr(0, barre + 1);
+    base_ = barre == std::string::npos ? nom_ : nom_.substr(barre + 1);
+    dossier_ = ::open(dossier.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (dossier_ < 0) {
+        echoue("cannot create");
+    }
+    droits &= 0666;
+    fd_ = ::openat(dossier_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, droits);
+    if (fd_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        creeNomme(droits);
+    } else if (fd_ < 0) {
+        echoue("cannot create a temporary file for");
+    }
+    tampon_.reserve(tailleTampon);
+}
+
+void TFichierSortie::creeNomme(mode_t droits) {
     for (int essai = 0; fd_ < 0; ++essai) {
-        char suffixe[32];
-        std::snprintf(suffixe, sizeof suffixe, ".vireloup-%016llx.tmp",
-                      static_cast<unsigned long long>(hasard()));
-        nomTemporaire_ = dossierDe(nom_) + suffixe;
-        fd_ = ::open(nomTemporaire_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        nomTemporaire_ = nomAuHasard();
+        fd_ = ::openat(dossier_, nomTemporaire_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                       droits);
         if (fd_ < 0 && (errno != EEXIST || essai == 100)) {
+            nomTemporaire_.clear();
             echoue("cannot create a temporary file for");
         }
     }
-    tampon_.reserve(tailleTampon);
 }
 
 TFichierSortie::~TFichierSortie() {
     if (fd_ >= 0) {
         ::close(fd_);
-        ::unlink(nomTemporaire_.c_str());
+    }
+    if (!nomTemporaire_.empty()) {
+        ::unlinkat(dossier_, nomTemporaire_.c_str(), 0);
+    }
+    if (dossier_ >= 0) {
+        ::close(dossier_);
     }
 }
 
@@ -84,18 +109,30 @@ void TFichierSortie::valide() {
     if (::fsync(fd_) != 0) {
         echoue("cannot flush");
     }
+    if (nomTemporaire_.empty()) {
+        // An unnamed file gets a name only now, whole, and at once the output's.
+        const std::string anonyme = "/proc/self/fd/" + std::to_string(fd_);
+        for (int essai = 0; nomTemporaire_.empty(); ++essai) {
+            nomTemporaire_ = nomAuHasard();
+            if (::linkat(AT_FDCWD, anonyme.c_str(), dossier_, nomTemporaire_.c_str(),
+                         AT_SYMLINK_FOLLOW) != 0) {
+                nomTemporaire_.clear();
+                if (errno != EEXIST || essai == 100) {
+                    echoue("cannot name");
+                }
+            }
+        }
+    }
     if (::close(std::exchange(fd_, -1)) != 0) {
-        ::unlink(nomTemporaire_.c_str());
         echoue("cannot close");
     }
-    if (::rename(nomTemporaire_.c_str(), nom_.c_str()) != 0) {
-        const int erreur = errno;
-        ::unlink(nomTemporaire_.c_str());
-        errno = erreur;
+    if (::renameat(dossier_, nomTemporaire_.c_str(), dossier_, base_.c_str()) != 0) {
         echoue("cannot replace");
     }
+    nomTemporaire_.clear();
 }
 
 void TFichierSortie::echoue(const char* operation) const {
-    throw EInOutError(std::string(operation) + " '" + nom_ + "': " + std::strerror(errno));
+    const int code = errno;
+    throw EInOutError(std::string(operation) + " '" + nom_ + "': " + std::strerror(code), code);
 }

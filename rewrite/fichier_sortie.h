@@ -4,13 +4,17 @@
 #include <string>
 #include <string_view>
 
-// An output file that appears under its name only once it is whole. The lines go to a
-// temporary file in the same folder; valide() puts it in place of the name. Until then a file
-// already bearing the name stays as it was, and a failure or an early end removes the
-// temporary file. Every failure throws EInOutError.
+#include <sys/types.h>
+
+// An output file that appears under its name only once it is whole. The lines go to an unnamed
+// temporary file in the same folder (a named one, removed on failure, where the file system has
+// no unnamed files); valide() puts it in place of the name. Until then a file already bearing
+// the name stays as it was, and a crash leaves nothing behind. Every failure throws
+// EInOutError.
 class TFichierSortie {
 public:
-    explicit TFichierSortie(std::string nom);
+    // `droits`: the permission bits to create the file with, limited by the umask.
+    TFichierSortie(std::string nom, mode_t droits);
     TFichierSortie(const TFichierSortie&) = delete;
     TFichierSortie& operator=(const TFichierSortie&) = delete;
     ~TFichierSortie();
@@ -22,11 +26,14 @@ public:
     void valide();
 
 private:
+    void creeNomme(mode_t droits);
     void vide();
     [[noreturn]] void echoue(const char* operation) const;
 
     std::string nom_;
-    std::string nomTemporaire_;
+    std::string base_;          // the name within its folder
+    int dossier_ = -1;          // the output's folder: names are taken relative to it
+    std::string nomTemporaire_; // empty while the temporary file has no name
     int fd_ = -1;
     std::string tampon_;
 };

@@ -1,11 +1,26 @@
 #include "rewrite/sortie.h"
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
 
 std::size_t debutExtension(std::string_view nomFichier) {
     const std::size_t coupure = nomFichier.find_last_of(".\\:/");
     const bool extension = coupure != std::string_view::npos && nomFichier[coupure] == '.';
     return extension ? coupure : nomFichier.size();
+}
+
+bool libelleAccepte(std::string_view libelle) {
+    constexpr std::string_view directions[] = {
+        "\u202A", "\u202B", "\u202C", "\u202D", "\u202E",
+        "\u2066", "\u2067", "\u2068", "\u2069"};
+    const auto controle = [](char octet) {
+        return static_cast<unsigned char>(octet) < 0x20 || octet == '\x7F';
+    };
+    return libelle.find_first_of("\\/:") == std::string_view::npos &&
+           std::none_of(libelle.begin(), libelle.end(), controle) &&
+           std::none_of(std::begin(directions), std::end(directions),
+                        [libelle](std::string_view marque) { return contient(libelle, marque); });
 }
 
 std::string nomSortie(std::string_view nomFichier, std::string_view insertion) {
@@ -44,10 +59,10 @@ void ecritLignes(TFichierSortie& fichier, const TListeFragments& lignes) {
     }
 }
 
-TMessage genereFichier(const std::string& nom,
+TMessage genereFichier(const std::string& nom, std::uint32_t droits,
                        const std::function<void(TFichierSortie&)>& contenu) {
     try {
-        TFichierSortie fichier(nom);
+        TFichierSortie fichier(nom, static_cast<mode_t>(droits));
         contenu(fichier);
         fichier.valide();
     } catch (const std::exception&) {

@@ -48,6 +48,8 @@ struct TTrace {
     TListeFragments entete;
     TListeFragments pied;
     std::shared_ptr<const void> texte; // the bytes that entete and pied view
+    // The read and write bits of the file read: its outputs get them, as a copy would.
+    std::uint32_t droits = 0666;
 };
 
 using TPoints = std::vector<TPoint, TAllocateurGrandsBlocs<TPoint>>;

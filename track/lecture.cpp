@@ -63,6 +63,7 @@ public:
             tropGrand(chemin);
         }
         tailleAnnoncee_ = static_cast<std::size_t>(etat.st_size);
+        droits_ = static_cast<std::uint32_t>(etat.st_mode) & 0666U;
     }
     TFichierLu(const TFichierLu&) = delete;
     TFichierLu& operator=(const TFichierLu&) = delete;
@@ -102,6 +103,8 @@ public:
         }
     }
 
+    [[nodiscard]] std::uint32_t droits() const { return droits_; }
+
     void fermeOuEchoue() {
         const int fd = std::exchange(fd_, -1);
         if (::close(fd) != 0) {
@@ -119,6 +122,7 @@ private:
     const std::string& chemin_;
     int fd_ = -1;
     std::size_t tailleAnnoncee_ = 0;
+    std::uint32_t droits_ = 0;
 };
 
 // A Ctrl-Z ends the input.
@@ -337,7 +341,7 @@ TDocument lisDocument(const std::string& chemin, TRecepteurLecture& recepteur) {
         }
         std::shared_ptr<const void> proprietaire = std::move(octets);
         return {TListePoints{std::move(lu.points), proprietaire, *balise, lu.segments},
-                TTrace{lu.entete, lu.pied, proprietaire}};
+                TTrace{lu.entete, lu.pied, proprietaire, fichier.droits()}};
     }
     throw ETraceInvalide(ETraceInvalide::TRaison::aucunPoint,
                          "no track point (<trkpt) nor route point (<rtept) in '" + chemin + "'");

@@ -8,7 +8,11 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <csignal>
+
 int main(int argc, char** argv) {
+    // Past a file size limit a write must fail and be reported, not kill the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     TBoitesQt boites;
     TApplication application(argc, argv, boites);
     // The window is French: so are Qt's own texts, in the open dialog, where installed.

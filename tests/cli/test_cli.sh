@@ -74,6 +74,27 @@ attend "index zero" 2 "" "vireloup-cli : --index attend un nombre entier à part
 attend "lire with two files" 2 "" "vireloup-cli : lire attend un seul FICHIER$usage" -- \
     "$cli" lire a.gpx b.gpx
 
+# A crafted label cannot reach the terminal raw, nor go into a file name.
+printf '<trkpt lat="1" lon="2"><name>\033[2J\342\200\256exe</name></trkpt>\n' > piege.gpx
+attend "lire escapes labels" 0 $'1 points\n1\t\\x1b[2J\\u202eexe' "" -- "$cli" lire piege.gpx
+attend "origine refuses a label with control characters" 1 "" \
+    'Impossible de creer le fichierpiege_DEP_\x1b[2J\u202eexe.gpx' -- "$cli" origine piege.gpx --index 1
+rm piege.gpx
+
+attend "a failed write to the standard output is an error" 1 "" \
+    "vireloup-cli : impossible d'écrire sur la sortie standard" -- \
+    sh -c '"$1" lire trois-points.gpx > /dev/full' sh "$cli"
+
+# Past a file size limit the write fails cleanly: a message, no file, no temporary file.
+{
+    echo '<gpx><trk><trkseg>'
+    for i in $(seq 1 200); do echo "<trkpt lat=\"45.$i\" lon=\"5.$i\"><ele>$i</ele></trkpt>"; done
+    echo '</trkseg></trk></gpx>'
+} > grande.gpx
+attend "a file size limit makes the write fail" 1 "" "Impossible de creer le fichiergrande_INV.gpx" -- \
+    sh -c 'ulimit -f 4 && exec "$1" inverser grande.gpx' sh "$cli"
+rm grande.gpx
+
 "$cli" --help > aide.txt
 if [ $? -ne 0 ] || ! grep -q "vireloup-cli origine FICHIER (--point NOM | --index N)" aide.txt; then
     echo "FAIL --help"

@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <tuple>
+
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -115,6 +120,11 @@ TEST(ChangeOrigine, RefusesWhatCannotMakeTheFileAndLeavesNothingBehind) {
         {depart(entree, "a/b", 0), dans("trois-points_DEP_a/b.gpx")},
         {depart(entree, "a:b", 0), dans("trois-points_DEP_a:b.gpx")},
         {depart(entree, "a\0b"s, 0), dans("trois-points_DEP_a\0b.gpx"s)},
+        {depart(entree, "\x1b[2J", 0), dans("trois-points_DEP_\x1b[2J.gpx")},
+        {depart(entree, "a\tb", 0), dans("trois-points_DEP_a\tb.gpx")},
+        {depart(entree, "a\x7f", 0), dans("trois-points_DEP_a\x7f.gpx")},
+        {depart(entree, "fpg.\u202Eexe", 0), dans("trois-points_DEP_fpg.\u202Eexe.gpx")},
+        {depart(entree, "\u2066x", 0), dans("trois-points_DEP_\u2066x.gpx")},
         {depart(entree, "typed", -1), dans("trois-points_DEP_typed.gpx")},
         {depart(entree, "3", 3), dans("trois-points_DEP_3.gpx")},
         {depart(dans("absent/tour.gpx"), "3", 2), dans("absent/tour_DEP_3.gpx")},
@@ -166,6 +176,89 @@ TEST(Actions, AFailureMidwayKeepsThePreviousFileAndLeavesNoTemporaryFile) {
     EXPECT_EQ(litFichier(dans("grande_INV.gpx")), "previous reversal");
     EXPECT_EQ(litFichier(dans("grande_DEP_7.gpx")), "previous loop");
     EXPECT_EQ(listeDossier(dossier.chemin()), "grande.gpx grande_DEP_7.gpx grande_INV.gpx");
+}
+
+TEST(Actions, OutputsGetTheInputsReadAndWriteBitsLimitedByTheUmask) {
+    const std::vector<std::tuple<mode_t, mode_t, mode_t>> cas = {
+        // input, umask, output
+        {0600, 022, 0600},
+        {0644, 022, 0644},
+        {0664, 022, 0644},
+        {0666, 002, 0664},
+        {0755, 022, 0644},
+        {0400, 022, 0400},
+    };
+    for (const auto& [entree, masque, sortie] : cas) {
+        SCOPED_TRACE(std::to_string(entree) + " " + std::to_string(masque));
+        const TDossierTemporaire dossier;
+        const std::string chemin = dossier.ecrit("tour.gpx", litFichier(donnees / "trois-points.gpx"));
+        std::filesystem::permissions(chemin, static_cast<std::filesystem::perms>(entree));
+        TSansSuivi recepteur;
+        (void)lireTrace(chemin, recepteur);
+        const mode_t ancien = ::umask(masque);
+        const TMessage inversion = inverseOrdre(chemin, listePoints, trace);
+        const TMessage boucle = changeOrigine(depart(chemin, "1", 0), listePoints, trace);
+        ::umask(ancien);
+        ASSERT_EQ(inversion.genre, TGenreMessage::information);
+        ASSERT_EQ(boucle.genre, TGenreMessage::information);
+        for (const char* nom : {"tour_INV.gpx", "tour_DEP_1.gpx"}) {
+            EXPECT_EQ(static_cast<mode_t>(std::filesystem::status(dossier.chemin() / nom).permissions()),
+                      sortie)
+                << nom;
+        }
+    }
+}
+
+TEST(Actions, WriteThroughAFileThatHasNoNameUntilItIsWhole) {
+    const TDossierTemporaire dossier;
+    const std::string entree = litFixture(dossier, "trois-points.gpx");
+    std::string pendant;
+    const TMessage message = genereFichier(dossier.chemin() / "sortie.gpx", 0644,
+                                           [&](TFichierSortie& fichier) {
+                                               fichier.ecritLigne("<gpx/>");
+                                               pendant = listeDossier(dossier.chemin());
+                                           });
+    EXPECT_EQ(message.genre, TGenreMessage::information);
+    EXPECT_EQ(pendant, "trois-points.gpx");
+    EXPECT_EQ(listeDossier(dossier.chemin()), "sortie.gpx trois-points.gpx");
+}
+
+// The temporary file's name is taken within the output's folder: an output whose path comes
+// within a few bytes of the system's limit is still written.
+TEST(Actions, WriteAnOutputWhosePathIsNearTheSystemsLimit) {
+    const TDossierTemporaire dossier;
+    auto chemin = dossier.chemin();
+    while (chemin.string().size() + 250 < PATH_MAX - 20) {
+        chemin /= std::string(200, 'd');
+    }
+    std::filesystem::create_directories(chemin);
+    const std::size_t reste = PATH_MAX - 2 - chemin.string().size() - std::string("/_INV.gpx").size();
+    chemin /= std::string(reste, 't') + ".gpx";
+    ecritFichier(chemin, litFichier(donnees / "trois-points.gpx"));
+    TSansSuivi recepteur;
+    (void)lireTrace(chemin.string(), recepteur);
+    const std::string sortie = nomSortie(chemin.string(), "_INV");
+    ASSERT_EQ(sortie.size(), PATH_MAX - 2U);
+    EXPECT_EQ(inverseOrdre(chemin.string(), listePoints, trace), messageSucces(sortie));
+    EXPECT_EQ(litFichier(sortie), litFichier(donnees / "attendu" / "trois-points_INV.gpx"));
+}
+
+TEST(Messages, AFailedReadSaysItsCauseAndAFaultIsNoFailedRead) {
+    const auto cause = [](const auto& echec) {
+        try {
+            throw echec;
+        } catch (const std::exception&) {
+            return causeEchecLecture();
+        }
+    };
+    EXPECT_EQ(cause(EInOutError("x", EACCES)), "L'accès au fichier est refusé.");
+    EXPECT_EQ(cause(EInOutError("x", ENOENT)), "Le fichier n'existe pas.");
+    EXPECT_EQ(cause(ETraceInvalide(ETraceInvalide::TRaison::tropGrand, "x")),
+              "Le fichier est trop volumineux : 4 Gio au plus.");
+    EXPECT_EQ(cause(std::bad_alloc()), "La mémoire manque pour lire ce fichier.");
+    EXPECT_THROW((void)cause(std::logic_error("a fault")), std::logic_error);
+    EXPECT_EQ(messageEchecLecture("/t.gpx", "Le fichier n'existe pas."),
+              "Impossible d'ouvrir le fichier/t.gpx\n\nLe fichier n'existe pas.");
 }
 
 } // namespace

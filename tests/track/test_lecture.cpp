@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -176,12 +178,20 @@ TEST(LireTrace, EveryFailureLeavesTheCurrentDocumentAsItWas) {
     const auto fichier = [&](const char* nom, std::string_view octets) {
         return dossier.ecrit(nom, octets);
     };
+    const std::string fifo = (dossier.chemin() / "fifo.gpx").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // Refused from its size, before a byte is read: reading it would take 4 GiB.
+    const std::string tropGrand = fichier("grand.gpx", "<trkpt lat=\"1\" lon=\"2\"/>");
+    std::filesystem::resize_file(tropGrand, tailleMaximale + 1);
     const std::vector<CasEchec> cas = {
         {"missing file", (dossier.chemin() / "absent.gpx").string(), true, {}},
         {"empty path", "", true, {}},
         {"folder", dossier.chemin().string(), true, {}},
         {"NUL in the path", fixture + std::string(1, '\0') + "x", true, {}},
         {"read error", "/proc/self/mem", true, {debut}},
+        {"device that never ends", "/dev/zero", true, {}},
+        {"FIFO without a writer", fifo, true, {}},
+        {"sparse file over the size limit", tropGrand, false, {}},
         {"empty file", fichier("vide.gpx", ""), false, {debut}},
         {"blank lines", fichier("blanc.gpx", "\r\n  \r\n\n"), false, {debut}},
         {"no track point", fichier("wpt.gpx", "<gpx>\n<wpt lat=\"1\" lon=\"2\"/>\n</gpx>"), false,
