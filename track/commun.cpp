@@ -72,7 +72,10 @@ void TPoint::extraitNom(std::int32_t ordinal) {
     constexpr std::string_view ouvrant = "<name>";
     constexpr std::string_view fermant = "</name>";
     std::string_view texte;
-    for (const std::string_view ligne : lignes()) {
+    // Most points have no name: one search over all their lines spares cutting them again.
+    const bool avecNom = lignes_ != nullptr &&
+                         cherche({lignes_, lignesTaille_}, ouvrant) != std::string_view::npos;
+    for (const std::string_view ligne : avecNom ? lignes() : TListeFragments()) {
         const std::size_t ouverture = chercheHorsSections(ligne, ouvrant);
         const std::size_t fermeture = chercheHorsSections(ligne, fermant);
         if (ouverture == std::string_view::npos || fermeture == std::string_view::npos) {

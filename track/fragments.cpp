@@ -1,6 +1,10 @@
 #include "track/fragments.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cassert>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -29,102 +33,133 @@ std::size_t finSection(std::string_view texte, std::size_t debut) {
 
 } // namespace
 
+std::size_t cherche(std::string_view texte, std::string_view motif, std::size_t depuis) {
+    if (motif.empty() || texte.size() < motif.size()) {
+        return motif.empty() && depuis <= texte.size() ? depuis : std::string_view::npos;
+    }
+    const char premier = motif[0];
+    const std::size_t dernier = texte.size() - motif.size();
+    for (std::size_t p = depuis; p <= dernier; ++p) {
+        if (texte[p] != premier) {
+            continue;
+        }
+        std::size_t i = 1;
+        while (i < motif.size() && texte[p + i] == motif[i]) {
+            ++i;
+        }
+        if (i == motif.size()) {
+            return p;
+        }
+    }
+    return std::string_view::npos;
+}
+
 std::size_t chercheHorsSections(std::string_view fragment, std::string_view motif,
                                 std::size_t depuis) {
     for (std::size_t p = depuis;;) {
-        const std::size_t trouve = fragment.find(motif, p);
+        const std::size_t trouve = cherche(fragment, motif, p);
         if (trouve == std::string_view::npos) {
             return trouve;
         }
-        std::size_t section = fragment.find("<!", p);
-        while (section < trouve && !ouvreSection(fragment, section)) {
-            section = fragment.find("<!", section + 1);
+        // Sections are rare: one search for their "!" before the match settles most cases.
+        std::size_t exclamation = p;
+        while (exclamation < trouve &&
+               (fragment[exclamation] != '!' || exclamation == 0 ||
+                !ouvreSection(fragment, exclamation - 1))) {
+            ++exclamation;
         }
-        if (section >= trouve) {
+        if (exclamation >= trouve) {
             return trouve;
         }
-        p = finSection(fragment, section);
+        p = finSection(fragment, exclamation - 1);
     }
 }
 
-template <class Recherche>
-std::size_t TCurseurFragments::memorise(TProchain& memoire, std::size_t depuis,
-                                        Recherche recherche) const {
-    if (memoire.chercheDepuis > depuis || memoire.trouve < depuis) {
-        memoire.chercheDepuis = depuis;
-        memoire.trouve = recherche(depuis);
-    }
-    return memoire.trouve;
+// The bytes at which a fragment may end or a section begin.
+constexpr std::array<char, 4> remarquables = {'>', '\n', '\r', '!'};
+
+constexpr std::uint64_t repete(char octet) {
+    return 0x0101010101010101ULL * static_cast<unsigned char>(octet);
 }
 
-std::size_t TCurseurFragments::prochainOctet(char octet, std::size_t depuis) const {
-    const auto* trouve = static_cast<const char*>(
-        std::memchr(texte_.data() + depuis, octet, texte_.size() - depuis));
-    return trouve == nullptr ? texte_.size() : static_cast<std::size_t>(trouve - texte_.data());
-}
-
-std::size_t TCurseurFragments::finDeLigne(std::size_t depuis) {
-    const auto octet = [this](char cherche) {
-        return [this, cherche](std::size_t p) { return prochainOctet(cherche, p); };
-    };
-    return std::min(memorise(lf_, depuis, octet('\n')), memorise(cr_, depuis, octet('\r')));
-}
-
-std::size_t TCurseurFragments::debutSection(std::size_t depuis) {
-    return memorise(section_, depuis, [this](std::size_t p) {
-        for (std::size_t point = p + 1; point < texte_.size(); ++point) {
-            point = prochainOctet('!', point);
-            if (point < texte_.size() && texte_[point - 1] == '<' &&
-                ouvreSection(texte_, point - 1)) {
-                return point - 1;
-            }
+// The position of the first remarkable byte from `p`, or `taille`. Eight bytes at a time: a
+// byte equal to one of them turns the word to zero there, which the usual bit trick finds.
+std::size_t prochainRemarquable(const char* octets, std::size_t p, std::size_t taille) {
+    constexpr std::uint64_t bas = repete('\x01');
+    constexpr std::uint64_t hauts = repete('\x80');
+    for (; p + 8 <= taille; p += 8) {
+        std::uint64_t mot = 0;
+        std::memcpy(&mot, octets + p, 8);
+        std::uint64_t trouves = 0;
+        for (const char octet : remarquables) {
+            const std::uint64_t egaux = mot ^ repete(octet);
+            trouves |= (egaux - bas) & ~egaux & hauts;
         }
-        return texte_.size();
-    });
+        if (trouves != 0) {
+            // Only the lowest mark is exact: a mark can follow a real zero byte spuriously.
+            const int bit = std::endian::native == std::endian::little ? std::countr_zero(trouves)
+                                                                       : std::countl_zero(trouves);
+            return p + static_cast<std::size_t>(bit / 8);
+        }
+    }
+    for (; p < taille; ++p) {
+        if (std::find(remarquables.begin(), remarquables.end(), octets[p]) != remarquables.end()) {
+            return p;
+        }
+    }
+    return taille;
 }
 
 // Whether the fragment ends after the ">" at `chevron`: blanks, then on the same line a "<"
 // that does not open a CDATA section.
-bool TCurseurFragments::coupeApres(std::size_t chevron, std::size_t limite) const {
+bool TCurseurFragments::coupeApres(std::size_t chevron) const {
     std::size_t suite = chevron + 1;
-    while (suite < limite && blanc(texte_[suite])) {
+    while (suite < texte_.size() && blanc(texte_[suite])) {
         ++suite;
     }
-    return suite < limite && texte_[suite] == '<' &&
+    return suite < texte_.size() && texte_[suite] == '<' &&
            !texte_.substr(suite).starts_with(debutCdata);
 }
 
+// One pass over the bytes, stopping only at those that can matter: the lines of a GPX file are
+// short, and a search call per kind of byte would cost more than the bytes themselves.
 std::string_view TCurseurFragments::suivant() {
     const std::size_t debut = position_;
     const std::size_t taille = texte_.size();
-    for (std::size_t p = debut;;) {
-        const std::size_t ligne = finDeLigne(p);
-        const std::size_t section = debutSection(p);
-        const std::size_t limite = std::min(ligne, section);
-        for (std::size_t q = p; q < limite; ++q) {
-            const auto* chevron =
-                static_cast<const char*>(std::memchr(texte_.data() + q, '>', limite - q));
-            if (chevron == nullptr) {
-                break;
-            }
-            q = static_cast<std::size_t>(chevron - texte_.data());
-            if (coupeApres(q, ligne)) {
-                position_ = q + 1;
+    const char* const octets = texte_.data();
+    std::size_t p = debut;
+    for (;; ++p) {
+        p = prochainRemarquable(octets, p, taille);
+        if (p == taille) {
+            position_ = taille;
+            return texte_.substr(debut);
+        }
+        switch (octets[p]) {
+        case '\n':
+            position_ = p + 1;
+            return texte_.substr(debut, p - debut);
+        case '\r':
+            position_ = p + (p + 1 < taille && octets[p + 1] == '\n' ? 2 : 1);
+            return texte_.substr(debut, p - debut);
+        case '>':
+            if (coupeApres(p)) {
+                position_ = p + 1;
                 return texte_.substr(debut, position_ - debut);
             }
-        }
-        if (ligne <= section) {
-            const bool crlf = ligne + 1 < taille && texte_[ligne] == '\r' && texte_[ligne + 1] == '\n';
-            position_ = ligne == taille ? taille : ligne + (crlf ? 2 : 1);
-            return texte_.substr(debut, ligne - debut);
-        }
-        const bool commentaire = !texte_.substr(section).starts_with(debutCdata);
-        p = finSection(texte_, section);
-        // After a comment the tags are cut apart as after any tag; a CDATA section stays with
-        // the tags around it.
-        if (p == taille || (commentaire && coupeApres(p - 1, finDeLigne(p)))) {
-            position_ = p;
-            return texte_.substr(debut, p - debut);
+            break;
+        default: // '!': a comment or a CDATA section is skipped whole
+            if (p > debut && octets[p - 1] == '<' && ouvreSection(texte_, p - 1)) {
+                const bool commentaire = !texte_.substr(p - 1).starts_with(debutCdata);
+                p = finSection(texte_, p - 1);
+                // After a comment the tags are cut apart as after any tag; a CDATA section
+                // stays with the tags around it.
+                if (p == taille || (commentaire && coupeApres(p - 1))) {
+                    position_ = p;
+                    return texte_.substr(debut, p - debut);
+                }
+                --p; // the loop goes on with the byte after the section
+            }
+            break;
         }
     }
 }

@@ -10,6 +10,11 @@
     return texte.find(motif) != std::string_view::npos;
 }
 
+// string_view::find for the short texts of a GPX file, searched in place: with a fragment of a
+// few dozen bytes, calls to memchr and memcmp for every "<" cost more than the search.
+[[nodiscard]] std::size_t cherche(std::string_view texte, std::string_view motif,
+                                  std::size_t depuis = 0);
+
 // Where `motif` first stands in `fragment` outside its CDATA sections and comments, or npos.
 // The fragment must begin outside them, as every fragment does.
 [[nodiscard]] std::size_t chercheHorsSections(std::string_view fragment, std::string_view motif,
@@ -32,25 +37,10 @@ public:
     std::string_view suivant();
 
 private:
-    // The first position at or after `chercheDepuis` where a search found something: it
-    // answers every later search from a position up to it, so that the text is searched once
-    // whatever the number of fragments. Empty at first.
-    struct TProchain {
-        std::size_t chercheDepuis = 1;
-        std::size_t trouve = 0;
-    };
-    template <class Recherche>
-    std::size_t memorise(TProchain& memoire, std::size_t depuis, Recherche recherche) const;
-    [[nodiscard]] std::size_t prochainOctet(char octet, std::size_t depuis) const;
-    std::size_t finDeLigne(std::size_t depuis);
-    std::size_t debutSection(std::size_t depuis);
-    [[nodiscard]] bool coupeApres(std::size_t chevron, std::size_t limite) const;
+    [[nodiscard]] bool coupeApres(std::size_t chevron) const;
 
     std::string_view texte_;
     std::size_t position_ = 0;
-    TProchain lf_;
-    TProchain cr_;
-    TProchain section_;
 };
 
 // A list of fragments that follow one another in one text. It keeps a single view from the

@@ -133,10 +133,15 @@ void coupeAuCtrlZ(TOctets& octets) {
     }
 }
 
+// How many times `motif` stands in the whole text: memmem, which skips ahead by blocks, is
+// much faster over hundreds of megabytes than a search that stops at every "<".
 std::size_t compte(std::string_view texte, std::string_view motif) {
     std::size_t n = 0;
-    for (std::size_t p = texte.find(motif); p != std::string_view::npos;
-         p = texte.find(motif, p + motif.size())) {
+    const char* const fin = texte.data() + texte.size();
+    for (const char* p = texte.data();
+         (p = static_cast<const char*>(::memmem(p, static_cast<std::size_t>(fin - p), motif.data(),
+                                                motif.size()))) != nullptr;
+         p += motif.size()) {
         ++n;
     }
     return n;
@@ -207,7 +212,7 @@ struct TBalises {
 
     // Whether the text between two points ends one segment (or track, or route).
     [[nodiscard]] bool separeSegments(std::string_view texte) const {
-        return std::any_of(segments.begin(), segments.end(),
+        return !texte.empty() && std::any_of(segments.begin(), segments.end(),
                            [texte](std::string_view local) { return contientBalise(texte, local); });
     }
 
