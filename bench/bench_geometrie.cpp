@@ -1,0 +1,65 @@
+// Times the building of a track's geometry after a read, and the search for the point nearest
+// to a place, on a synthetic track; tells the extra memory per point.
+// Usage: bench_geometrie [points] [folder]
+#include "bench/generateur.h"
+#include "geometrie/geometrie_trace.h"
+#include "track/lecture.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+double mediane(std::vector<double> valeurs) {
+    std::sort(valeurs.begin(), valeurs.end());
+    return valeurs[valeurs.size() / 2];
+}
+
+template <class Travail> double secondes(Travail travail) {
+    const auto debut = std::chrono::steady_clock::now();
+    travail();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::int64_t points = argc > 1 ? std::atoll(argv[1]) : 1'000'000;
+    const std::filesystem::path dossier = argc > 2 ? argv[2] : std::filesystem::temp_directory_path();
+    const std::string chemin = (dossier / "vireloup-bench-geometrie.gpx").string();
+    genereTrace(chemin, points, Disposition::unElementParLigne);
+    TSansSuivi recepteur;
+    std::vector<double> lectures;
+    for (int i = 0; i < 5; ++i) {
+        lectures.push_back(secondes([&] { (void)lireTrace(chemin, recepteur); }));
+    }
+    std::filesystem::remove(chemin);
+
+    std::vector<double> constructions;
+    TGeometrie geometrie;
+    for (int i = 0; i < 5; ++i) {
+        constructions.push_back(secondes([&] { geometrie = TGeometrie(listePoints->points); }));
+    }
+    // Places spread over the track's box, near the line and far from it.
+    std::vector<double> recherches;
+    const TPlan min = geometrie.coinMin();
+    const TPlan max = geometrie.coinMax();
+    std::size_t trouves = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const TPlan place{min.x + (max.x - min.x) * ((i * 37) % 1000) / 1000.0,
+                          min.y + (max.y - min.y) * ((i * 91) % 1000) / 1000.0};
+        recherches.push_back(secondes([&] { trouves += geometrie.plusProche(place, 1e-4).has_value(); }));
+    }
+    const double parPoint = static_cast<double>(sizeof(TPointEntier) + sizeof(float) + sizeof(std::uint32_t));
+    std::printf("points %lld\nlireTrace median %.3f s\ngeometry build median %.3f s (%.2f x lireTrace)\n"
+                "nearest point median %.1f us, worst %.1f us (%zu of 1000 within reach)\n"
+                "extra memory %.0f bytes a point\n",
+                static_cast<long long>(points), mediane(lectures), mediane(constructions),
+                mediane(constructions) / mediane(lectures), mediane(recherches) * 1e6,
+                *std::max_element(recherches.begin(), recherches.end()) * 1e6, trouves, parPoint);
+    return 0;
+}

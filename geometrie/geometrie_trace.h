@@ -1,0 +1,53 @@
+#pragma once
+
+#include "geometrie/grille.h"
+#include "geometrie/projection.h"
+#include "track/commun.h"
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+// The geometry of a track's points, built once from their coordinate texts: where each point
+// lies on the Web Mercator plane, how far along the track it is, and which point is nearest to
+// a place. A point whose coordinates are missing, not numbers or out of range has no position:
+// it keeps its index, is skipped when drawing and measuring, and is never picked. 16 bytes a
+// point: its place in integer units (8), its distance as a float (4), its entry in the grid (4).
+class TGeometrie {
+public:
+    TGeometrie() = default;
+    explicit TGeometrie(const TPoints& points);
+
+    // Integer units: 2^30 to a world width, the plane shifted one world right and down so that
+    // a track crossing the antimeridian stays in one piece (about 4 cm to a unit).
+    static constexpr double unitesParMonde = 1 << 30;
+
+    [[nodiscard]] std::size_t taille() const { return positions_.size(); }
+    [[nodiscard]] std::size_t nombrePositionnes() const { return positionnes_; }
+    [[nodiscard]] bool positionne(std::size_t i) const { return positions_[i] != sansPosition; }
+    // The point's place on the plane; for a positioned point only.
+    [[nodiscard]] TPlan plan(std::size_t i) const;
+    [[nodiscard]] TLatLon latLon(std::size_t i) const { return deprojette(plan(i)); }
+    // Metres along the track from the first positioned point; for a positioned point only.
+    [[nodiscard]] double distanceDepuisDebut(std::size_t i) const { return distances_[i]; }
+    // The smallest box of the plane that holds every positioned point.
+    [[nodiscard]] TPlan coinMin() const { return coinMin_; }
+    [[nodiscard]] TPlan coinMax() const { return coinMax_; }
+
+    // The positioned point nearest to a place of the plane within `rayon` (in world widths);
+    // the first in file order among equally near ones.
+    [[nodiscard]] std::optional<std::size_t> plusProche(TPlan place, double rayon) const;
+    // The positioned point nearest to a latitude and longitude, by great-circle distance.
+    [[nodiscard]] std::optional<std::size_t> plusProcheDe(TLatLon position) const;
+    // The great-circle distance between the first and the last positioned points: a loop's
+    // start and end nearly meet.
+    [[nodiscard]] std::optional<double> ecartBoucle() const;
+
+private:
+    std::vector<TPointEntier> positions_;
+    std::vector<float> distances_;
+    TGrille grille_;
+    std::size_t positionnes_ = 0;
+    TPlan coinMin_;
+    TPlan coinMax_;
+};

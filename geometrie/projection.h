@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+// A latitude and a longitude in degrees.
+struct TLatLon {
+    double lat = 0;
+    double lon = 0;
+};
+
+// A place on the Web Mercator plane (the projection of slippy maps), in world widths: x runs
+// from 0 at 180° W to 1 at 180° E, y from 0 at 85.0511° N to 1 at 85.0511° S. A track that
+// crosses the antimeridian may run on past 0 or 1 in x.
+struct TPlan {
+    double x = 0;
+    double y = 0;
+};
+
+inline constexpr double rayonTerre = 6'371'008.8; // metres, the mean radius of the Earth
+inline constexpr double latitudeMercatorMax = 85.051128779806589; // the plane is a square
+
+// The number written in a coordinate attribute (blanks around it and a leading "+" allowed),
+// or none when it is empty, not a number, or beyond `limite` in absolute value.
+[[nodiscard]] std::optional<double> litCoordonnee(std::string_view texte, double limite);
+
+// Latitudes beyond the plane's edge are taken at the edge.
+[[nodiscard]] TPlan projette(TLatLon position);
+[[nodiscard]] TLatLon deprojette(TPlan plan);
+
+// The great-circle distance in metres, on a sphere of radius rayonTerre.
+[[nodiscard]] double distanceOrthodromique(TLatLon a, TLatLon b);

@@ -1,0 +1,173 @@
+#include "geometrie/geometrie_trace.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The points of a track made of "lat lon" pairs, as read: the texts live as long as `texte`.
+class TTraceEcrite {
+public:
+    explicit TTraceEcrite(const std::vector<std::pair<std::string, std::string>>& coordonnees) {
+        for (const auto& [lat, lon] : coordonnees) {
+            texte_ += "<trkpt lat=\"" + lat + "\" lon=\"" + lon + "\"/>\n";
+        }
+        std::size_t debut = 0;
+        for (std::size_t i = 0; i < coordonnees.size(); ++i) {
+            const std::size_t fin = texte_.find('\n', debut);
+            points_.emplace_back().extraitLat(std::string_view(texte_).substr(debut, fin - debut));
+            points_.back().extraitLon(std::string_view(texte_).substr(debut, fin - debut));
+            debut = fin + 1;
+        }
+    }
+    [[nodiscard]] const TPoints& points() const { return points_; }
+
+private:
+    std::string texte_;
+    TPoints points_;
+};
+
+TEST(Projection, KnownPlacesOfTheWebMercatorPlane) {
+    const std::vector<std::pair<TLatLon, TPlan>> cas = {
+        {{0, 0}, {0.5, 0.5}},
+        {{0, -180}, {0, 0.5}},
+        {{0, 180}, {1, 0.5}},
+        {{latitudeMercatorMax, 0}, {0.5, 0}},
+        {{-latitudeMercatorMax, 90}, {0.75, 1}},
+        {{89.9, 0}, {0.5, 0}}, // beyond the edge: at the edge
+        {{45, 0}, {0.5, 0.35972503691520497}},
+    };
+    for (const auto& [position, plan] : cas) {
+        SCOPED_TRACE(std::to_string(position.lat) + " " + std::to_string(position.lon));
+        const TPlan projete = projette(position);
+        EXPECT_NEAR(projete.x, plan.x, 1e-12);
+        EXPECT_NEAR(projete.y, plan.y, 1e-12);
+        if (std::abs(position.lat) <= latitudeMercatorMax) {
+            EXPECT_NEAR(deprojette(projete).lat, position.lat, 1e-9);
+            EXPECT_NEAR(deprojette(projete).lon, position.lon, 1e-9);
+        }
+    }
+}
+
+TEST(Projection, GreatCircleDistancesOnTheMeanSphere) {
+    EXPECT_NEAR(distanceOrthodromique({48.8566, 2.3522}, {51.5074, -0.1278}), 343556.53, 0.01);
+    EXPECT_NEAR(distanceOrthodromique({0, 0}, {90, 0}), 10007557.22, 0.01);
+    EXPECT_NEAR(distanceOrthodromique({0, 179.9}, {0, -179.9}), 22239.02, 0.01);
+    EXPECT_EQ(distanceOrthodromique({45.1, 5.7}, {45.1, 5.7}), 0);
+}
+
+TEST(Projection, ReadsCoordinatesAndRefusesWhatIsNoPosition) {
+    const std::vector<std::pair<std::string, std::optional<double>>> cas = {
+        {"45.1234567", 45.1234567}, {"-0.5", -0.5}, {"+6.10", 6.10}, {" 7 ", 7.0},
+        {"90", 90.0},  {"-90", -90.0},  {"90.0001", std::nullopt}, {"", std::nullopt},
+        {"abc", std::nullopt}, {"4,5", std::nullopt}, {"1e", std::nullopt}, {"nan", std::nullopt},
+        {"inf", std::nullopt}, {"+-1", std::nullopt}, {"45.1x", std::nullopt},
+    };
+    for (const auto& [texte, valeur] : cas) {
+        EXPECT_EQ(litCoordonnee(texte, 90), valeur) << texte;
+    }
+    EXPECT_EQ(litCoordonnee("-180", 180), -180.0);
+    EXPECT_EQ(litCoordonnee("180.5", 180), std::nullopt);
+}
+
+TEST(Geometrie, PointsWithoutPositionKeepTheirIndexAndAreSkipped) {
+    const TTraceEcrite trace({{"0", "0"}, {"abc", "1"}, {"0", ""}, {"91", "0"}, {"0", "181"},
+                              {"0", "1"}, {"", ""}});
+    const TGeometrie geometrie(trace.points());
+    ASSERT_EQ(geometrie.taille(), 7U);
+    EXPECT_EQ(geometrie.nombrePositionnes(), 2U);
+    for (std::size_t i = 1; i <= 4; ++i) {
+        EXPECT_FALSE(geometrie.positionne(i)) << i;
+    }
+    EXPECT_TRUE(geometrie.positionne(5));
+    // One degree of longitude at the equator, measured from the first point over the gap.
+    EXPECT_NEAR(geometrie.distanceDepuisDebut(5), 111195.08, 0.1);
+    EXPECT_NEAR(*geometrie.ecartBoucle(), 111195.08, 0.1);
+    // A click on the missing points' places picks a positioned one.
+    EXPECT_EQ(geometrie.plusProche(projette({0, 0.9}), 1), 5U);
+    EXPECT_EQ(geometrie.plusProcheDe({0, 0.4}), 0U);
+}
+
+TEST(Geometrie, NearestPointWithTiesRadiusOnePointAndOnePlace) {
+    const TTraceEcrite carre({{"0", "0"}, {"0", "0.002"}, {"0.002", "0.002"}, {"0.002", "0"},
+                              {"0", "0"}});
+    const TGeometrie geometrie(carre.points());
+    // The start point comes before its twin at the end.
+    EXPECT_EQ(geometrie.plusProche(projette({0, 0}), 1), 0U);
+    EXPECT_EQ(geometrie.plusProcheDe({0, 0}), 0U);
+    // Halfway between two points: the first in file order wins.
+    const TTraceEcrite allerRetour({{"0", "-1"}, {"0", "1"}, {"0", "-1"}});
+    const TGeometrie egaux(allerRetour.points());
+    EXPECT_EQ(egaux.plusProche({(egaux.plan(0).x + egaux.plan(1).x) / 2, egaux.plan(0).y}, 1), 0U);
+    EXPECT_EQ(egaux.plusProcheDe({0, 0}), 0U);
+    EXPECT_EQ(geometrie.plusProche(projette({0.0021, 0.0019}), 1), 2U);
+    EXPECT_EQ(geometrie.plusProche(projette({0.0021, 0.0019}), 1e-9), std::nullopt);
+    EXPECT_EQ(geometrie.plusProche(projette({-30, 100}), 1), 1U); // far outside: still found
+    EXPECT_NEAR(*geometrie.ecartBoucle(), 0, 1e-6);
+    EXPECT_NEAR(geometrie.distanceDepuisDebut(4), 4 * 222.39, 0.05);
+
+    const TTraceEcrite seul(std::vector<std::pair<std::string, std::string>>{{"45.1", "5.7"}});
+    const TGeometrie un(seul.points());
+    EXPECT_EQ(un.plusProche(projette({10, 10}), 1), 0U);
+    EXPECT_EQ(un.ecartBoucle(), 0.0);
+
+    const TTraceEcrite memePlace({{"45.1", "5.7"}, {"45.1", "5.7"}, {"45.1", "5.7"}});
+    const TGeometrie meme(memePlace.points());
+    EXPECT_EQ(meme.plusProche(projette({45.1, 5.7}), 1e-9), 0U);
+    EXPECT_EQ(meme.distanceDepuisDebut(2), 0);
+
+    const TTraceEcrite poles({{"90", "0"}, {"-90", "45"}, {"45", "0"}});
+    const TGeometrie bords(poles.points());
+    for (std::size_t i = 0; i < 3; ++i) {
+        const TPlan attendu = projette({bords.latLon(i).lat, i == 1 ? 45.0 : 0.0});
+        EXPECT_NEAR(bords.plan(i).y, attendu.y, 1e-8) << i;
+    }
+    EXPECT_NEAR(bords.plan(0).y, 0, 1e-8);
+    EXPECT_NEAR(bords.plan(1).y, 1, 1e-8);
+    EXPECT_NEAR(bords.distanceDepuisDebut(1), 20015114.44, 0.5);
+
+    const TTraceEcrite aucun({{"", ""}, {"x", "y"}});
+    const TGeometrie vide(aucun.points());
+    EXPECT_EQ(vide.plusProche({0.5, 0.5}, 1), std::nullopt);
+    EXPECT_EQ(vide.plusProcheDe({0, 0}), std::nullopt);
+    EXPECT_EQ(vide.ecartBoucle(), std::nullopt);
+}
+
+TEST(Geometrie, ATrackAcrossTheAntimeridianStaysInOnePiece) {
+    const TTraceEcrite trace({{"0", "179.9"}, {"0", "-179.9"}, {"0", "-179.8"}});
+    const TGeometrie geometrie(trace.points());
+    EXPECT_NEAR(geometrie.plan(1).x - geometrie.plan(0).x, 0.2 / 360, 1e-9);
+    EXPECT_NEAR(geometrie.plan(2).x, 1 + 0.2 / 360, 1e-9);
+    EXPECT_NEAR(geometrie.distanceDepuisDebut(2), 3 * 11119.51, 0.05);
+    EXPECT_EQ(geometrie.plusProche({1 + 0.15 / 360, 0.5}, 1), 1U);
+    EXPECT_EQ(geometrie.plusProcheDe({0, -179.81}), 2U);
+}
+
+// Many points along a line: the grid must give what a look at every point gives.
+TEST(Geometrie, TheGridFindsWhatAFullSearchFinds) {
+    std::vector<std::pair<std::string, std::string>> coordonnees;
+    for (int i = 0; i < 3000; ++i) {
+        coordonnees.emplace_back(std::to_string(45 + (i % 97) * 1e-3), std::to_string(5 + i * 1e-4));
+    }
+    const TTraceEcrite trace(coordonnees);
+    const TGeometrie geometrie(trace.points());
+    for (int k = 0; k < 200; ++k) {
+        const TPlan place{geometrie.coinMin().x + (geometrie.coinMax().x - geometrie.coinMin().x) * (k % 17) / 16.0,
+                          geometrie.coinMin().y + (geometrie.coinMax().y - geometrie.coinMin().y) * (k % 13) / 12.0};
+        std::size_t attendu = 0;
+        double meilleur = 1e300;
+        for (std::size_t i = 0; i < geometrie.taille(); ++i) {
+            const double dx = geometrie.plan(i).x - place.x;
+            const double dy = geometrie.plan(i).y - place.y;
+            if (dx * dx + dy * dy < meilleur) {
+                meilleur = dx * dx + dy * dy;
+                attendu = i;
+            }
+        }
+        EXPECT_EQ(geometrie.plusProche(place, 1), attendu) << k;
+    }
+}
+
+} // namespace
