@@ -9,6 +9,7 @@ trap 'rm -rf "$dossier"' EXIT
 cd "$dossier" || exit 1
 cp "$donnees"/trois-points.gpx "$donnees"/un-point-lf.gpx .
 echecs=0
+usage=$'\nVoir vireloup-cli --help'
 
 # attend NAME EXPECTED_STATUS EXPECTED_STDOUT EXPECTED_STDERR -- COMMAND...
 attend() {
@@ -49,6 +50,23 @@ attend "origine by position" 0 "Le fichier trois-points_DEP_1.gpx a été géné
     "$cli" origine trois-points.gpx --index 1
 identique trois-points_DEP_1.gpx "$donnees"/attendu/trois-points_DEP_1.gpx
 
+attend "lire with details" 0 $'3 points\n1\t1\t45.1000\t5.7000\t0 m\n2\tCol\t45.2000\t5.8000\t13607 m\n3\t3\t45.3000\t5.9000\t27205 m' "" -- \
+    "$cli" lire --details trois-points.gpx
+
+rm trois-points_DEP_Col.gpx
+attend "origine near a position" 0 $'point 2 (Col), à 11 m\nLe fichier trois-points_DEP_Col.gpx a été généré avec succes' "" -- \
+    "$cli" origine trois-points.gpx --pres 45.2001,5.8 --garder-time --garder-bounds
+identique trois-points_DEP_Col.gpx "$donnees"/attendu/trois-points_DEP_Col.gpx
+for position in 45.2 45,2,5.8 "45.2;5.8" 91,5.8 45.2,-180.5 "45,2,5,8" ""; do
+    attend "origine near a malformed position: $position" 2 "" \
+        "vireloup-cli : --pres attend une position LAT,LON en degrés, avec un point décimal (latitude de -90 à 90, longitude de -180 à 180)$usage" -- \
+        "$cli" origine trois-points.gpx --pres "$position"
+done
+printf '<trkpt lat="" lon="x"></trkpt>\n' > sans-position.gpx
+attend "origine near a position on a track without positions" 1 "" "Aucun point de la trace n'a de position" -- \
+    "$cli" origine sans-position.gpx --pres 45.2,5.8
+rm sans-position.gpx
+
 attend "origine past the last point" 1 "" "La trace ne compte que 3 points" -- \
     "$cli" origine trois-points.gpx --index 4
 attend "origine with an unknown label" 1 "" "Aucun point ne porte le nom Sommet" -- \
@@ -60,14 +78,13 @@ attend "lire on a device" 1 "" "Impossible d'ouvrir le fichier/dev/zero"$'\n\n'"
 attend "origine on a missing file" 1 "" "Impossible d'ouvrir le fichierabsent.gpx"$'\n\n'"Le fichier n'existe pas." -- \
     "$cli" origine absent.gpx --index 1
 
-usage=$'\nVoir vireloup-cli --help'
 attend "no command" 2 "" "vireloup-cli : une commande est attendue : lire, inverser ou origine$usage" -- "$cli"
 attend "unknown command" 2 "" "vireloup-cli : commande inconnue : tourner$usage" -- "$cli" tourner x.gpx
 attend "origine without a point" 2 "" \
-    "vireloup-cli : origine attend un FICHIER et soit --point NOM, soit --index N$usage" -- \
+    "vireloup-cli : origine attend un FICHIER et soit --point NOM, soit --index N, soit --pres LAT,LON$usage" -- \
     "$cli" origine trois-points.gpx
 attend "origine with both" 2 "" \
-    "vireloup-cli : origine attend un FICHIER et soit --point NOM, soit --index N$usage" -- \
+    "vireloup-cli : origine attend un FICHIER et soit --point NOM, soit --index N, soit --pres LAT,LON$usage" -- \
     "$cli" origine trois-points.gpx --index 1 --point Col
 attend "index zero" 2 "" "vireloup-cli : --index attend un nombre entier à partir de 1$usage" -- \
     "$cli" origine trois-points.gpx --index 0
@@ -96,7 +113,7 @@ attend "a file size limit makes the write fail" 1 "" "Impossible de creer le fic
 rm grande.gpx
 
 "$cli" --help > aide.txt
-if [ $? -ne 0 ] || ! grep -q "vireloup-cli origine FICHIER (--point NOM | --index N)" aide.txt; then
+if [ $? -ne 0 ] || ! grep -q "vireloup-cli origine FICHIER (--point NOM | --index N | --pres LAT,LON)" aide.txt; then
     echo "FAIL --help"
     echecs=$((echecs + 1))
 fi

@@ -1,4 +1,5 @@
 #include "geometrie/geometrie_trace.h"
+#include "geometrie/texte_distance.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,16 @@ TEST(Projection, GreatCircleDistancesOnTheMeanSphere) {
     EXPECT_NEAR(distanceOrthodromique({0, 0}, {90, 0}), 10007557.22, 0.01);
     EXPECT_NEAR(distanceOrthodromique({0, 179.9}, {0, -179.9}), 22239.02, 0.01);
     EXPECT_EQ(distanceOrthodromique({45.1, 5.7}, {45.1, 5.7}), 0);
+}
+
+TEST(TexteDistance, MetresBelowAKilometreThenKilometresWithADecimalComma) {
+    const std::vector<std::pair<double, std::string>> cas = {
+        {0, "0 m"},        {35.4, "35 m"},      {999.4, "999 m"},    {999.6, "1,0 km"},
+        {1049, "1,0 km"}, {12437, "12,4 km"}, {12450, "12,5 km"}, {1234567, "1234,6 km"},
+    };
+    for (const auto& [metres, texte] : cas) {
+        EXPECT_EQ(texteDistance(metres), texte) << metres;
+    }
 }
 
 TEST(Projection, ReadsCoordinatesAndRefusesWhatIsNoPosition) {

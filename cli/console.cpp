@@ -1,0 +1,76 @@
+#include "cli/console.h"
+
+#include "cli/terminal.h"
+#include "track/lecture.h"
+
+#include <algorithm>
+#include <exception>
+
+#include <unistd.h>
+
+namespace {
+
+// Counts the points found on the terminal; says nothing when the error output is not one.
+class TSuiviTerminal final : public TRecepteurLecture {
+public:
+    TSuiviTerminal() : actif_(::isatty(STDERR_FILENO) == 1) {}
+    ~TSuiviTerminal() {
+        if (affiche_) {
+            std::fputs("\r\033[K", stderr);
+        }
+    }
+    TSuiviTerminal(const TSuiviTerminal&) = delete;
+    TSuiviTerminal& operator=(const TSuiviTerminal&) = delete;
+
+    void debutLecture() override {}
+    void pointTrouve(std::int32_t n) override {
+        if (actif_ && n % 100'000 == 0) {
+            std::fprintf(stderr, "\rLecture : %d points", n);
+            affiche_ = true;
+        }
+    }
+
+private:
+    bool actif_;
+    bool affiche_ = false;
+};
+
+} // namespace
+
+void ecrit(std::FILE* flux, std::string_view texte) {
+    std::fwrite(texte.data(), 1, texte.size(), flux);
+    std::fputc('\n', flux);
+}
+
+void TConsole::erreur(std::string_view texte) { ecrit(stderr, echappe(texte, true)); }
+
+void TConsole::information(std::string_view texte) { ecrit(stdout, echappe(texte, true)); }
+
+int usage(std::string_view probleme) {
+    const std::string sur = echappe(probleme);
+    std::fprintf(stderr, "vireloup-cli : %s\nVoir vireloup-cli --help\n", sur.c_str());
+    return erreurUsage;
+}
+
+bool lit(const std::string& fichier, TConsole& console) {
+    try {
+        TSuiviTerminal suivi;
+        (void)lireTrace(fichier, suivi);
+    } catch (const std::exception&) {
+        console.erreur(messageEchecLecture(fichier, causeEchecLecture()));
+        return false;
+    }
+    if (const std::string note = noteSegments(listePoints->segments); !note.empty()) {
+        console.erreur("Note : " + note);
+    }
+    return true;
+}
+
+int verifieSorties(int statut) {
+    const bool sortieEchouee = std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
+    if (sortieEchouee) {
+        std::fputs("vireloup-cli : impossible d'écrire sur la sortie standard\n", stderr);
+    }
+    const bool erreurEchouee = std::fflush(stderr) != 0 || std::ferror(stderr) != 0;
+    return sortieEchouee || erreurEchouee ? std::max(statut, echec) : statut;
+}

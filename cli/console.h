@@ -1,0 +1,33 @@
+#pragma once
+
+#include "rewrite/messages.h"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+inline constexpr int succes = 0;
+inline constexpr int echec = 1;        // a read or an action failed
+inline constexpr int erreurUsage = 2; // the command line is wrong
+
+// Writes the text and a line feed.
+void ecrit(std::FILE* flux, std::string_view texte);
+
+// Information on the standard output, errors on the standard error. Messages name files and
+// points that come from outside: they are printed escaped.
+class TConsole final : public TBoitesMessage {
+public:
+    void erreur(std::string_view texte) override;
+    void information(std::string_view texte) override;
+};
+
+// Says what is wrong with the command line; returns erreurUsage.
+int usage(std::string_view probleme);
+
+// Reads the file into the current document, with a note when it joined several segments; says
+// why and returns false when it cannot.
+[[nodiscard]] bool lit(const std::string& fichier, TConsole& console);
+
+// The exit status once every output is flushed: a write to the standard output or error that
+// failed (a full disk, a closed pipe) must not pass for success.
+[[nodiscard]] int verifieSorties(int statut);

@@ -1,0 +1,56 @@
+#include "cli/commandes.h"
+#include "cli/terminal.h"
+#include "geometrie/geometrie_trace.h"
+#include "track/lecture.h"
+
+#include <cmath>
+
+namespace {
+
+// One line a point: its number, label, latitude and longitude as written, and its distance from
+// the first point in whole metres ("-" for a point without position).
+void ecritDetails(const TListePoints& liste) {
+    const TGeometrie geometrie(liste.points);
+    for (std::size_t i = 0; i < liste.points.size(); ++i) {
+        const TPoint& point = liste.points[i];
+        const std::string distance =
+            geometrie.positionne(i) ? std::to_string(std::lround(geometrie.distanceDepuisDebut(i))) + " m"
+                                    : "-";
+        std::printf("%zu\t", i + 1);
+        ecrit(stdout, echappe(point.nom()) + "\t" + echappe(point.lat()) + "\t" +
+                          echappe(point.lon()) + "\t" + distance);
+    }
+}
+
+} // namespace
+
+int commandeLire(const std::vector<std::string>& arguments, TConsole& console) {
+    std::vector<std::string> fichiers;
+    bool details = false;
+    for (const std::string& argument : arguments) {
+        if (argument == "--details") {
+            details = true;
+        } else if (argument.starts_with("--")) {
+            return usage("argument inattendu : " + argument);
+        } else {
+            fichiers.push_back(argument);
+        }
+    }
+    if (fichiers.size() != 1) {
+        return usage("lire attend un seul FICHIER");
+    }
+    if (!lit(fichiers[0], console)) {
+        return echec;
+    }
+    std::printf("%zu points\n", listePoints->points.size());
+    if (details) {
+        ecritDetails(*listePoints);
+        return succes;
+    }
+    std::size_t position = 0;
+    for (const TPoint& point : listePoints->points) {
+        std::printf("%zu\t", ++position);
+        ecrit(stdout, echappe(point.nom()));
+    }
+    return succes;
+}

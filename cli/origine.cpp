@@ -1,0 +1,142 @@
+#include "cli/commandes.h"
+#include "geometrie/geometrie_trace.h"
+#include "geometrie/texte_distance.h"
+#include "rewrite/actions.h"
+#include "track/lecture.h"
+
+#include <charconv>
+#include <optional>
+#include <string_view>
+#include <variant>
+
+namespace {
+
+struct TOptionsOrigine {
+    std::string fichier;
+    std::optional<std::string> nomPoint;
+    std::optional<std::size_t> numero; // counted from 1
+    std::optional<TLatLon> pres;
+    bool garderTime = false;
+    bool garderBounds = false;
+};
+
+std::optional<std::size_t> nombrePositif(std::string_view texte) {
+    std::size_t valeur = 0;
+    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
+    if (erreur != std::errc() || fin != texte.data() + texte.size() || valeur == 0) {
+        return std::nullopt;
+    }
+    return valeur;
+}
+
+// "LAT,LON" in degrees, with a dot as decimal separator.
+std::optional<TLatLon> position(std::string_view texte) {
+    const std::size_t virgule = texte.find(',');
+    if (virgule == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<double> lat = litCoordonnee(texte.substr(0, virgule), 90);
+    const std::optional<double> lon = litCoordonnee(texte.substr(virgule + 1), 180);
+    if (!lat || !lon) {
+        return std::nullopt;
+    }
+    return TLatLon{*lat, *lon};
+}
+
+// The options, or the exit status of a usage error.
+std::variant<TOptionsOrigine, int> litOptions(const std::vector<std::string>& arguments) {
+    TOptionsOrigine options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const bool avecValeur = argument == "--point" || argument == "--index" || argument == "--pres";
+        if (avecValeur && i + 1 == arguments.size()) {
+            return usage(argument + " attend une valeur");
+        }
+        if (argument == "--point") {
+            options.nomPoint = arguments[++i];
+        } else if (argument == "--index") {
+            options.numero = nombrePositif(arguments[++i]);
+            if (!options.numero) {
+                return usage("--index attend un nombre entier à partir de 1");
+            }
+        } else if (argument == "--pres") {
+            options.pres = position(arguments[++i]);
+            if (!options.pres) {
+                return usage("--pres attend une position LAT,LON en degrés, avec un point décimal "
+                             "(latitude de -90 à 90, longitude de -180 à 180)");
+            }
+        } else if (argument == "--garder-time") {
+            options.garderTime = true;
+        } else if (argument == "--garder-bounds") {
+            options.garderBounds = true;
+        } else if (argument.starts_with("--") || !options.fichier.empty()) {
+            return usage("argument inattendu : " + argument);
+        } else {
+            options.fichier = argument;
+        }
+    }
+    const int choix = int{options.nomPoint.has_value()} + int{options.numero.has_value()} +
+                      int{options.pres.has_value()};
+    if (options.fichier.empty() || choix != 1) {
+        return usage("origine attend un FICHIER et soit --point NOM, soit --index N, soit "
+                     "--pres LAT,LON");
+    }
+    return options;
+}
+
+// The index of the chosen point, or none once the console has said why.
+std::optional<std::size_t> pointChoisi(const TOptionsOrigine& options, const TPoints& points,
+                                       TConsole& console) {
+    if (options.numero) {
+        if (*options.numero > points.size()) {
+            console.erreur("La trace ne compte que " + std::to_string(points.size()) + " points");
+            return std::nullopt;
+        }
+        return *options.numero - 1;
+    }
+    if (options.pres) {
+        const TGeometrie geometrie(points);
+        const std::optional<std::size_t> proche = geometrie.plusProcheDe(*options.pres);
+        if (!proche) {
+            console.erreur("Aucun point de la trace n'a de position");
+            return std::nullopt;
+        }
+        const double ecart = distanceOrthodromique(*options.pres, geometrie.latLon(*proche));
+        console.information("point " + std::to_string(*proche + 1) + " (" + points[*proche].nom() +
+                            "), à " + texteDistance(ecart));
+        return proche;
+    }
+    for (std::size_t index = 0; index < points.size(); ++index) {
+        if (points[index].nom() == *options.nomPoint) {
+            return index;
+        }
+    }
+    console.erreur("Aucun point ne porte le nom " + *options.nomPoint);
+    return std::nullopt;
+}
+
+} // namespace
+
+int commandeOrigine(const std::vector<std::string>& arguments, TConsole& console) {
+    const auto lues = litOptions(arguments);
+    if (const int* statut = std::get_if<int>(&lues)) {
+        return *statut;
+    }
+    const auto& options = std::get<TOptionsOrigine>(lues);
+    if (!lit(options.fichier, console)) {
+        return echec;
+    }
+    const TPoints& points = listePoints->points;
+    const std::optional<std::size_t> index = pointChoisi(options, points, console);
+    if (!index) {
+        return echec;
+    }
+    const TEntreesChgOrg entrees{.nomFichier = options.fichier,
+                                 .libelle = points[*index].nom(),
+                                 .indexChoisi = static_cast<int>(*index),
+                                 .supprimeTime = !options.garderTime,
+                                 .supprimeBounds = !options.garderBounds};
+    const TMessage message = changeOrigine(entrees, listePoints, trace);
+    console.montre(message);
+    return message.genre == TGenreMessage::erreur ? echec : succes;
+}
