@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <thread>
 
 namespace {
 
@@ -44,47 +45,126 @@ struct TAngles {
     double cosinus;
 };
 
+// Integer units, the plane shifted one world: a track that runs on past the antimeridian more
+// than once is held at the edge of what the units can hold.
 std::uint32_t unites(double plan) {
-    return static_cast<std::uint32_t>(std::lround((plan + 1) * TGeometrie::unitesParMonde));
+    return static_cast<std::uint32_t>(
+        std::lround(std::clamp(plan + 1, 0.0, 4.0 - 1 / TGeometrie::unitesParMonde) *
+                    TGeometrie::unitesParMonde));
 }
+
+// Tracks below this size are built on one thread: a thread costs more than they do.
+constexpr std::size_t tailleParallele = 1 << 16;
 
 } // namespace
 
-TGeometrie::TGeometrie(const TPoints& points)
-    : positions_(points.size(), sansPosition),
-      distances_(points.size(), std::numeric_limits<float>::quiet_NaN()),
-      coinMin_{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()},
-      coinMax_{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()} {
-    // A million points: the sine and cosine of each latitude serve both the projection and the
-    // distance to the next point.
-    std::optional<TAngles> precedente;
-    double xPrecedent = 0;
-    double distance = 0;
-    for (std::size_t i = 0; i < points.size(); ++i) {
+// What a part of the points needs from the parts before it, once they are built.
+struct TGeometrie::TTroncon {
+    std::size_t debut = 0;
+    std::size_t fin = 0;
+    std::optional<TAngles> premier; // its first positioned point
+    std::optional<TAngles> dernier; // its last one
+    double xPremier = 0;
+    double xDernier = 0; // as placed within the part
+};
+
+void TGeometrie::construisTroncon(const TPoints& points, TTroncon& troncon,
+                                  const std::stop_token& arret) {
+    // The sine and cosine of each latitude serve both the projection and the distance.
+    for (std::size_t i = troncon.debut; i < troncon.fin; ++i) {
+        if (i % 65536 == 0 && arret.stop_requested()) {
+            return;
+        }
         const std::optional<TLatLon> lue = position(points[i]);
         if (!lue) {
             continue;
         }
         const TAngles ici(*lue);
         TPlan place = ici.plan();
-        if (precedente) {
-            distance += precedente->distance(ici);
+        float pas = 0; // from the previous positioned point, added up later
+        if (troncon.dernier) {
+            pas = static_cast<float>(troncon.dernier->distance(ici));
             // Across the antimeridian the track goes on beside the world rather than jumping
             // back across it.
-            place.x += std::round(xPrecedent - place.x);
+            place.x += std::round(troncon.xDernier - place.x);
+        } else {
+            troncon.premier = ici;
+            troncon.xPremier = place.x;
         }
-        precedente = ici;
-        xPrecedent = place.x;
+        troncon.dernier = ici;
+        troncon.xDernier = place.x;
         positions_[i] = {unites(place.x), unites(place.y)};
-        distances_[i] = static_cast<float>(distance);
-        coinMin_ = {std::min(coinMin_.x, place.x), std::min(coinMin_.y, place.y)};
-        coinMax_ = {std::max(coinMax_.x, place.x), std::max(coinMax_.y, place.y)};
-        ++positionnes_;
+        distances_[i] = pas;
+    }
+}
+
+std::optional<TGeometrie> TGeometrie::construis(const TPoints& points, std::stop_token arret) {
+    TGeometrie geometrie;
+    geometrie.positions_.assign(points.size(), sansPosition);
+    geometrie.distances_.assign(points.size(), std::numeric_limits<float>::quiet_NaN());
+    const std::size_t parts =
+        points.size() < tailleParallele ? 1 : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+    std::vector<TTroncon> troncons(parts);
+    for (std::size_t k = 0; k < parts; ++k) {
+        troncons[k].debut = points.size() * k / parts;
+        troncons[k].fin = points.size() * (k + 1) / parts;
+    }
+    {
+        std::vector<std::jthread> fils;
+        for (std::size_t k = 1; k < parts; ++k) {
+            fils.emplace_back([&, k] { geometrie.construisTroncon(points, troncons[k], arret); });
+        }
+        geometrie.construisTroncon(points, troncons[0], arret);
+    }
+    if (arret.stop_requested()) {
+        return std::nullopt;
+    }
+    geometrie.relieTroncons(troncons);
+    geometrie.grille_ = TGrille(geometrie.positions_);
+    return geometrie;
+}
+
+// Joins the parts: each is moved by whole worlds to go on from the one before, and the steps
+// between points are added up into distances from the first point.
+void TGeometrie::relieTroncons(const std::vector<TTroncon>& troncons) {
+    std::optional<TAngles> precedent;
+    double xPrecedent = 0;
+    double distance = 0;
+    coinMin_ = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    coinMax_ = {std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
+    for (const TTroncon& troncon : troncons) {
+        if (!troncon.premier) {
+            continue;
+        }
+        double mondes = 0;
+        if (precedent) {
+            mondes = std::round(xPrecedent - troncon.xPremier);
+            distance += precedent->distance(*troncon.premier);
+        }
+        const auto decalage = static_cast<std::int64_t>(mondes * unitesParMonde);
+        bool premier = true;
+        for (std::size_t i = troncon.debut; i < troncon.fin; ++i) {
+            if (positions_[i] == sansPosition) {
+                continue;
+            }
+            if (!premier) {
+                distance += distances_[i];
+            }
+            premier = false;
+            distances_[i] = static_cast<float>(distance);
+            positions_[i].x = static_cast<std::uint32_t>(
+                std::clamp<std::int64_t>(positions_[i].x + decalage, 0, UINT32_MAX - 1));
+            const TPlan place = plan(i);
+            coinMin_ = {std::min(coinMin_.x, place.x), std::min(coinMin_.y, place.y)};
+            coinMax_ = {std::max(coinMax_.x, place.x), std::max(coinMax_.y, place.y)};
+            ++positionnes_;
+        }
+        precedent = troncon.dernier;
+        xPrecedent = troncon.xDernier + mondes;
     }
     if (positionnes_ == 0) {
         coinMin_ = coinMax_ = {};
     }
-    grille_ = TGrille(positions_);
 }
 
 TPlan TGeometrie::plan(std::size_t i) const {

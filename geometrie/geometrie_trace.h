@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <stop_token>
 #include <vector>
 
 // The geometry of a track's points, built once from their coordinate texts: where each point
@@ -16,7 +17,11 @@
 class TGeometrie {
 public:
     TGeometrie() = default;
-    explicit TGeometrie(const TPoints& points);
+    explicit TGeometrie(const TPoints& points) : TGeometrie(*construis(points, {})) {}
+
+    // Builds the geometry on every processor; none when `arret` asks to stop before the end.
+    [[nodiscard]] static std::optional<TGeometrie> construis(const TPoints& points,
+                                                             std::stop_token arret);
 
     // Integer units: 2^30 to a world width, the plane shifted one world right and down so that
     // a track crossing the antimeridian stays in one piece (about 4 cm to a unit).
@@ -44,6 +49,10 @@ public:
     [[nodiscard]] std::optional<double> ecartBoucle() const;
 
 private:
+    struct TTroncon;
+    void construisTroncon(const TPoints& points, TTroncon& troncon, const std::stop_token& arret);
+    void relieTroncons(const std::vector<TTroncon>& troncons);
+
     std::vector<TPointEntier> positions_;
     std::vector<float> distances_;
     TGrille grille_;

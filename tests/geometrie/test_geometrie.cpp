@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,38 @@ TEST(Geometrie, ATrackAcrossTheAntimeridianStaysInOnePiece) {
     EXPECT_NEAR(geometrie.distanceDepuisDebut(2), 3 * 11119.51, 0.05);
     EXPECT_EQ(geometrie.plusProche({1 + 0.15 / 360, 0.5}, 1), 1U);
     EXPECT_EQ(geometrie.plusProcheDe({0, -179.81}), 2U);
+}
+
+// A track long enough to be built in parts on several threads, crossing the antimeridian
+// back and forth with points without position between: the parts must join into one track.
+TEST(Geometrie, ALongTrackBuiltInPartsIsOneTrack) {
+    std::vector<std::pair<std::string, std::string>> coordonnees;
+    for (int i = 0; i < 200'000; ++i) {
+        const double lon = 179.99 + 0.02 * std::sin(i / 5000.0);
+        coordonnees.emplace_back(i % 7 == 3 ? "" : std::to_string(10 + i * 1e-6),
+                                 std::to_string(lon > 180 ? lon - 360 : lon));
+    }
+    const TTraceEcrite trace(coordonnees);
+    const TGeometrie geometrie(trace.points());
+    double attendue = 0;
+    std::optional<std::size_t> precedent;
+    for (std::size_t i = 0; i < geometrie.taille(); ++i) {
+        ASSERT_EQ(geometrie.positionne(i), i % 7 != 3) << i;
+        if (!geometrie.positionne(i)) {
+            continue;
+        }
+        const auto lu = [&](std::size_t k) {
+            return TLatLon{std::stod(coordonnees[k].first), std::stod(coordonnees[k].second)};
+        };
+        if (precedent) {
+            attendue += distanceOrthodromique(lu(*precedent), lu(i));
+            ASSERT_LT(std::abs(geometrie.plan(i).x - geometrie.plan(*precedent).x), 1e-6) << i;
+        }
+        ASSERT_NEAR(geometrie.distanceDepuisDebut(i), attendue, 1e-6 * attendue + 0.01) << i;
+        precedent = i;
+    }
+    EXPECT_LT(geometrie.coinMax().x - geometrie.coinMin().x, 0.05 / 360 * 1.01);
+    EXPECT_EQ(geometrie.nombrePositionnes(), 200'000U - 200'000U / 7);
 }
 
 // Many points along a line: the grid must give what a look at every point gives.
