@@ -15,6 +15,8 @@ struct TLatLon {
 struct TPlan {
     double x = 0;
     double y = 0;
+
+    friend bool operator==(TPlan, TPlan) = default;
 };
 
 inline constexpr double rayonTerre = 6'371'008.8; // metres, the mean radius of the Earth

@@ -1,12 +1,10 @@
 #include "windows/modele_libelles.h"
 
-#include "track/lecture.h"
-
 int TModeleLibelles::rowCount(const QModelIndex& parent) const {
-    if (parent.isValid() || !listePoints) {
+    if (parent.isValid() || points_ == nullptr) {
         return 0;
     }
-    return static_cast<int>(listePoints->points.size());
+    return static_cast<int>(points_->points.size());
 }
 
 QVariant TModeleLibelles::data(const QModelIndex& index, int role) const {
@@ -14,10 +12,11 @@ QVariant TModeleLibelles::data(const QModelIndex& index, int role) const {
         (role != Qt::DisplayRole && role != Qt::EditRole)) {
         return {};
     }
-    return QString::fromStdString(listePoints->points[static_cast<std::size_t>(index.row())].nom());
+    return QString::fromStdString(points_->points[static_cast<std::size_t>(index.row())].nom());
 }
 
-void TModeleLibelles::recharge() {
+void TModeleLibelles::recharge(const TListePoints* points) {
     beginResetModel();
+    points_ = points;
     endResetModel();
 }

@@ -12,12 +12,19 @@
 #include <QListView>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScreen>
 
 #include <algorithm>
 
 namespace {
 
+// The designed size, the smallest the window takes, and the size it opens at: room for the
+// track beside the five steps. Both are outer sizes, frame included.
 constexpr QSize tailleExterieure(686, 326);
+constexpr QSize tailleOuverture(1100, 560);
+// The track view stands right of the steps, clear of the point count that grows to its right.
+constexpr int gaucheVue = 600;
+constexpr int margeVue = 8;
 
 // A file name as the system's file functions take it.
 std::string octetsNom(const QString& nom) { return QFile::encodeName(nom).toStdString(); }
@@ -58,6 +65,7 @@ TForm1::TForm1(TServicesFenetre services) : services_(services), libelles_(this)
     creeEtapes2Et3();
     creeEtape4();
     creeEtape5();
+    creeVue();
     fixeOrdreClavier();
     relie();
     protege(services_.boites, [this] { FormCreate(); });
@@ -120,12 +128,30 @@ void TForm1::creeEtape5() {
     Button2->setFont(enGras(font(), 10));
 }
 
+void TForm1::creeVue() {
+    vueTrace = new TVueTrace(this);
+    placeVue();
+}
+
+void TForm1::placeVue() {
+    const int gauche = std::max(gaucheVue, nbPoints->geometry().right() + margeVue);
+    vueTrace->setGeometry(gauche, margeVue, std::max(0, width() - gauche - margeVue),
+                          std::max(0, height() - 2 * margeVue));
+}
+
+void TForm1::resizeEvent(QResizeEvent* evenement) {
+    QWidget::resizeEvent(evenement);
+    placeVue();
+}
+
 void TForm1::fixeOrdreClavier() {
     // Enter presses the button that has the focus, and only that one.
     for (QPushButton* bouton : {Button1, Button2, Button3}) {
         bouton->setAutoDefault(true);
     }
-    const QList<QWidget*> ordre = {Edit1, Button1, Button2, Button3, cbOpe, cbPoints, cbTime, cbBound};
+    // The view comes last, so that the designed order stays as it is.
+    const QList<QWidget*> ordre = {Edit1,    Button1, Button2, Button3,  cbOpe,
+                                   cbPoints, cbTime,  cbBound, vueTrace};
     for (qsizetype i = 0; i + 1 < ordre.size(); ++i) {
         setTabOrder(ordre[i], ordre[i + 1]);
     }
@@ -148,6 +174,10 @@ void TForm1::relie() {
             [this, &boites] { protege(boites, [this] { Button2Click(); }); });
     connect(cbOpe, &TListeEditable::change, this,
             [this, &boites] { protege(boites, [this] { cbOpeChange(); }); });
+    // A point picked on the view is picked in the list, and the other way round.
+    connect(vueTrace, &TVueTrace::pointChoisi, cbPoints, &TListeEditable::choisit);
+    connect(cbPoints, &TListeEditable::change, this,
+            [this] { vueTrace->choisit(cbPoints->indexChoisi()); });
 }
 
 void TForm1::FormCreate() {
@@ -173,14 +203,20 @@ void TForm1::Button3Click() {
     // The window comes back whatever happens, a fault of the program included.
     const std::unique_ptr<TForm1, void (*)(TForm1*)> finLecture(
         this, [](TForm1* fenetre) { fenetre->termineLecture(); });
+    // The view's background work reads the points that a successful read replaces.
+    vueTrace->suspend();
     try {
         const std::int32_t nombre = lireTrace(chemin, suivi);
         Form2->afficheNombreFinal(nombre);
         nbPoints->setText(QString::number(nombre) + QStringLiteral(" points"));
         nbPoints->adjustSize();
-        libelles_.recharge();
+        placeVue();
+        libelles_.recharge(&*listePoints);
+        vueTrace->montre(*listePoints);
         cbPoints->choisit(libelles_.rowCount() > 0 ? 0 : -1);
+        vueTrace->choisit(cbPoints->indexChoisi());
     } catch (const std::exception&) {
+        vueTrace->reprend();
         services_.boites.erreur(messageEchecLecture(chemin, causeEchecLecture()));
     }
 }
@@ -216,17 +252,33 @@ void TForm1::Button2Click() {
 void TForm1::cbOpeChange() {
     if (cbOpe->indexChoisi() == 0) {
         pnChgOrg->show();
+        vueTrace->fixeMode(TVueTrace::TMode::origine);
     } else if (cbOpe->indexChoisi() == 1) {
         pnChgOrg->hide();
+        vueTrace->fixeMode(TVueTrace::TMode::inversion);
     }
 }
 
 void TForm1::showEvent(QShowEvent* evenement) {
     QWidget::showEvent(evenement);
-    // The designed size is the outer one, frame included; the frame is known once shown.
+    // The sizes are outer ones, frame included; the frame is known once shown. The window
+    // opens with room for the view, within the screen, never below its designed size.
     if (!tailleAjustee_) {
         tailleAjustee_ = true;
-        resize(tailleExterieure - (frameGeometry().size() - size()));
+        const QSize cadre = frameGeometry().size() - size();
+        QSize taille = tailleOuverture;
+        QRect ecran;
+        if (screen() != nullptr) {
+            ecran = screen()->availableGeometry();
+            taille = taille.boundedTo(ecran.size());
+        }
+        setMinimumSize(tailleExterieure - cadre);
+        resize(taille.expandedTo(tailleExterieure) - cadre);
+        // The designed place, moved in just enough for the larger window to fit the screen.
+        if (ecran.isValid()) {
+            move(std::clamp(x(), ecran.left(), std::max(ecran.left(), ecran.right() + 1 - taille.width())),
+                 std::clamp(y(), ecran.top(), std::max(ecran.top(), ecran.bottom() + 1 - taille.height())));
+        }
     }
 }
 

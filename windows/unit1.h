@@ -3,6 +3,7 @@
 #include "windows/boites.h"
 #include "windows/dialogue_ouverture.h"
 #include "windows/liste_editable.h"
+#include "vue/vue_trace.h"
 #include "windows/modele_libelles.h"
 
 #include <QAction>
@@ -43,6 +44,8 @@ public:
     QLabel* Label2;
     QCheckBox* cbTime;
     QCheckBox* cbBound;
+    // Beyond the five steps: the track, to see it and pick the new starting point on it.
+    TVueTrace* vueTrace;
 
     void Edit1Change();
     void FileOpen1Accept(const QString& nomFichier);
@@ -55,6 +58,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* evenement) override;
+    void resizeEvent(QResizeEvent* evenement) override;
     void mousePressEvent(QMouseEvent* evenement) override;
     void mouseReleaseEvent(QMouseEvent* evenement) override;
     void dragEnterEvent(QDragEnterEvent* evenement) override;
@@ -65,6 +69,8 @@ private:
     void creeEtapes2Et3();
     void creeEtape4();
     void creeEtape5();
+    void creeVue();
+    void placeVue();
     void fixeOrdreClavier();
     void relie();
     void executeFileOpen1();

@@ -146,18 +146,19 @@ private slots:
         QCOMPARE(form2_->windowTitle(), QStringLiteral("Patience ..."));
         QCOMPARE(form2_->nbPoints->text(), QStringLiteral("nbPoints"));
 
-        // Keyboard order: the execute button comes before the read button.
+        // Keyboard order: the execute button comes before the read button; the track view
+        // comes after the designed controls.
         form1_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form1_.get()));
         form1_->Edit1->setFocus();
         QList<QWidget*> ordre;
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < 9; ++i) {
             ordre << QApplication::focusWidget();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         QCOMPARE(ordre, (QList<QWidget*>{form1_->Edit1, form1_->Button1, form1_->Button2,
                                          form1_->Button3, form1_->cbOpe, form1_->cbPoints,
-                                         form1_->cbTime, form1_->cbBound}));
+                                         form1_->cbTime, form1_->cbBound, form1_->vueTrace}));
         QCOMPARE(QApplication::focusWidget(), form1_->Edit1);
     }
 
@@ -175,6 +176,46 @@ private slots:
         lit(copie("un-point-lf.gpx", "autre.gpx"));
         QCOMPARE(form1_->nbPoints->text(), QStringLiteral("1 points"));
         QCOMPARE(entreesChoix(), QStringList{"1"});
+    }
+
+    void unClicSurLaTraceChoisitLePointLePlusProche() {
+        lit(copie("trois-points.gpx", "tour.gpx"));
+        TVueTrace* vue = form1_->vueTrace;
+        QTRY_VERIFY(vue->pret());
+        QCOMPARE(form1_->cbPoints->indexChoisi(), 0);
+        // A few pixels beside the second point, on the line or off it.
+        QTest::mouseClick(vue, Qt::LeftButton, {}, (vue->pixelDuPoint(1) + QPointF(3, -4)).toPoint());
+        QCOMPARE(form1_->cbPoints->indexChoisi(), 1);
+        QCOMPARE(form1_->cbPoints->texte(), QStringLiteral("Col"));
+        QTest::mouseClick(vue, Qt::LeftButton, {}, QPoint(2, vue->height() / 2));
+        QCOMPARE(form1_->cbPoints->indexChoisi(), 1);
+        // The keyboard moves the chosen point, and the list moves the view's.
+        QTest::keyClick(vue, Qt::Key_Right);
+        QCOMPARE(form1_->cbPoints->indexChoisi(), 2);
+        QCOMPARE(form1_->cbPoints->texte(), QStringLiteral("3"));
+        choisitEntree(form1_->cbPoints, 0);
+        QTest::keyClick(vue, Qt::Key_Right);
+        QCOMPARE(form1_->cbPoints->indexChoisi(), 1);
+        QCOMPARE(dialogue_.fois, 0);
+        QVERIFY(boites_.boites.empty());
+    }
+
+    void laVueDitSiLaTraceEstUneBoucle() {
+        lit(copie("trois-points.gpx", "tour.gpx"));
+        QTRY_VERIFY(form1_->vueTrace->pret());
+        QCOMPARE(form1_->vueTrace->boucle().texte,
+                 QStringLiteral("Attention : départ et arrivée à 27,2 km — ce n'est pas une boucle"));
+        QVERIFY(form1_->vueTrace->boucle().attention);
+        QVERIFY(form1_->vueTrace->texteSegments().isEmpty());
+
+        lit(QString::fromStdString(dossier_->ecrit(
+            "boucle.gpx", "<trkseg><trkpt lat=\"45.1\" lon=\"5.7\"/><trkpt lat=\"45.11\" lon=\"5.71\"/>"
+                          "</trkseg><trkseg><trkpt lat=\"45.1003\" lon=\"5.7\"/></trkseg>")));
+        QTRY_VERIFY(form1_->vueTrace->pret());
+        QCOMPARE(form1_->vueTrace->boucle().texte, QStringLiteral("Boucle : départ et arrivée à 33 m"));
+        QVERIFY(!form1_->vueTrace->boucle().attention);
+        QCOMPARE(form1_->vueTrace->texteSegments(), QStringLiteral("2 segments réunis en un seul"));
+        QVERIFY(boites_.boites.empty());
     }
 
     void chaqueEchecDeLectureLaisseLeCompteEtLeChoix_data() {
@@ -282,11 +323,11 @@ private slots:
         QTest::keyClick(form1_->Edit1, Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(dialogue_.fois, 2);
 
-        QTest::mouseClick(form1_.get(), Qt::LeftButton, {}, QPoint(640, 20));
+        QTest::mouseClick(form1_.get(), Qt::LeftButton, {}, QPoint(560, 20));
         QCOMPARE(dialogue_.fois, 3);
         QTest::mouseClick(form1_->Label5, Qt::LeftButton);
         QTest::mouseClick(form1_.get(), Qt::LeftButton, {}, QPoint(300, 175));
-        QTest::mouseClick(form1_.get(), Qt::RightButton, {}, QPoint(640, 20));
+        QTest::mouseClick(form1_.get(), Qt::RightButton, {}, QPoint(560, 20));
         QCOMPARE(dialogue_.fois, 3);
         form1_->pnChgOrg->hide();
         QTest::mouseClick(form1_.get(), Qt::LeftButton, {}, QPoint(300, 175));

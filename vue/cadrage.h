@@ -1,0 +1,41 @@
+#pragma once
+
+#include "geometrie/projection.h"
+
+#include <QPointF>
+#include <QSizeF>
+
+// How the Web Mercator plane is laid on the view: which place of the plane stands at the
+// view's centre, and how many pixels a world width takes.
+class TCadrage {
+public:
+    TCadrage() = default;
+    TCadrage(TPlan centre, double echelle, QSizeF taille);
+
+    // The whole box from `min` to `max` in a view of `taille`, with `marge` pixels around it and
+    // its aspect kept. A box of no size (one place) is shown at a street's scale.
+    [[nodiscard]] static TCadrage ajuste(TPlan min, TPlan max, QSizeF taille, double marge);
+
+    [[nodiscard]] QPointF pixel(TPlan place) const;
+    [[nodiscard]] TPlan plan(QPointF pixel) const;
+    [[nodiscard]] double echelle() const { return echelle_; }
+    [[nodiscard]] TPlan centre() const { return centre_; }
+    [[nodiscard]] QSizeF taille() const { return taille_; }
+
+    // Zooms by `facteur`, the place under `autour` staying under it.
+    void zoome(QPointF autour, double facteur);
+    void deplace(QPointF decalage);
+    // The view keeps its centre when its size changes.
+    void redimensionne(QSizeF taille) { taille_ = taille; }
+
+    // A world 256 pixels wide, as at a slippy map's zoom 0, up to its zoom 21.
+    static constexpr double echelleMin = 256;
+    static constexpr double echelleMax = 256.0 * (1 << 21);
+
+    friend bool operator==(const TCadrage&, const TCadrage&) = default;
+
+private:
+    TPlan centre_{0.5, 0.5};
+    double echelle_ = echelleMin;
+    QSizeF taille_;
+};
