@@ -1,10 +1,12 @@
 // libFuzzer target: any bytes as a GPX file, read, then checked against the fragmenter's
-// invariants and written out both ways. Build with -DVIRELOUP_FUZZ=ON and clang; run with the
+// invariants, measured by the geometry and written out both ways. Build with -DVIRELOUP_FUZZ=ON and clang; run with the
 // dictionary and the test fixtures as seeds:
 //   fuzz_lecture -dict=fuzz/gpx.dict tests/data
+#include "geometrie/geometrie_trace.h"
 #include "rewrite/actions.h"
 #include "track/lecture.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -14,8 +16,9 @@
 
 namespace {
 
-void verifie(bool condition) {
+void verifie(bool condition, const char* quoi) {
     if (!condition) {
+        std::fprintf(stderr, "check failed: %s\n", quoi);
         std::abort();
     }
 }
@@ -25,7 +28,7 @@ class TDossierSorties {
 public:
     TDossierSorties() {
         std::string modele = (std::filesystem::temp_directory_path() / "vireloup-fuzz-XXXXXX").string();
-        verifie(::mkdtemp(modele.data()) != nullptr);
+        verifie(::mkdtemp(modele.data()) != nullptr, "temporary folder");
         chemin_ = modele;
     }
     ~TDossierSorties() {
@@ -53,26 +56,41 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
         rejoint += fragment;
     }
     // Line ends belong to no fragment, except inside comments and CDATA sections.
-    verifie(rejoint.size() <= texte.size());
+    verifie(rejoint.size() <= texte.size(), "fragments hold nothing more than the line");
     if (texte.find_first_of("\r\n") == std::string_view::npos) {
-        verifie(rejoint == texte);
+        verifie(rejoint == texte, "fragments give the line back");
     }
 
     const int fd = ::memfd_create("gpx", 0);
-    verifie(fd >= 0 && ::write(fd, octets, taille) == static_cast<ssize_t>(taille));
+    verifie(fd >= 0 && ::write(fd, octets, taille) == static_cast<ssize_t>(taille), "memory file");
     const std::string chemin = "/proc/self/fd/" + std::to_string(fd);
     try {
         TSansSuivi recepteur;
         const std::int32_t nombre = lireTrace(chemin, recepteur);
-        verifie(static_cast<std::size_t>(nombre) == listePoints->points.size());
+        verifie(static_cast<std::size_t>(nombre) == listePoints->points.size(), "count");
         for (const TPoint& point : listePoints->points) {
-            verifie(!point.nom().empty());
+            verifie(!point.nom().empty(), "label");
+            const std::string_view vue = point.lignes().texte();
             for (const std::string_view ligne : point.lignes()) {
-                verifie(ligne.data() >= static_cast<const char*>(listePoints->texte.get()));
+                verifie(ligne.data() >= vue.data() &&
+                            ligne.data() + ligne.size() <= vue.data() + vue.size(),
+                        "a point's lines within its text");
             }
         }
+        const TGeometrie geometrie(listePoints->points);
+        double precedente = 0;
+        for (std::size_t i = 0; i < geometrie.taille(); ++i) {
+            if (geometrie.positionne(i)) {
+                verifie(geometrie.distanceDepuisDebut(i) >= precedente, "distances grow");
+                precedente = geometrie.distanceDepuisDebut(i);
+            }
+        }
+        if (geometrie.nombrePositionnes() > 0) {
+            verifie(geometrie.plusProche(geometrie.coinMin(), 4).has_value(), "nearest point");
+        }
         const std::string sortie = dossier.sortie();
-        verifie(inverseOrdre(sortie, listePoints, trace).genre == TGenreMessage::information);
+        verifie(inverseOrdre(sortie, listePoints, trace).genre == TGenreMessage::information,
+                "reversal");
         const std::string libelle = "1";
         verifie(changeOrigine({.nomFichier = sortie,
                                .libelle = libelle,
@@ -80,7 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
                                .supprimeTime = true,
                                .supprimeBounds = true},
                               listePoints, trace)
-                    .genre == TGenreMessage::information);
+                        .genre == TGenreMessage::information,
+                "change of starting point");
     } catch (const ETraceInvalide&) {
     }
     ::close(fd);
