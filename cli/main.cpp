@@ -29,6 +29,8 @@ constexpr std::string_view aide = R"(Usage:
       <bounds .../> de l'en-tête sont omis ; --garder-time et --garder-bounds les gardent.
   vireloup-cli --help
       Affiche cette aide.
+  vireloup-cli --version
+      Affiche la version.
 
 Le fichier d'entrée n'est jamais modifié ; un fichier existant du nom de sortie est remplacé.
 Les messages d'information vont sur la sortie standard, les erreurs sur la sortie d'erreur.
@@ -40,6 +42,10 @@ int lanceCommande(std::string_view commande, const std::vector<std::string>& arg
     TConsole console;
     if (commande == "--help" || commande == "-h") {
         std::fwrite(aide.data(), 1, aide.size(), stdout);
+        return succes;
+    }
+    if (commande == "--version") {
+        std::puts("vireloup-cli " VIRELOUP_VERSION);
         return succes;
     }
     if (commande == "lire") {

@@ -1,31 +1,65 @@
 #include "windows/application.h"
 #include "windows/attentechargement.h"
 #include "windows/dialogue_ouverture.h"
+#include "windows/icone.h"
 #include "windows/reglages.h"
 #include "windows/unit1.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QTranslator>
 
 #include <csignal>
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+constexpr const char* aide = R"(Usage : vireloup [FICHIER.gpx]
+Ouvre la fenêtre de Vireloup ; avec un fichier GPX, le met dans le champ du fichier et le lit.
+  --help      affiche cette aide
+  --version   affiche la version
+)";
+
+} // namespace
 
 int main(int argc, char** argv) {
     // Past a file size limit a write must fail and be reported, not kill the program.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Answered before the window system is asked for anything: they work without a display.
+    const std::string_view premier = argc > 1 ? argv[1] : "";
+    if (premier == "--help") {
+        std::fputs(aide, stdout);
+        return 0;
+    }
+    if (premier == "--version") {
+        std::puts("vireloup " VIRELOUP_VERSION);
+        return 0;
+    }
     TBoitesQt boites;
     TApplication application(argc, argv, boites);
+    // Qt has taken its own options (-platform, -qwindowgeometry...) out of the arguments.
+    const QStringList arguments = QCoreApplication::arguments();
     // The window is French: so are Qt's own texts, in the open dialog, where installed.
     QTranslator traduction;
     if (traduction.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(&traduction);
     }
+    QApplication::setWindowIcon(iconeVireloup());
     TDialogueOuvertureQt dialogue;
-    TForm1 principale({boites, dialogue, cheminReglages(QCoreApplication::applicationFilePath())});
+    const QString reglages =
+        emplacementReglages(QCoreApplication::applicationFilePath(),
+                            QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    TForm1 principale({boites, dialogue, reglages});
     TForm2 chargement;
     Form2 = &chargement;
     // Qt's own start-up options (-qwindowgeometry and the platform's show request) apply here.
     principale.show();
+    // Only the first file counts, as with a drop.
+    if (arguments.size() > 1) {
+        principale.ouvreFichierDonne(arguments[1]);
+    }
     return TApplication::exec();
 }

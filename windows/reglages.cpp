@@ -2,6 +2,8 @@
 
 #include "rewrite/sortie.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace {
@@ -14,6 +16,15 @@ constexpr qsizetype longueurMaximale = 2047;
 QString cheminReglages(const QString& cheminProgramme) {
     const std::string octets = cheminProgramme.toStdString();
     return QString::fromStdString(octets.substr(0, debutExtension(octets)) + ".ini");
+}
+
+QString emplacementReglages(const QString& cheminProgramme, const QString& dossierUtilisateur) {
+    const QString aCote = cheminReglages(cheminProgramme);
+    const QFileInfo dossier(QFileInfo(aCote).absolutePath());
+    if (QFileInfo::exists(aCote) || (dossier.isDir() && dossier.isWritable())) {
+        return aCote;
+    }
+    return QDir(dossierUtilisateur).filePath(QStringLiteral("vireloup.ini"));
 }
 
 QString lisDernierFichier(const QString& reglages, const QString& parDefaut) {

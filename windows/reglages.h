@@ -14,6 +14,13 @@ public:
 // or ":") replaced by ".ini", or ".ini" appended when it has none.
 [[nodiscard]] QString cheminReglages(const QString& cheminProgramme);
 
+// Where the settings live, chosen once at start-up: beside the program when its settings file
+// is already there or its folder can be written (a portable copy, a build folder), else
+// "vireloup.ini" in the user's configuration folder `dossierUtilisateur`, created on the first
+// write.
+[[nodiscard]] QString emplacementReglages(const QString& cheminProgramme,
+                                          const QString& dossierUtilisateur);
+
 // The last file name remembered, cut to 2047 characters; `parDefaut` when there is none.
 [[nodiscard]] QString lisDernierFichier(const QString& reglages, const QString& parDefaut);
 

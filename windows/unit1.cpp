@@ -9,6 +9,7 @@
 
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QListView>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -306,11 +307,23 @@ void TForm1::dropEvent(QDropEvent* evenement) {
         return;
     }
     evenement->acceptProposedAction();
-    const QString nom = fichiers.constFirst().toLocalFile();
-    if (nomDeposeAccepte(nom)) {
-        Edit1->setText(nom);
-    } else {
+    (void)prendNomDeFichier(fichiers.constFirst().toLocalFile());
+}
+
+bool TForm1::prendNomDeFichier(const QString& nom) {
+    if (!nomDeposeAccepte(nom)) {
         services_.boites.erreur(messageDepotRefuse.toStdString());
+        return false;
+    }
+    Edit1->setText(nom);
+    return true;
+}
+
+void TForm1::ouvreFichierDonne(const QString& argument) {
+    if (prendNomDeFichier(QFileInfo(argument).absoluteFilePath())) {
+        QMetaObject::invokeMethod(
+            this, [this] { protege(services_.boites, [this] { Button3Click(); }); },
+            Qt::QueuedConnection);
     }
 }
 

@@ -56,6 +56,10 @@ public:
     void Button2Click();
     void cbOpeChange();
 
+    // A file given on the command line (by a file manager's "Open with", say): it goes into
+    // the field like a dropped file, and is read once the window shows, as "Lire" would.
+    void ouvreFichierDonne(const QString& argument);
+
 protected:
     void showEvent(QShowEvent* evenement) override;
     void resizeEvent(QResizeEvent* evenement) override;
@@ -75,6 +79,8 @@ private:
     void relie();
     void executeFileOpen1();
     void termineLecture();
+    // Takes a file name as a drop does: into the field, or refused with the drop's message.
+    [[nodiscard]] bool prendNomDeFichier(const QString& nom);
     [[nodiscard]] bool surFond(QPoint position) const;
 
     TServicesFenetre services_;

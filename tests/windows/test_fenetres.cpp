@@ -5,6 +5,7 @@
 #include "windows/attentechargement.h"
 #include "windows/unit1.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -216,6 +217,29 @@ private slots:
         QVERIFY(!form1_->vueTrace->boucle().attention);
         QCOMPARE(form1_->vueTrace->texteSegments(), QStringLiteral("2 segments réunis en un seul"));
         QVERIFY(boites_.boites.empty());
+    }
+
+    // As "vireloup tour.gpx" from a file manager: the field gets the absolute path and the
+    // file is read once the window is back to its loop; another extension is refused.
+    void unFichierDonneAuDemarrageEstLu() {
+        const QString fichier = copie("trois-points.gpx", "tour.gpx");
+        const QString ici = QDir::currentPath();
+        QDir::setCurrent(chemin(dossier_->chemin()));
+        form1_->ouvreFichierDonne(QStringLiteral("tour.gpx"));
+        QDir::setCurrent(ici);
+        QCOMPARE(form1_->Edit1->text(), fichier);
+        QVERIFY(form1_->nbPoints->text().isEmpty());
+        QTRY_COMPARE(form1_->nbPoints->text(), QStringLiteral("3 points"));
+        QCOMPARE(entreesChoix(), (QStringList{"1", "Col", "3"}));
+        QCOMPARE(temoin_.evenements, (QStringList{"show (main disabled)", "hide (main disabled)"}));
+
+        form1_->ouvreFichierDonne(QStringLiteral("/traces/notes.txt"));
+        QCOMPARE(boites_.boites.size(), 1U);
+        QCOMPARE(boites_.boites[0].texte,
+                 QStringLiteral("Seuls les fichiers avec une extension gpx sont pris en compte"));
+        QCOMPARE(form1_->Edit1->text(), fichier);
+        QTest::qWait(20);
+        QCOMPARE(temoin_.evenements.size(), 2);
     }
 
     void chaqueEchecDeLectureLaisseLeCompteEtLeChoix_data() {

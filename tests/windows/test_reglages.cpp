@@ -89,6 +89,50 @@ private slots:
         QCOMPARE(cheminReglages(R"(C:\Prog\Vireloup.exe)"), QStringLiteral(R"(C:\Prog\Vireloup.ini)"));
     }
 
+    // Beside the program when it can be, else in the user's configuration folder, created on
+    // the first write.
+    void lEmplacementDesReglages_data() {
+        QTest::addColumn<QString>("aCote");   // what stands beside the program
+        QTest::addColumn<bool>("utilisateur"); // the settings go to the user's folder
+        QTest::newRow("writable folder") << "folder" << false;
+        QTest::newRow("existing settings file wins") << "settings" << false;
+        QTest::newRow("folder that is really a file") << "file" << true;
+        QTest::newRow("folder that cannot be created") << "missing" << true;
+    }
+
+    void lEmplacementDesReglages() {
+        QFETCH(QString, aCote);
+        QFETCH(bool, utilisateur);
+        const std::filesystem::path racine = dossier_->chemin();
+        std::filesystem::path programme = racine / "opt" / "vireloup";
+        if (aCote == "file") {
+            ecritFichier(racine / "opt", "not a folder");
+        } else if (aCote == "missing") {
+            ecritFichier(racine / "fichier", "x");
+            programme = racine / "fichier" / "opt" / "vireloup";
+        } else {
+            std::filesystem::create_directories(racine / "opt");
+        }
+        if (aCote == "settings") {
+            ecritFichier(racine / "opt" / "vireloup.ini", "[FICHIER]\ndernier=/t.gpx\n");
+            // As in a system folder: the file is there, whether or not the folder can be
+            // written.
+            std::filesystem::permissions(racine / "opt", std::filesystem::perms::owner_read |
+                                                             std::filesystem::perms::owner_exec);
+        }
+        const QString dossierUtilisateur = chemin(racine / "config" / "vireloup");
+        const QString emplacement = emplacementReglages(chemin(programme), dossierUtilisateur);
+        QCOMPARE(emplacement, utilisateur ? dossierUtilisateur + "/vireloup.ini"
+                                          : chemin(programme) + ".ini");
+        if (utilisateur) {
+            ecritDernierFichier(emplacement, QStringLiteral("/traces/tour.gpx"));
+            QCOMPARE(stocke(emplacement), QStringLiteral("/traces/tour.gpx"));
+        }
+        if (aCote == "settings") {
+            std::filesystem::permissions(racine / "opt", std::filesystem::perms::owner_all);
+        }
+    }
+
     void auDemarrage_data() {
         QTest::addColumn<QString>("contenu"); // the settings file; none when null
         QTest::addColumn<QString>("champ");

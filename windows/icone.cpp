@@ -1,0 +1,19 @@
+#include "windows/icone.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+
+QIcon iconeVireloup() {
+    QSvgRenderer dessin(QStringLiteral(":/vireloup.svg"));
+    QIcon icone;
+    for (const int cote : {16, 24, 32, 48, 64, 128, 256}) {
+        QPixmap image(cote, cote);
+        image.fill(Qt::transparent);
+        QPainter peintre(&image);
+        dessin.render(&peintre);
+        peintre.end();
+        icone.addPixmap(image);
+    }
+    return icone;
+}
