@@ -317,10 +317,16 @@ void TVueTrace::peintTrace(QPainter& peintre) const {
         }
     }
     const bool inverse = mode_ == TMode::inversion;
-    peintMarqueur(peintre, inverse ? *premier : *dernier, couleurArrivee,
-                  QStringLiteral("Arrivée"), false);
-    peintMarqueur(peintre, inverse ? *dernier : *premier, couleurDepart, QStringLiteral("Départ"),
-                  false);
+    const std::size_t depart = inverse ? *dernier : *premier;
+    const std::size_t arrivee = inverse ? *premier : *dernier;
+    // A loop's two ends meet: one marker says both, rather than two hiding each other.
+    const QPointF ecart = pixelDuPoint(depart) - pixelDuPoint(arrivee);
+    if (ecart.manhattanLength() < 12) {
+        peintMarqueur(peintre, depart, couleurDepart, QStringLiteral("Départ et arrivée"), false);
+    } else {
+        peintMarqueur(peintre, arrivee, couleurArrivee, QStringLiteral("Arrivée"), false);
+        peintMarqueur(peintre, depart, couleurDepart, QStringLiteral("Départ"), false);
+    }
     if (mode_ == TMode::origine && choisi_ >= 0 &&
         static_cast<std::size_t>(choisi_) < geometrie_->taille() &&
         geometrie_->positionne(static_cast<std::size_t>(choisi_))) {

@@ -21,7 +21,9 @@ QString cheminReglages(const QString& cheminProgramme) {
 QString emplacementReglages(const QString& cheminProgramme, const QString& dossierUtilisateur) {
     const QString aCote = cheminReglages(cheminProgramme);
     const QFileInfo dossier(QFileInfo(aCote).absolutePath());
-    if (QFileInfo::exists(aCote) || (dossier.isDir() && dossier.isWritable())) {
+    const bool installe = QFileInfo::exists(
+        dossier.absoluteFilePath() + QStringLiteral("/../share/applications/vireloup.desktop"));
+    if (QFileInfo::exists(aCote) || (dossier.isDir() && dossier.isWritable() && !installe)) {
         return aCote;
     }
     return QDir(dossierUtilisateur).filePath(QStringLiteral("vireloup.ini"));

@@ -15,9 +15,11 @@ public:
 [[nodiscard]] QString cheminReglages(const QString& cheminProgramme);
 
 // Where the settings live, chosen once at start-up: beside the program when its settings file
-// is already there or its folder can be written (a portable copy, a build folder), else
-// "vireloup.ini" in the user's configuration folder `dossierUtilisateur`, created on the first
-// write.
+// is already there, or when its folder can be written and it is not an installed copy (a
+// portable copy, a build folder); else "vireloup.ini" in the user's configuration folder
+// `dossierUtilisateur`, created on the first write. An installed copy is one whose prefix
+// holds its desktop entry (PREFIX/bin/vireloup beside PREFIX/share/applications): root can
+// write /usr/bin, but a program must not leave its settings there.
 [[nodiscard]] QString emplacementReglages(const QString& cheminProgramme,
                                           const QString& dossierUtilisateur);
 

@@ -98,6 +98,7 @@ private slots:
         QTest::newRow("existing settings file wins") << "settings" << false;
         QTest::newRow("folder that is really a file") << "file" << true;
         QTest::newRow("folder that cannot be created") << "missing" << true;
+        QTest::newRow("installed copy in a folder root can write") << "installed" << true;
     }
 
     void lEmplacementDesReglages() {
@@ -112,6 +113,10 @@ private slots:
             programme = racine / "fichier" / "opt" / "vireloup";
         } else {
             std::filesystem::create_directories(racine / "opt");
+        }
+        if (aCote == "installed") {
+            std::filesystem::create_directories(racine / "share" / "applications");
+            ecritFichier(racine / "share" / "applications" / "vireloup.desktop", "[Desktop Entry]");
         }
         if (aCote == "settings") {
             ecritFichier(racine / "opt" / "vireloup.ini", "[FICHIER]\ndernier=/t.gpx\n");
