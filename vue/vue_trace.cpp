@@ -39,11 +39,29 @@ double longueurRonde(double cible) {
 
 } // namespace
 
-TVueTrace::TVueTrace(QWidget* parent) : QWidget(parent) {
+TVueTrace::TVueTrace(QWidget* parent)
+    : QWidget(parent), caseCarte_(new QCheckBox(QStringLiteral("Fond de carte"), this)) {
     setObjectName(QStringLiteral("vueTrace"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    caseCarte_->setObjectName(QStringLiteral("caseCarte"));
+    caseCarte_->hide();
+    connect(caseCarte_, &QCheckBox::toggled, this, [this](bool active) {
+        cadrageDemande_.reset();
+        update();
+        emit carteActivee(active);
+    });
+}
+
+void TVueTrace::fixeFond(TFournisseurTuiles* fond, bool actif) {
+    fond_ = fond;
+    caseCarte_->setChecked(actif);
+    caseCarte_->adjustSize();
+    caseCarte_->show();
+    cadrageDemande_.reset();
+    connect(fond_, &TFournisseurTuiles::change, this, qOverload<>(&QWidget::update));
+    update();
 }
 
 TVueTrace::~TVueTrace() = default;
@@ -148,6 +166,7 @@ int TVueTrace::hauteurBandeau() const { return fontMetrics().height() + 8; }
 
 void TVueTrace::resizeEvent(QResizeEvent* evenement) {
     QWidget::resizeEvent(evenement);
+    caseCarte_->move(width() - caseCarte_->width() - 6, height() - 2 * hauteurBandeau());
     // The whole track stays in view as the window is resized, until the user moves it.
     cadrage_.redimensionne(size());
     if (ajustee_) {
@@ -283,11 +302,90 @@ void TVueTrace::paintEvent(QPaintEvent*) {
         peintMessage(peintre, QStringLiteral("Aucun point de cette trace n'a de position"));
         return;
     }
+    // The track never waits for the map: tiles show as they come.
+    const bool carte = peintTuiles(peintre);
     peintre.setRenderHint(QPainter::Antialiasing);
     metAJourDessin();
     peintTrace(peintre);
     peintEchelle(peintre);
     peintBandeaux(peintre);
+    if (carte) {
+        peintAttribution(peintre);
+    }
+}
+
+bool TVueTrace::peintTuiles(QPainter& peintre) {
+    if (fond_ == nullptr || !caseCarte_->isChecked() || !fond_->source()) {
+        return false;
+    }
+    // The zoom whose tiles come nearest to their own size; they are scaled to the view's.
+    const int z = std::clamp(
+        static_cast<int>(std::lround(std::log2(cadrage_.echelle() / TFournisseurTuiles::cote))), 0, 19);
+    const double parCote = std::ldexp(1.0, z);
+    const double taille = cadrage_.echelle() / parCote;
+    const TPlan hautGauche = cadrage_.plan({0, 0});
+    const TPlan basDroite = cadrage_.plan(QPointF(width(), height()));
+    const int x0 = static_cast<int>(std::floor(hautGauche.x * parCote));
+    const int x1 = static_cast<int>(std::floor(basDroite.x * parCote));
+    const int y0 = std::max(0, static_cast<int>(std::floor(hautGauche.y * parCote)));
+    const int y1 = std::min(static_cast<int>(parCote) - 1, static_cast<int>(std::floor(basDroite.y * parCote)));
+    const auto tuile = [&](int x, int y) {
+        const int n = static_cast<int>(parCote);
+        return TTuile{z, ((x % n) + n) % n, y}; // the world repeats east and west
+    };
+    if (cadrageDemande_ != cadrage_) {
+        cadrageDemande_ = cadrage_;
+        std::vector<TTuile> voulues;
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                voulues.push_back(tuile(x, y));
+            }
+        }
+        // One ring around the view, no further.
+        for (int y = y0 - 1; y <= y1 + 1; ++y) {
+            for (int x = x0 - 1; x <= x1 + 1; ++x) {
+                if ((y < y0 || y > y1 || x < x0 || x > x1) && y >= 0 && y < parCote) {
+                    voulues.push_back(tuile(x, y));
+                }
+            }
+        }
+        fond_->demande(voulues);
+    }
+    peintre.setRenderHint(QPainter::SmoothPixmapTransform);
+    bool montree = false;
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            const QRectF cible(cadrage_.pixel({x / parCote, y / parCote}), QSizeF(taille, taille));
+            const TTuile voulue = tuile(x, y);
+            // While a tile loads, the part of a coarser one that covers it stands in.
+            for (int k = 0; k <= std::min(z, 8); ++k) {
+                const QPixmap* image = fond_->image({z - k, voulue.x >> k, voulue.y >> k});
+                if (image == nullptr) {
+                    continue;
+                }
+                const double part = static_cast<double>(TFournisseurTuiles::cote) / (1 << k);
+                const QRectF source((voulue.x & ((1 << k) - 1)) * part, (voulue.y & ((1 << k) - 1)) * part,
+                                    part, part);
+                peintre.drawPixmap(cible, *image, source);
+                montree = true;
+                break;
+            }
+        }
+    }
+    return montree;
+}
+
+void TVueTrace::peintAttribution(QPainter& peintre) const {
+    const QString texte = fond_->source()->attribution();
+    const QRectF cadre(0, 0, fontMetrics().horizontalAdvance(texte) + 8, fontMetrics().height() + 2);
+    const QRectF place = cadre.translated(width() - cadre.width() - 4,
+                                          height() - hauteurBandeau() - cadre.height() - 4 -
+                                              caseCarte_->height());
+    peintre.setPen(Qt::NoPen);
+    peintre.setBrush(QColor(255, 255, 255, 200));
+    peintre.drawRect(place);
+    peintre.setPen(palette().color(QPalette::WindowText));
+    peintre.drawText(place, Qt::AlignCenter, texte);
 }
 
 void TVueTrace::peintMessage(QPainter& peintre, const QString& message) const {
@@ -386,7 +484,11 @@ void TVueTrace::peintBandeaux(QPainter& peintre) const {
     peintre.drawText(premiereLigne, Qt::AlignVCenter | Qt::AlignLeft, boucle_.texte);
     peintre.setPen(palette().color(QPalette::WindowText));
     peintre.drawText(premiereLigne.translated(0, ligne), Qt::AlignVCenter | Qt::AlignLeft, segments_);
+    // The point under the mouse; else, quietly, why the map does not show; else a hint.
     QString texteBas = info_;
+    if (texteBas.isEmpty() && fond_ != nullptr && caseCarte_->isChecked()) {
+        texteBas = fond_->etat();
+    }
     if (texteBas.isEmpty() && mode_ == TMode::origine) {
         texteBas = QStringLiteral("Cliquez près de la trace pour choisir le nouveau point de départ");
     }

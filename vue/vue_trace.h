@@ -1,10 +1,12 @@
 #pragma once
 
+#include "carte/tuiles.h"
 #include "geometrie/geometrie_trace.h"
 #include "vue/cadrage.h"
 #include "vue/dessin_trace.h"
 #include "vue/textes_vue.h"
 
+#include <QCheckBox>
 #include <QPolygonF>
 #include <QWidget>
 
@@ -40,6 +42,10 @@ public:
     // The chosen starting point, -1 for none.
     void choisit(int index);
     void fixeMode(TMode mode);
+    // The map under the track, shown while `actif`; the view's "Fond de carte" box switches
+    // it.
+    void fixeFond(TFournisseurTuiles* fond, bool actif);
+    [[nodiscard]] QCheckBox* caseCarte() const { return caseCarte_; }
 
     // Whether the geometry of the track is built and drawn.
     [[nodiscard]] bool pret() const { return geometrie_ != nullptr; }
@@ -48,6 +54,8 @@ public:
     [[nodiscard]] QString texteInfo() const { return info_; }
     [[nodiscard]] TTexteBoucle boucle() const { return boucle_; }
     [[nodiscard]] QString texteSegments() const { return segments_; }
+    // Why the map does not show, or nothing.
+    [[nodiscard]] QString etatCarte() const { return fond_ == nullptr ? QString() : fond_->etat(); }
 
     // Pixels from the line within which a click picks a point.
     static constexpr double rayonClic = 12;
@@ -55,6 +63,8 @@ public:
 signals:
     // The user picked the point `index` with the mouse or the keyboard.
     void pointChoisi(int index);
+    // The user turned the map on or off.
+    void carteActivee(bool active);
 
 protected:
     void paintEvent(QPaintEvent* evenement) override;
@@ -81,6 +91,10 @@ private:
                        const QString& etiquette, bool aGauche) const;
     void peintEchelle(QPainter& peintre) const;
     void peintBandeaux(QPainter& peintre) const;
+    // Draws the tiles under the track, finer ones asked for when the view has moved; returns
+    // whether any tile showed.
+    bool peintTuiles(QPainter& peintre);
+    void peintAttribution(QPainter& peintre) const;
 
     const TListePoints* points_ = nullptr;
     std::shared_ptr<const TGeometrie> geometrie_;
@@ -92,6 +106,10 @@ private:
     TTexteBoucle boucle_;
     QString segments_;
     QString info_;
+
+    TFournisseurTuiles* fond_ = nullptr;
+    QCheckBox* caseCarte_;
+    std::optional<TCadrage> cadrageDemande_; // the view when tiles were last asked for
 
     // The drawing for cadrageDessin_, kept while the view neither pans nor zooms.
     std::optional<TCadrage> cadrageDessin_;

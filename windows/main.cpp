@@ -52,7 +52,12 @@ int main(int argc, char** argv) {
     const QString reglages =
         emplacementReglages(QCoreApplication::applicationFilePath(),
                             QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
-    TForm1 principale({boites, dialogue, reglages});
+    TForm1 principale(
+        {.boites = boites,
+         .dialogue = dialogue,
+         .reglages = reglages,
+         .cacheCarte = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                       QStringLiteral("/tuiles")});
     TForm2 chargement;
     Form2 = &chargement;
     // Qt's own start-up options (-qwindowgeometry and the platform's show request) apply here.

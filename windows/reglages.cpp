@@ -1,5 +1,6 @@
 #include "windows/reglages.h"
 
+#include "carte/source_tuiles.h"
 #include "rewrite/sortie.h"
 
 #include <QDir>
@@ -9,6 +10,8 @@
 namespace {
 
 const QString cle = QStringLiteral("FICHIER/dernier");
+const QString cleCarteActive = QStringLiteral("CARTE/active");
+const QString cleSourceCarte = QStringLiteral("CARTE/source");
 constexpr qsizetype longueurMaximale = 2047;
 
 } // namespace
@@ -34,11 +37,32 @@ QString lisDernierFichier(const QString& reglages, const QString& parDefaut) {
     return fichier.value(cle, parDefaut).toString().left(longueurMaximale);
 }
 
-void ecritDernierFichier(const QString& reglages, const QString& nom) {
+namespace {
+
+// Writes one entry at once, on disk when it returns; other entries of the file stay.
+void ecrit(const QString& reglages, const QString& cleEntree, const QVariant& valeur) {
     QSettings fichier(reglages, QSettings::IniFormat);
-    fichier.setValue(cle, nom);
+    fichier.setValue(cleEntree, valeur);
     fichier.sync();
     if (fichier.status() != QSettings::NoError) {
         throw EIniFileException(("Impossible d'écrire dans " + reglages).toStdString());
     }
+}
+
+} // namespace
+
+void ecritDernierFichier(const QString& reglages, const QString& nom) { ecrit(reglages, cle, nom); }
+
+bool lisCarteActive(const QString& reglages) {
+    return QSettings(reglages, QSettings::IniFormat).value(cleCarteActive, 1).toInt() != 0;
+}
+
+QString lisSourceCarte(const QString& reglages) {
+    return QSettings(reglages, QSettings::IniFormat)
+        .value(cleSourceCarte, QString::fromLatin1(TSourceTuiles::modeleParDefaut))
+        .toString();
+}
+
+void ecritCarteActive(const QString& reglages, bool active) {
+    ecrit(reglages, cleCarteActive, active ? 1 : 0);
 }

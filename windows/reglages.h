@@ -26,6 +26,13 @@ public:
 // The last file name remembered, cut to 2047 characters; `parDefaut` when there is none.
 [[nodiscard]] QString lisDernierFichier(const QString& reglages, const QString& parDefaut);
 
+// The map under the track: on unless the settings say "active=0" in [CARTE]; its tiles from
+// the URL template of "source" there, OpenStreetMap's by default.
+[[nodiscard]] bool lisCarteActive(const QString& reglages);
+[[nodiscard]] QString lisSourceCarte(const QString& reglages);
+// Throws EIniFileException when the file cannot be written.
+void ecritCarteActive(const QString& reglages, bool active);
+
 // Stores the file name at once, on disk when it returns; other entries of the file stay.
 // Throws EIniFileException when the file cannot be written.
 void ecritDernierFichier(const QString& reglages, const QString& nom);

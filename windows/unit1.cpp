@@ -132,6 +132,24 @@ void TForm1::creeEtape5() {
 void TForm1::creeVue() {
     vueTrace = new TVueTrace(this);
     placeVue();
+    if (!services_.cacheCarte.isEmpty()) {
+        creeCarte();
+    }
+}
+
+// The map's source and switch come from the settings; a bad source is said in the view, never
+// in a box.
+void TForm1::creeCarte() {
+    auto* fond = new TFournisseurTuiles(services_.cacheCarte, this);
+    const QString modele = lisSourceCarte(services_.reglages);
+    const std::optional<TSourceTuiles> source = TSourceTuiles::lis(modele);
+    fond->fixeSource(source, QStringLiteral("Carte indisponible : source de tuiles invalide (") +
+                                 modele + QStringLiteral(")"));
+    vueTrace->fixeFond(fond, lisCarteActive(services_.reglages));
+    TBoites& boites = services_.boites;
+    connect(vueTrace, &TVueTrace::carteActivee, this, [this, &boites](bool active) {
+        protege(boites, [this, active] { ecritCarteActive(services_.reglages, active); });
+    });
 }
 
 void TForm1::placeVue() {

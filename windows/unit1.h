@@ -13,11 +13,13 @@
 #include <QPushButton>
 #include <QWidget>
 
-// What the main window works with besides its own controls; tests replace all three.
+// What the main window works with besides its own controls; tests replace them.
 struct TServicesFenetre {
     TBoites& boites;
     TDialogueOuverture& dialogue;
     QString reglages; // the settings file's path
+    // Where map tiles are kept on disk; without one the view shows no map and asks no server.
+    QString cacheCarte = {};
 };
 
 // The main window: five numbered steps, from choosing a track file to running an action.
@@ -75,6 +77,7 @@ private:
     void creeEtape5();
     void creeVue();
     void placeVue();
+    void creeCarte();
     void fixeOrdreClavier();
     void relie();
     void executeFileOpen1();

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+// One tile of the standard XYZ scheme: at zoom z the world is 2^z tiles across, x from the
+// west, y from the north.
+struct TTuile {
+    int z = 0;
+    int x = 0;
+    int y = 0;
+
+    friend bool operator==(const TTuile&, const TTuile&) = default;
+    friend auto operator<=>(const TTuile&, const TTuile&) = default;
+};
+
+// Where tiles come from: a URL template with {z}, {x} and {y} (http or https).
+class TSourceTuiles {
+public:
+    static constexpr const char* modeleParDefaut = "https://tile.openstreetmap.org/{z}/{x}/{y}.png";
+
+    // The source of `modele`, or none when it is not a usable template.
+    [[nodiscard]] static std::optional<TSourceTuiles> lis(const QString& modele);
+
+    [[nodiscard]] QUrl url(TTuile tuile) const;
+    // What the map must credit: OpenStreetMap's contributors for its tiles, else the host.
+    [[nodiscard]] QString attribution() const;
+    [[nodiscard]] const QString& modele() const { return modele_; }
+
+private:
+    explicit TSourceTuiles(QString modele) : modele_(std::move(modele)) {}
+
+    QString modele_;
+};

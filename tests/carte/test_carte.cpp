@@ -1,0 +1,170 @@
+// The map under the track, against a tile server on the loopback: no test reaches the
+// internet.
+#include "tests/carte/serveur_tuiles.h"
+#include "tests/support/fichiers.h"
+#include "tests/windows/enregistreur.h"
+#include "track/lecture.h"
+#include "windows/application.h"
+#include "windows/attentechargement.h"
+#include "windows/unit1.h"
+
+#include <QSettings>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+QString chemin(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+
+// The tile at zoom z that holds a latitude and longitude.
+QString cheminTuile(int z, double lat, double lon) {
+    const TPlan plan = projette({lat, lon});
+    const double n = std::ldexp(1.0, z);
+    return QStringLiteral("/%1/%2/%3.png")
+        .arg(z)
+        .arg(static_cast<int>(std::floor(plan.x * n)))
+        .arg(static_cast<int>(std::floor(plan.y * n)));
+}
+
+} // namespace
+
+class TestCarte : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TestCarte(TEnregistreurBoites& boites) : boites_(boites) {}
+
+private:
+    TEnregistreurBoites& boites_;
+    TDialogueSimule dialogue_;
+    std::unique_ptr<TDossierTemporaire> dossier_;
+    std::unique_ptr<TServeurTuiles> serveur_;
+    QString reglages_;
+    std::unique_ptr<TForm1> form1_;
+    std::unique_ptr<TForm2> form2_;
+
+    void demarre() {
+        form2_.reset();
+        form1_.reset();
+        form1_ = std::make_unique<TForm1>(TServicesFenetre{.boites = boites_,
+                                                           .dialogue = dialogue_,
+                                                           .reglages = reglages_,
+                                                           .cacheCarte = chemin(dossier_->chemin() / "cache")});
+        form2_ = std::make_unique<TForm2>();
+        Form2 = form2_.get();
+        form1_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form1_.get()));
+    }
+    void litTrace() {
+        const std::string fichier = dossier_->ecrit("tour.gpx", litFichier(std::filesystem::path(DONNEES_TEST) / "trois-points.gpx"));
+        form1_->Edit1->setText(QString::fromStdString(fichier));
+        QTest::mouseClick(form1_->Button3, Qt::LeftButton);
+        QTRY_VERIFY(form1_->vueTrace->pret());
+    }
+    void fixeSource(const QString& modele) {
+        QSettings(reglages_, QSettings::IniFormat).setValue(QStringLiteral("CARTE/source"), modele);
+    }
+
+private slots:
+    void init() {
+        listePoints.reset();
+        trace.reset();
+        boites_.boites.clear();
+        dossier_ = std::make_unique<TDossierTemporaire>();
+        serveur_ = std::make_unique<TServeurTuiles>();
+        reglages_ = chemin(dossier_->chemin() / "vireloup.ini");
+        fixeSource(serveur_->modele());
+    }
+
+    void cleanup() {
+        form2_.reset();
+        form1_.reset();
+        Form1 = nullptr;
+        Form2 = nullptr;
+    }
+
+    // The tiles under a known track, asked for politely, then kept: after a restart the same
+    // view asks the server nothing.
+    void lesTuilesDUneTraceConnueSontDemandeesPuisGardees() {
+        demarre();
+        QVERIFY(form1_->vueTrace->caseCarte()->isChecked());
+        litTrace();
+        QTRY_VERIFY(!serveur_->chemins.isEmpty());
+        QTest::qWait(300);
+        const QStringList demandes = serveur_->chemins;
+        const int z = demandes.first().section(QLatin1Char('/'), 1, 1).toInt();
+        QVERIFY(z >= 8 && z <= 12);
+        for (const QString& demande : demandes) {
+            QCOMPARE(demande.section(QLatin1Char('/'), 1, 1).toInt(), z);
+        }
+        for (const auto& [lat, lon] : {std::pair{45.1, 5.7}, {45.2, 5.8}, {45.3, 5.9}}) {
+            QVERIFY2(demandes.contains(cheminTuile(z, lat, lon)), qPrintable(cheminTuile(z, lat, lon)));
+        }
+        QCOMPARE(demandes.size(), QSet<QString>(demandes.begin(), demandes.end()).size());
+        QVERIFY(demandes.size() <= 30);
+        QVERIFY(serveur_->ouvertesMax <= 2);
+        QCOMPARE(serveur_->avecCookie, 0);
+        for (const QString& agent : serveur_->agents) {
+            QVERIFY2(agent.startsWith(QStringLiteral("Vireloup/0.6")), qPrintable(agent));
+        }
+
+        demarre();
+        litTrace();
+        QTest::qWait(300);
+        QCOMPARE(serveur_->chemins, demandes);
+        QVERIFY(boites_.boites.empty());
+    }
+
+    void horsLigneLaVueLeDitSansBoite() {
+        serveur_->close(); // nothing listens on its port any more
+        demarre();
+        litTrace();
+        QTRY_COMPARE(form1_->vueTrace->etatCarte(), QStringLiteral("Carte indisponible : hors ligne"));
+        QVERIFY(boites_.boites.empty());
+    }
+
+    void uneTuileCorrompueNEstNiMontreeNiGardee() {
+        const QString corrompue = cheminTuile(10, 45.2, 5.8);
+        serveur_->corrompues << corrompue;
+        demarre();
+        litTrace();
+        QTRY_VERIFY(serveur_->chemins.contains(corrompue));
+        QTest::qWait(300);
+        QCOMPARE(form1_->vueTrace->etatCarte(), QString());
+        const int avant = serveur_->chemins.size();
+        demarre();
+        litTrace();
+        QTRY_VERIFY(serveur_->chemins.size() > avant);
+        QCOMPARE(serveur_->chemins.mid(avant), QStringList{corrompue});
+    }
+
+    void leChoixDuFondEstRetenuEtUneMauvaiseSourceDite() {
+        demarre();
+        form1_->vueTrace->caseCarte()->setChecked(false);
+        QCOMPARE(QSettings(reglages_, QSettings::IniFormat).value(QStringLiteral("CARTE/active")).toInt(), 0);
+        demarre();
+        QVERIFY(!form1_->vueTrace->caseCarte()->isChecked());
+        litTrace();
+        QTest::qWait(200);
+        QVERIFY(serveur_->chemins.isEmpty());
+
+        fixeSource(QStringLiteral("ftp://tuiles/{z}/{x}.png"));
+        QSettings(reglages_, QSettings::IniFormat).setValue(QStringLiteral("CARTE/active"), 1);
+        demarre();
+        litTrace();
+        QCOMPARE(form1_->vueTrace->etatCarte(),
+                 QStringLiteral("Carte indisponible : source de tuiles invalide (ftp://tuiles/{z}/{x}.png)"));
+        QVERIFY(boites_.boites.empty());
+    }
+};
+
+int main(int argc, char** argv) {
+    TEnregistreurBoites boites;
+    TApplication application(argc, argv, boites);
+    TestCarte tests(boites);
+    return QTest::qExec(&tests, argc, argv);
+}
+
+#include "test_carte.moc"
