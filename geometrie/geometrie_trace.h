@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <stop_token>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
     [[nodiscard]] std::size_t taille() const { return positions_.size(); }
     [[nodiscard]] std::size_t nombrePositionnes() const { return positionnes_; }
     [[nodiscard]] bool positionne(std::size_t i) const { return positions_[i] != sansPosition; }
+    // Every point's place in integer units (sansPosition for a point without one), for the
+    // loops that must go through a million points in a few milliseconds.
+    [[nodiscard]] std::span<const TPointEntier> positions() const { return positions_; }
     // The point's place on the plane; for a positioned point only.
     [[nodiscard]] TPlan plan(std::size_t i) const;
     [[nodiscard]] TLatLon latLon(std::size_t i) const { return deprojette(plan(i)); }

@@ -5,30 +5,46 @@
 
 QPolygonF ligneDecimee(const TGeometrie& geometrie, const TCadrage& cadrage,
                        const QRectF& visible) {
-    QPolygonF ligne;
+    // Pixels straight from the integer units: a multiplication and an addition a coordinate.
+    const double facteur = cadrage.echelle() / TGeometrie::unitesParMonde;
+    const QPointF origine = cadrage.pixel({-1, -1}); // where unit 0 falls
     // Wider than the view by more than a click's reach, so that no line left out could be
     // picked from inside it.
     const QRectF large = visible.adjusted(-16, -16, 16, 16);
+    const auto dehors = [&large](QPointF p) {
+        return p.x() < large.left() || p.x() > large.right() || p.y() < large.top() ||
+               p.y() > large.bottom();
+    };
+    // The pixel a point falls in; far beyond the view all points fall in its edge's pixels,
+    // which is enough to leave them out.
+    const auto pixelEntier = [](double v) {
+        return static_cast<std::int64_t>(std::clamp(v, -1e15, 1e15) + 1e15);
+    };
+    QPolygonF ligne;
     QPointF dernier;
+    std::int64_t dernierX = 0;
+    std::int64_t dernierY = 0;
     std::optional<QPointF> enAttente; // the last point left out outside the view
-    for (std::size_t i = 0; i < geometrie.taille(); ++i) {
-        if (!geometrie.positionne(i)) {
+    for (const TPointEntier position : geometrie.positions()) {
+        if (position == sansPosition) {
             continue;
         }
-        const QPointF ici = cadrage.pixel(geometrie.plan(i));
+        const QPointF ici(position.x * facteur + origine.x(), position.y * facteur + origine.y());
+        const std::int64_t x = pixelEntier(ici.x());
+        const std::int64_t y = pixelEntier(ici.y());
+        if (!ligne.isEmpty() && x == dernierX && y == dernierY) {
+            continue;
+        }
+        dernierX = x;
+        dernierY = y;
         if (ligne.isEmpty()) {
             ligne << ici;
             dernier = ici;
             continue;
         }
-        const QPointF precedent = enAttente.value_or(dernier);
-        if (std::floor(ici.x()) == std::floor(precedent.x()) &&
-            std::floor(ici.y()) == std::floor(precedent.y())) {
-            continue;
-        }
         // The straight line from the last point kept cannot enter the view: this point can
         // wait, unless the track comes back into view after it.
-        if (!large.contains(ici) && !large.contains(dernier) &&
+        if (dehors(ici) && dehors(dernier) &&
             !QRectF(dernier, ici).normalized().intersects(large)) {
             enAttente = ici;
             continue;

@@ -155,11 +155,12 @@ std::optional<std::size_t> TVueTrace::pointPres(QPointF pixel) {
         return std::nullopt;
     }
     metAJourDessin();
-    const std::optional<QPointF> pied = piedSurLigne(ligne_, pixel, rayonClic);
+    const QPointF decalage = decalageDessin();
+    const std::optional<QPointF> pied = piedSurLigne(ligne_, pixel - decalage, rayonClic);
     if (!pied) {
         return std::nullopt;
     }
-    return geometrie_->plusProche(cadrage_.plan(*pied), 1);
+    return geometrie_->plusProche(cadrage_.plan(*pied + decalage), 1);
 }
 
 int TVueTrace::hauteurBandeau() const { return fontMetrics().height() + 8; }
@@ -275,12 +276,18 @@ void TVueTrace::survole(QPointF pixel) {
     }
 }
 
+// The line is cut for the view and a view's width and height around it: panning within half
+// of that only moves it, and a million points are gone through again only on a zoom.
 void TVueTrace::metAJourDessin() {
-    if (cadrageDessin_ == cadrage_) {
-        return;
+    if (cadrageDessin_ && cadrageDessin_->echelle() == cadrage_.echelle() &&
+        cadrageDessin_->taille() == cadrage_.taille()) {
+        const QPointF decalage = decalageDessin();
+        if (std::abs(decalage.x()) <= width() / 2.0 && std::abs(decalage.y()) <= height() / 2.0) {
+            return;
+        }
     }
     cadrageDessin_ = cadrage_;
-    ligne_ = ligneDecimee(*geometrie_, cadrage_, rect());
+    ligne_ = ligneDecimee(*geometrie_, cadrage_, rect().adjusted(-width(), -height(), width(), height()));
     if (mode_ == TMode::inversion) {
         std::reverse(ligne_.begin(), ligne_.end());
     }
@@ -393,18 +400,35 @@ void TVueTrace::peintMessage(QPainter& peintre, const QString& message) const {
     peintre.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, message);
 }
 
+QPointF TVueTrace::decalageDessin() const {
+    return cadrage_.pixel(cadrageDessin_->centre()) - cadrageDessin_->pixel(cadrageDessin_->centre());
+}
+
 void TVueTrace::peintTrace(QPainter& peintre) const {
-    peintre.setPen(QPen(couleurTrace, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    peintre.drawPolyline(ligne_);
+    peintre.save();
+    peintre.translate(decalageDessin());
+    peintre.setPen(QPen(couleurTrace, 2.5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    // In short pieces: a wide line is filled as one shape, and a track that crosses itself a
+    // thousand times makes that shape costly to fill.
+    constexpr qsizetype morceau = 128;
+    for (qsizetype debut = 0; debut + 1 < ligne_.size(); debut += morceau) {
+        peintre.drawPolyline(ligne_.constData() + debut,
+                             static_cast<int>(std::min(morceau + 1, ligne_.size() - debut)));
+    }
     peintre.setPen(Qt::NoPen);
     peintre.setBrush(couleurTrace);
+    const QRectF visible = QRectF(rect()).translated(-decalageDessin()).adjusted(-8, -8, 8, 8);
     for (const TFleche& fleche : fleches_) {
+        if (!visible.contains(fleche.place)) {
+            continue;
+        }
         const QPointF normale(-fleche.direction.y(), fleche.direction.x());
         const std::array<QPointF, 3> pointe = {fleche.place + fleche.direction * 6,
                                                fleche.place - fleche.direction * 4 + normale * 5,
                                                fleche.place - fleche.direction * 4 - normale * 5};
         peintre.drawPolygon(pointe.data(), static_cast<int>(pointe.size()));
     }
+    peintre.restore();
     // The first and last positioned points, swapped when the track is to be reversed.
     std::optional<std::size_t> premier;
     std::optional<std::size_t> dernier;

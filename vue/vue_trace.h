@@ -85,6 +85,8 @@ private:
     [[nodiscard]] std::optional<std::size_t> pointPres(QPointF pixel);
     [[nodiscard]] int hauteurBandeau() const;
     void metAJourDessin();
+    // How far the view has been panned since the line was cut, in pixels.
+    [[nodiscard]] QPointF decalageDessin() const;
     void peintMessage(QPainter& peintre, const QString& message) const;
     void peintTrace(QPainter& peintre) const;
     void peintMarqueur(QPainter& peintre, std::size_t index, const QColor& couleur,

@@ -1,0 +1,147 @@
+// Times the track view on a synthetic track under QT_QPA_PLATFORM=offscreen: the first paint
+// after a read (the background geometry included), repaints for hover, zoom and pan, a pick,
+// and a repaint with about 50 map tiles on screen, served from the loopback.
+// Usage: bench_vue [points] [folder]
+#include "bench/generateur.h"
+#include "tests/carte/serveur_tuiles.h"
+#include "windows/application.h"
+#include "windows/attentechargement.h"
+#include "windows/unit1.h"
+
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QSettings>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// Boxes and dialog that must never show in a benchmark.
+class TSansBoites final : public TBoites, public TDialogueOuverture {
+public:
+    void erreur(std::string_view) override { std::abort(); }
+    void information(std::string_view) override { std::abort(); }
+    void echecNonTraite(const QString&, const QString&) override { std::abort(); }
+    std::optional<QString> demande(QWidget*) override { std::abort(); }
+};
+
+double mediane(std::vector<double> valeurs) {
+    std::sort(valeurs.begin(), valeurs.end());
+    return valeurs[valeurs.size() / 2];
+}
+
+// Milliseconds of `travail` followed by a repaint of the view, median of `fois`.
+double millisecondes(TVueTrace* vue, int fois, const std::function<void(int)>& travail) {
+    std::vector<double> durees;
+    for (int i = 0; i < fois; ++i) {
+        QElapsedTimer chrono;
+        chrono.start();
+        travail(i);
+        vue->repaint();
+        durees.push_back(static_cast<double>(chrono.nsecsElapsed()) / 1e6);
+    }
+    return mediane(durees);
+}
+
+void envoie(QWidget* cible, QEvent::Type type, QPointF ici, Qt::MouseButton bouton,
+            Qt::MouseButtons boutons) {
+    QMouseEvent evenement(type, ici, cible->mapToGlobal(ici), bouton, boutons, Qt::NoModifier);
+    QCoreApplication::sendEvent(cible, &evenement);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::int64_t points = argc > 1 ? std::atoll(argv[1]) : 1'000'000;
+    const std::filesystem::path dossier = argc > 2 ? argv[2] : std::filesystem::temp_directory_path();
+    TSansBoites sansBoites;
+    TApplication application(argc, argv, sansBoites);
+    TServeurTuiles serveur;
+    const QString reglages = QString::fromStdString((dossier / "vireloup-bench-vue.ini").string());
+    const QString cache = QString::fromStdString((dossier / "vireloup-bench-vue-cache").string());
+    QSettings(reglages, QSettings::IniFormat).setValue(QStringLiteral("CARTE/source"), serveur.modele());
+    TForm1 principale({.boites = sansBoites, .dialogue = sansBoites, .reglages = reglages, .cacheCarte = cache});
+    TForm2 chargement;
+    Form2 = &chargement;
+    principale.resize(1100, 560);
+    principale.show();
+    TVueTrace* vue = principale.vueTrace;
+    vue->caseCarte()->setChecked(false); // the map is timed last, on its own
+
+    const std::string chemin = (dossier / "vireloup-bench-vue.gpx").string();
+    genereTrace(chemin, points, Disposition::unElementParLigne);
+    principale.Edit1->setText(QString::fromStdString(chemin));
+    std::vector<double> premieres;
+    for (int i = 0; i < 5; ++i) {
+        principale.Button3Click();
+        QElapsedTimer chrono;
+        chrono.start();
+        while (!vue->pret()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        }
+        vue->repaint();
+        premieres.push_back(static_cast<double>(chrono.nsecsElapsed()) / 1e6);
+    }
+    std::filesystem::remove(chemin);
+
+    const QPointF centre(vue->width() / 2.0, vue->height() / 2.0);
+    const double survol = millisecondes(vue, 50, [&](int i) {
+        envoie(vue, QEvent::MouseMove, centre + QPointF(i % 7, i % 5), Qt::NoButton, Qt::NoButton);
+    });
+    const double zoom = millisecondes(vue, 20, [&](int i) {
+        QWheelEvent roue(centre, vue->mapToGlobal(centre), {}, QPoint(0, i % 2 == 0 ? 120 : -120),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(vue, &roue);
+    });
+    envoie(vue, QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
+    const double glisse = millisecondes(vue, 20, [&](int i) {
+        envoie(vue, QEvent::MouseMove, centre + QPointF(10 + i, 10), Qt::NoButton, Qt::LeftButton);
+    });
+    envoie(vue, QEvent::MouseButtonRelease, centre + QPointF(30, 10), Qt::LeftButton, Qt::NoButton);
+    QMouseEvent double_(QEvent::MouseButtonDblClick, centre, vue->mapToGlobal(centre), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(vue, &double_);
+    vue->repaint();
+    std::vector<double> choix;
+    for (int i = 0; i < 50; ++i) {
+        const QPointF ici = vue->pixelDuPoint(static_cast<std::size_t>(i * (points / 50)));
+        QElapsedTimer chrono;
+        chrono.start();
+        envoie(vue, QEvent::MouseButtonPress, ici, Qt::LeftButton, Qt::LeftButton);
+        envoie(vue, QEvent::MouseButtonRelease, ici, Qt::LeftButton, Qt::NoButton);
+        choix.push_back(static_cast<double>(chrono.nsecsElapsed()) / 1e6);
+    }
+
+    // About 50 tiles: a view of 1500 × 1100 pixels, tiles drawn at 180 to 360 pixels.
+    vue->caseCarte()->setChecked(true);
+    principale.resize(2150, 1120);
+    QCoreApplication::processEvents();
+    QElapsedTimer attente;
+    attente.start();
+    int nombre = 0;
+    while (attente.elapsed() < 20'000) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        if (serveur.chemins.size() == nombre && attente.elapsed() > 3000) {
+            break;
+        }
+        nombre = static_cast<int>(serveur.chemins.size());
+    }
+    const double tuiles = millisecondes(vue, 20, [](int) {});
+    vue->caseCarte()->setChecked(false);
+    const double sansTuiles = millisecondes(vue, 20, [](int) {});
+    std::filesystem::remove(reglages.toStdString());
+    std::filesystem::remove_all(cache.toStdString());
+    std::printf("%lld points; medians in ms\n"
+                "first paint after the read (geometry built in the background): %.1f\n"
+                "repaint on hover %.2f, on zoom %.2f, on pan %.2f\n"
+                "pick by a click (press and release): %.3f\n"
+                "repaint with map tiles (view %d x %d, %d tiles served): %.2f, without: %.2f\n",
+                static_cast<long long>(points), mediane(premieres), survol, zoom, glisse,
+                mediane(choix), vue->width(), vue->height(), nombre, tuiles, sansTuiles);
+    return 0;
+}
