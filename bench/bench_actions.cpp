@@ -12,7 +12,9 @@
 
 namespace {
 
-bool gpsbabelPresent() { return std::system("command -v gpsbabel > /dev/null 2>&1") == 0; }
+bool gpsbabelPresent() {
+    return std::system("command -v gpsbabel > /dev/null 2>&1") == 0;
+}
 
 } // namespace
 
@@ -30,9 +32,12 @@ int main(int argc, char** argv) {
         std::vector<std::string> argv;
     };
     std::vector<TCommande> commandes = {
-        {"cat", {"sh", "-c", "cat \"$1\" > \"$2\"", "sh", entree, (dossier / "vireloup-bench-cat.gpx").string()}},
+        {"cat",
+         {"sh", "-c", "cat \"$1\" > \"$2\"", "sh", entree,
+          (dossier / "vireloup-bench-cat.gpx").string()}},
         {"vireloup-cli inverser", {VIRELOUP_CLI, "inverser", entree}},
-        {"vireloup-cli origine", {VIRELOUP_CLI, "origine", entree, "--index", std::to_string(points / 2)}},
+        {"vireloup-cli origine",
+         {VIRELOUP_CLI, "origine", entree, "--index", std::to_string(points / 2)}},
     };
     if (gpsbabelPresent()) {
         commandes.push_back({"gpsbabel reverse",
@@ -40,8 +45,9 @@ int main(int argc, char** argv) {
                               "gpx", "-F", (dossier / "vireloup-bench-gpsbabel.gpx").string()}});
     }
 
-    std::printf("track: %lld points, %.1f MiB, one element per line with CR LF; median of %d runs\n",
-                static_cast<long long>(points), mio, fois);
+    std::printf(
+        "track: %lld points, %.1f MiB, one element per line with CR LF; median of %d runs\n",
+        static_cast<long long>(points), mio, fois);
     std::printf("%-24s %10s %10s %10s\n", "command", "seconds", "peak MiB", "peak/size");
     for (const auto& [nom, argv] : commandes) {
         const auto mesures = mesureCommande(argv, fois);

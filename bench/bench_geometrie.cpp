@@ -29,7 +29,8 @@ template <class Travail> double secondes(Travail travail) {
 
 int main(int argc, char** argv) {
     const std::int64_t points = argc > 1 ? std::atoll(argv[1]) : 1'000'000;
-    const std::filesystem::path dossier = argc > 2 ? argv[2] : std::filesystem::temp_directory_path();
+    const std::filesystem::path dossier =
+        argc > 2 ? argv[2] : std::filesystem::temp_directory_path();
     const std::string chemin = (dossier / "vireloup-bench-geometrie.gpx").string();
     genereTrace(chemin, points, Disposition::unElementParLigne);
     TSansSuivi recepteur;
@@ -52,14 +53,17 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 1000; ++i) {
         const TPlan place{min.x + (max.x - min.x) * ((i * 37) % 1000) / 1000.0,
                           min.y + (max.y - min.y) * ((i * 91) % 1000) / 1000.0};
-        recherches.push_back(secondes([&] { trouves += geometrie.plusProche(place, 1e-4).has_value(); }));
+        recherches.push_back(
+            secondes([&] { trouves += geometrie.plusProche(place, 1e-4).has_value(); }));
     }
-    const double parPoint = static_cast<double>(sizeof(TPointEntier) + sizeof(float) + sizeof(std::uint32_t));
-    std::printf("points %lld\nlireTrace median %.3f s\ngeometry build median %.3f s (%.2f x lireTrace)\n"
-                "nearest point median %.1f us, worst %.1f us (%zu of 1000 within reach)\n"
-                "extra memory %.0f bytes a point\n",
-                static_cast<long long>(points), mediane(lectures), mediane(constructions),
-                mediane(constructions) / mediane(lectures), mediane(recherches) * 1e6,
-                *std::max_element(recherches.begin(), recherches.end()) * 1e6, trouves, parPoint);
+    const double parPoint =
+        static_cast<double>(sizeof(TPointEntier) + sizeof(float) + sizeof(std::uint32_t));
+    std::printf(
+        "points %lld\nlireTrace median %.3f s\ngeometry build median %.3f s (%.2f x lireTrace)\n"
+        "nearest point median %.1f us, worst %.1f us (%zu of 1000 within reach)\n"
+        "extra memory %.0f bytes a point\n",
+        static_cast<long long>(points), mediane(lectures), mediane(constructions),
+        mediane(constructions) / mediane(lectures), mediane(recherches) * 1e6,
+        *std::max_element(recherches.begin(), recherches.end()) * 1e6, trouves, parPoint);
     return 0;
 }

@@ -33,17 +33,21 @@ void litOctets(const std::string& chemin, std::size_t taille, char* octets) {
 
 int main(int argc, char** argv) {
     const std::int64_t points = argc > 1 ? std::atoll(argv[1]) : 1'000'000;
-    const std::filesystem::path dossier = argc > 2 ? argv[2] : std::filesystem::temp_directory_path();
+    const std::filesystem::path dossier =
+        argc > 2 ? argv[2] : std::filesystem::temp_directory_path();
     constexpr int fois = 5;
     std::printf("%-22s %9s %11s %11s %11s %7s %7s %9s %9s\n", "layout", "size MiB", "bytes s",
                 "bytes hp s", "lireTrace s", "ratio", "ratio hp", "peak MiB", "peak/size");
-    for (const auto& [nom, disposition] : {std::pair{"one element per line", Disposition::unElementParLigne},
-                                          std::pair{"single line", Disposition::uneSeuleLigne}}) {
+    for (const auto& [nom, disposition] :
+         {std::pair{"one element per line", Disposition::unElementParLigne},
+          std::pair{"single line", Disposition::uneSeuleLigne}}) {
         const std::string chemin = (dossier / "vireloup-bench-lecture.gpx").string();
         genereTrace(chemin, points, disposition);
         const auto taille = static_cast<std::size_t>(std::filesystem::file_size(chemin));
         const double octets = medianeSecondes(mesure(
-            [&] { litOctets(chemin, taille, std::make_unique_for_overwrite<char[]>(taille + 1).get()); },
+            [&] {
+                litOctets(chemin, taille, std::make_unique_for_overwrite<char[]>(taille + 1).get());
+            },
             fois));
         const double octetsHp = medianeSecondes(
             mesure([&] { litOctets(chemin, taille, TBlocOctets(taille + 1).donnees()); }, fois));

@@ -58,14 +58,17 @@ void envoie(QWidget* cible, QEvent::Type type, QPointF ici, Qt::MouseButton bout
 
 int main(int argc, char** argv) {
     const std::int64_t points = argc > 1 ? std::atoll(argv[1]) : 1'000'000;
-    const std::filesystem::path dossier = argc > 2 ? argv[2] : std::filesystem::temp_directory_path();
+    const std::filesystem::path dossier =
+        argc > 2 ? argv[2] : std::filesystem::temp_directory_path();
     TSansBoites sansBoites;
     TApplication application(argc, argv, sansBoites);
     TServeurTuiles serveur;
     const QString reglages = QString::fromStdString((dossier / "vireloup-bench-vue.ini").string());
     const QString cache = QString::fromStdString((dossier / "vireloup-bench-vue-cache").string());
-    QSettings(reglages, QSettings::IniFormat).setValue(QStringLiteral("CARTE/source"), serveur.modele());
-    TForm1 principale({.boites = sansBoites, .dialogue = sansBoites, .reglages = reglages, .cacheCarte = cache});
+    QSettings(reglages, QSettings::IniFormat)
+        .setValue(QStringLiteral("CARTE/source"), serveur.modele());
+    TForm1 principale(
+        {.boites = sansBoites, .dialogue = sansBoites, .reglages = reglages, .cacheCarte = cache});
     TForm2 chargement;
     Form2 = &chargement;
     principale.resize(1100, 560);
@@ -103,8 +106,8 @@ int main(int argc, char** argv) {
         envoie(vue, QEvent::MouseMove, centre + QPointF(10 + i, 10), Qt::NoButton, Qt::LeftButton);
     });
     envoie(vue, QEvent::MouseButtonRelease, centre + QPointF(30, 10), Qt::LeftButton, Qt::NoButton);
-    QMouseEvent double_(QEvent::MouseButtonDblClick, centre, vue->mapToGlobal(centre), Qt::LeftButton,
-                        Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent double_(QEvent::MouseButtonDblClick, centre, vue->mapToGlobal(centre),
+                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(vue, &double_);
     vue->repaint();
     std::vector<double> choix;

@@ -9,7 +9,8 @@ std::optional<TSourceTuiles> TSourceTuiles::lis(const QString& modele) {
     const bool complet = modele.contains(QStringLiteral("{z}")) &&
                          modele.contains(QStringLiteral("{x}")) &&
                          modele.contains(QStringLiteral("{y}"));
-    const bool web = essai.scheme() == QStringLiteral("https") || essai.scheme() == QStringLiteral("http");
+    const bool web =
+        essai.scheme() == QStringLiteral("https") || essai.scheme() == QStringLiteral("http");
     if (!complet || !essai.isValid() || !web || essai.host().isEmpty()) {
         return std::nullopt;
     }
@@ -25,7 +26,8 @@ QUrl TSourceTuiles::url(TTuile tuile) const {
 
 QString TSourceTuiles::attribution() const {
     const QString hote = url({}).host();
-    if (hote == QStringLiteral("openstreetmap.org") || hote.endsWith(QStringLiteral(".openstreetmap.org"))) {
+    if (hote == QStringLiteral("openstreetmap.org") ||
+        hote.endsWith(QStringLiteral(".openstreetmap.org"))) {
         return QStringLiteral("© les contributeurs d'OpenStreetMap");
     }
     return hote;

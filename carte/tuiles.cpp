@@ -18,7 +18,8 @@ quint64 cle(TTuile tuile) {
     return (quint64(tuile.z) << 58) | (quint64(tuile.x) << 29) | quint64(tuile.y);
 }
 
-const QByteArray agent = QByteArrayLiteral("Vireloup/" VIRELOUP_VERSION " (desktop GPX track tool)");
+const QByteArray agent =
+    QByteArrayLiteral("Vireloup/" VIRELOUP_VERSION " (desktop GPX track tool)");
 
 } // namespace
 
@@ -61,7 +62,9 @@ void TFournisseurTuiles::demande(const std::vector<TTuile>& voulues) {
     lanceSuivantes();
 }
 
-const QPixmap* TFournisseurTuiles::image(TTuile tuile) const { return images_.object(cle(tuile)); }
+const QPixmap* TFournisseurTuiles::image(TTuile tuile) const {
+    return images_.object(cle(tuile));
+}
 
 void TFournisseurTuiles::lanceSuivantes() {
     while (enCours_.size() < enCoursMax && !attente_.empty()) {
@@ -130,8 +133,8 @@ void TFournisseurTuiles::garde(QNetworkReply* reponse, TTuile tuile, const QByte
         // The server's headers may say sooner: the tile is kept a week all the same.
         QNetworkCacheMetaData donnees = cache_->metaData(url);
         const QDateTime semaine = QDateTime::currentDateTimeUtc().addDays(joursMinimum);
-        if (donnees.isValid() && (!donnees.expirationDate().isValid() ||
-                                  donnees.expirationDate() < semaine)) {
+        if (donnees.isValid() &&
+            (!donnees.expirationDate().isValid() || donnees.expirationDate() < semaine)) {
             donnees.setExpirationDate(semaine);
             cache_->updateMetaData(donnees);
         }

@@ -42,9 +42,13 @@ void ecrit(std::FILE* flux, std::string_view texte) {
     std::fputc('\n', flux);
 }
 
-void TConsole::erreur(std::string_view texte) { ecrit(stderr, echappe(texte, true)); }
+void TConsole::erreur(std::string_view texte) {
+    ecrit(stderr, echappe(texte, true));
+}
 
-void TConsole::information(std::string_view texte) { ecrit(stdout, echappe(texte, true)); }
+void TConsole::information(std::string_view texte) {
+    ecrit(stdout, echappe(texte, true));
+}
 
 int usage(std::string_view probleme) {
     const std::string sur = echappe(probleme);

@@ -7,7 +7,7 @@
 #include <string_view>
 
 inline constexpr int succes = 0;
-inline constexpr int echec = 1;        // a read or an action failed
+inline constexpr int echec = 1;       // a read or an action failed
 inline constexpr int erreurUsage = 2; // the command line is wrong
 
 // Writes the text and a line feed.

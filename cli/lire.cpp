@@ -14,8 +14,9 @@ void ecritDetails(const TListePoints& liste) {
     for (std::size_t i = 0; i < liste.points.size(); ++i) {
         const TPoint& point = liste.points[i];
         const std::string distance =
-            geometrie.positionne(i) ? std::to_string(std::lround(geometrie.distanceDepuisDebut(i))) + " m"
-                                    : "-";
+            geometrie.positionne(i)
+                ? std::to_string(std::lround(geometrie.distanceDepuisDebut(i))) + " m"
+                : "-";
         std::printf("%zu\t", i + 1);
         ecrit(stdout, echappe(point.nom()) + "\t" + echappe(point.lat()) + "\t" +
                           echappe(point.lon()) + "\t" + distance);

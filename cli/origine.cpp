@@ -48,7 +48,8 @@ std::variant<TOptionsOrigine, int> litOptions(const std::vector<std::string>& ar
     TOptionsOrigine options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        const bool avecValeur = argument == "--point" || argument == "--index" || argument == "--pres";
+        const bool avecValeur =
+            argument == "--point" || argument == "--index" || argument == "--pres";
         if (avecValeur && i + 1 == arguments.size()) {
             return usage(argument + " attend une valeur");
         }

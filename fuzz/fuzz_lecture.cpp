@@ -1,6 +1,6 @@
 // libFuzzer target: any bytes as a GPX file, read, then checked against the fragmenter's
-// invariants, measured by the geometry and written out both ways. Build with -DVIRELOUP_FUZZ=ON and clang; run with the
-// dictionary and the test fixtures as seeds:
+// invariants, measured by the geometry and written out both ways. Build with -DVIRELOUP_FUZZ=ON and
+// clang; run with the dictionary and the test fixtures as seeds:
 //   fuzz_lecture -dict=fuzz/gpx.dict tests/data
 #include "geometrie/geometrie_trace.h"
 #include "rewrite/actions.h"
@@ -27,7 +27,8 @@ void verifie(bool condition, const char* quoi) {
 class TDossierSorties {
 public:
     TDossierSorties() {
-        std::string modele = (std::filesystem::temp_directory_path() / "vireloup-fuzz-XXXXXX").string();
+        std::string modele =
+            (std::filesystem::temp_directory_path() / "vireloup-fuzz-XXXXXX").string();
         verifie(::mkdtemp(modele.data()) != nullptr, "temporary folder");
         chemin_ = modele;
     }

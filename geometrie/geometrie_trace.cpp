@@ -103,7 +103,9 @@ std::optional<TGeometrie> TGeometrie::construis(const TPoints& points, std::stop
     geometrie.positions_.assign(points.size(), sansPosition);
     geometrie.distances_.assign(points.size(), std::numeric_limits<float>::quiet_NaN());
     const std::size_t parts =
-        points.size() < tailleParallele ? 1 : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+        points.size() < tailleParallele
+            ? 1
+            : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
     std::vector<TTroncon> troncons(parts);
     for (std::size_t k = 0; k < parts; ++k) {
         troncons[k].debut = points.size() * k / parts;

@@ -83,7 +83,8 @@ std::optional<std::uint32_t> TGrille::plusProche(std::span<const TPointEntier> p
             l >= static_cast<std::ptrdiff_t>(lignes_)) {
             return;
         }
-        const std::size_t cellule = static_cast<std::size_t>(l) * colonnes_ + static_cast<std::size_t>(c);
+        const std::size_t cellule =
+            static_cast<std::size_t>(l) * colonnes_ + static_cast<std::size_t>(c);
         for (std::uint32_t k = debuts_[cellule]; k < debuts_[cellule + 1]; ++k) {
             const std::uint32_t i = indices_[k];
             const double dx = static_cast<double>(positions[i].x) - x;

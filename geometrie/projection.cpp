@@ -7,8 +7,12 @@
 
 namespace {
 
-constexpr double radians(double degres) { return degres * std::numbers::pi / 180; }
-constexpr double degres(double radians) { return radians * 180 / std::numbers::pi; }
+constexpr double radians(double degres) {
+    return degres * std::numbers::pi / 180;
+}
+constexpr double degres(double radians) {
+    return radians * 180 / std::numbers::pi;
+}
 
 std::string_view sansBlancs(std::string_view texte) {
     constexpr std::string_view blancs = " \t\r\n";

@@ -11,9 +11,8 @@ std::size_t debutExtension(std::string_view nomFichier) {
 }
 
 bool libelleAccepte(std::string_view libelle) {
-    constexpr std::string_view directions[] = {
-        "\u202A", "\u202B", "\u202C", "\u202D", "\u202E",
-        "\u2066", "\u2067", "\u2068", "\u2069"};
+    constexpr std::string_view directions[] = {"\u202A", "\u202B", "\u202C", "\u202D", "\u202E",
+                                               "\u2066", "\u2067", "\u2068", "\u2069"};
     const auto controle = [](char octet) {
         return static_cast<unsigned char>(octet) < 0x20 || octet == '\x7F';
     };

@@ -4,7 +4,9 @@
 
 namespace {
 
-bool blancXml(char octet) { return octet == ' ' || octet == '\t' || octet == '\r' || octet == '\n'; }
+bool blancXml(char octet) {
+    return octet == ' ' || octet == '\t' || octet == '\r' || octet == '\n';
+}
 
 // The value of the first attribute `nom` in the tag: the key followed by "=" (with blanks
 // around it or not) and a value in double or single quotes. The key is found anywhere, also
@@ -37,7 +39,9 @@ std::string_view valeurAttribut(std::string_view ouvrante, std::string_view nom,
     return valeurPrecedente;
 }
 
-std::uint32_t taille32(std::string_view texte) { return static_cast<std::uint32_t>(texte.size()); }
+std::uint32_t taille32(std::string_view texte) {
+    return static_cast<std::uint32_t>(texte.size());
+}
 
 } // namespace
 
@@ -73,8 +77,8 @@ void TPoint::extraitNom(std::int32_t ordinal) {
     constexpr std::string_view fermant = "</name>";
     std::string_view texte;
     // Most points have no name: one search over all their lines spares cutting them again.
-    const bool avecNom = lignes_ != nullptr &&
-                         cherche({lignes_, lignesTaille_}, ouvrant) != std::string_view::npos;
+    const bool avecNom =
+        lignes_ != nullptr && cherche({lignes_, lignesTaille_}, ouvrant) != std::string_view::npos;
     for (const std::string_view ligne : avecNom ? lignes() : TListeFragments()) {
         const std::size_t ouverture = chercheHorsSections(ligne, ouvrant);
         const std::size_t fermeture = chercheHorsSections(ligne, fermant);

@@ -14,7 +14,9 @@ constexpr std::string_view finCdata = "]]>";
 constexpr std::string_view debutCommentaire = "<!--";
 constexpr std::string_view finCommentaire = "-->";
 
-bool blanc(char octet) { return octet == ' ' || octet == '\t'; }
+bool blanc(char octet) {
+    return octet == ' ' || octet == '\t';
+}
 
 bool ouvreSection(std::string_view texte, std::size_t position) {
     const std::string_view reste = texte.substr(position);
@@ -63,9 +65,8 @@ std::size_t chercheHorsSections(std::string_view fragment, std::string_view moti
         }
         // Sections are rare: one search for their "!" before the match settles most cases.
         std::size_t exclamation = p;
-        while (exclamation < trouve &&
-               (fragment[exclamation] != '!' || exclamation == 0 ||
-                !ouvreSection(fragment, exclamation - 1))) {
+        while (exclamation < trouve && (fragment[exclamation] != '!' || exclamation == 0 ||
+                                        !ouvreSection(fragment, exclamation - 1))) {
             ++exclamation;
         }
         if (exclamation >= trouve) {

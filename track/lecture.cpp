@@ -23,10 +23,10 @@ struct TOctets {
 };
 
 [[noreturn]] void echecFichier(const char* operation, const std::string& chemin, int code) {
-    throw EInOutError(std::string(operation) + " '" + chemin + "': " +
-                          (code == erreurPasFichierOrdinaire ? "not a regular file"
-                                                             : std::strerror(code)),
-                      code);
+    throw EInOutError(
+        std::string(operation) + " '" + chemin + "': " +
+            (code == erreurPasFichierOrdinaire ? "not a regular file" : std::strerror(code)),
+        code);
 }
 
 [[noreturn]] void tropGrand(const std::string& chemin) {
@@ -128,8 +128,8 @@ private:
 // A Ctrl-Z ends the input.
 void coupeAuCtrlZ(TOctets& octets) {
     if (const void* ctrlZ = std::memchr(octets.bloc.donnees(), '\x1A', octets.taille)) {
-        octets.taille = static_cast<std::size_t>(static_cast<const char*>(ctrlZ) -
-                                                 octets.bloc.donnees());
+        octets.taille =
+            static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - octets.bloc.donnees());
     }
 }
 
@@ -154,7 +154,8 @@ bool caractereDeNom(char octet) {
 
 // Whether a tag's name that stops at `fin` ends there (and is not the start of a longer one).
 bool finDeNom(std::string_view texte, std::size_t fin) {
-    return fin == texte.size() || std::string_view(" \t\r\n/>").find(texte[fin]) != std::string_view::npos;
+    return fin == texte.size() ||
+           std::string_view(" \t\r\n/>").find(texte[fin]) != std::string_view::npos;
 }
 
 // The points' element as the file writes it: the local name alone when "<trkpt" (say) stands
@@ -212,8 +213,10 @@ struct TBalises {
 
     // Whether the text between two points ends one segment (or track, or route).
     [[nodiscard]] bool separeSegments(std::string_view texte) const {
-        return !texte.empty() && std::any_of(segments.begin(), segments.end(),
-                           [texte](std::string_view local) { return contientBalise(texte, local); });
+        return !texte.empty() &&
+               std::any_of(segments.begin(), segments.end(), [texte](std::string_view local) {
+                   return contientBalise(texte, local);
+               });
     }
 
     std::string ouvrante;
@@ -283,8 +286,7 @@ struct TAnalyse {
     int segments = 1;
 };
 
-TAnalyse analyse(std::string_view texte, const std::string& balise,
-                 TRecepteurLecture& recepteur) {
+TAnalyse analyse(std::string_view texte, const std::string& balise, TRecepteurLecture& recepteur) {
     const TBalises balises(balise);
     TAnalyse resultat;
     resultat.points.reserve(compte(texte, balises.ouvrante));

@@ -10,7 +10,7 @@
 // Told by the reader how far it has come; each call returns before the reader goes on.
 class TRecepteurLecture {
 public:
-    virtual void debutLecture() = 0;             // the file is open; nothing is read yet
+    virtual void debutLecture() = 0;              // the file is open; nothing is read yet
     virtual void pointTrouve(std::int32_t n) = 0; // the n-th point has just been found
 
 protected:

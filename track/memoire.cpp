@@ -8,9 +8,13 @@ namespace {
 
 constexpr std::size_t hugePage = std::size_t{2} << 20;
 
-bool grandBloc(std::size_t taille) { return taille >= hugePage; }
+bool grandBloc(std::size_t taille) {
+    return taille >= hugePage;
+}
 
-std::size_t arrondi(std::size_t taille) { return (taille + hugePage - 1) / hugePage * hugePage; }
+std::size_t arrondi(std::size_t taille) {
+    return (taille + hugePage - 1) / hugePage * hugePage;
+}
 
 } // namespace
 

@@ -16,7 +16,9 @@ template <class T> struct TAllocateurGrandsBlocs {
     TAllocateurGrandsBlocs() = default;
     template <class U> explicit TAllocateurGrandsBlocs(const TAllocateurGrandsBlocs<U>&) {}
 
-    [[nodiscard]] T* allocate(std::size_t n) { return static_cast<T*>(prendsMemoire(n * sizeof(T))); }
+    [[nodiscard]] T* allocate(std::size_t n) {
+        return static_cast<T*>(prendsMemoire(n * sizeof(T)));
+    }
     void deallocate(T* bloc, std::size_t n) noexcept { rendsMemoire(bloc, n * sizeof(T)); }
 
     friend bool operator==(TAllocateurGrandsBlocs, TAllocateurGrandsBlocs) { return true; }

@@ -73,9 +73,8 @@ std::string decodeTexte(std::string_view brut) {
         const std::string_view reste = brut.substr(p);
         if (reste.starts_with(debutCdata)) {
             const std::size_t fin = apresSection(reste, debutCdata, finCdata);
-            const std::size_t finContenu = reste.substr(0, fin).ends_with(finCdata)
-                                               ? fin - finCdata.size()
-                                               : fin;
+            const std::size_t finContenu =
+                reste.substr(0, fin).ends_with(finCdata) ? fin - finCdata.size() : fin;
             texte += reste.substr(debutCdata.size(), finContenu - debutCdata.size());
             p += fin;
             continue;

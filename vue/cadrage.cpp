@@ -8,7 +8,8 @@ TCadrage::TCadrage(TPlan centre, double echelle, QSizeF taille)
 TCadrage TCadrage::ajuste(TPlan min, TPlan max, QSizeF taille, double marge) {
     // A small view keeps most of its room for the track.
     const double largeur = std::max(1.0, taille.width() - 2 * std::min(marge, taille.width() / 8));
-    const double hauteur = std::max(1.0, taille.height() - 2 * std::min(marge, taille.height() / 8));
+    const double hauteur =
+        std::max(1.0, taille.height() - 2 * std::min(marge, taille.height() / 8));
     const double etendueX = max.x - min.x;
     const double etendueY = max.y - min.y;
     // One place alone: about 250 m across the view, whatever its size.

@@ -81,7 +81,9 @@ std::optional<QPointF> piedSurLigne(const QPolygonF& ligne, QPointF pixel, doubl
         const QPointF segment = ligne[i] - a;
         const double longueur = QPointF::dotProduct(segment, segment);
         const double t =
-            longueur == 0 ? 0 : std::clamp(QPointF::dotProduct(pixel - a, segment) / longueur, 0.0, 1.0);
+            longueur == 0
+                ? 0
+                : std::clamp(QPointF::dotProduct(pixel - a, segment) / longueur, 0.0, 1.0);
         essaie(a + segment * t);
     }
     return pied;

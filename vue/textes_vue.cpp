@@ -27,7 +27,9 @@ std::optional<std::string> element(const TPoint& point, std::string_view ouvrant
     return std::nullopt;
 }
 
-QString texte(const std::string& octets) { return QString::fromUtf8(octets).trimmed(); }
+QString texte(const std::string& octets) {
+    return QString::fromUtf8(octets).trimmed();
+}
 
 } // namespace
 

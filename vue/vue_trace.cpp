@@ -163,7 +163,9 @@ std::optional<std::size_t> TVueTrace::pointPres(QPointF pixel) {
     return geometrie_->plusProche(cadrage_.plan(*pied + decalage), 1);
 }
 
-int TVueTrace::hauteurBandeau() const { return fontMetrics().height() + 8; }
+int TVueTrace::hauteurBandeau() const {
+    return fontMetrics().height() + 8;
+}
 
 void TVueTrace::resizeEvent(QResizeEvent* evenement) {
     QWidget::resizeEvent(evenement);
@@ -287,7 +289,8 @@ void TVueTrace::metAJourDessin() {
         }
     }
     cadrageDessin_ = cadrage_;
-    ligne_ = ligneDecimee(*geometrie_, cadrage_, rect().adjusted(-width(), -height(), width(), height()));
+    ligne_ = ligneDecimee(*geometrie_, cadrage_,
+                          rect().adjusted(-width(), -height(), width(), height()));
     if (mode_ == TMode::inversion) {
         std::reverse(ligne_.begin(), ligne_.end());
     }
@@ -327,7 +330,8 @@ bool TVueTrace::peintTuiles(QPainter& peintre) {
     }
     // The zoom whose tiles come nearest to their own size; they are scaled to the view's.
     const int z = std::clamp(
-        static_cast<int>(std::lround(std::log2(cadrage_.echelle() / TFournisseurTuiles::cote))), 0, 19);
+        static_cast<int>(std::lround(std::log2(cadrage_.echelle() / TFournisseurTuiles::cote))), 0,
+        19);
     const double parCote = std::ldexp(1.0, z);
     const double taille = cadrage_.echelle() / parCote;
     const TPlan hautGauche = cadrage_.plan({0, 0});
@@ -335,7 +339,8 @@ bool TVueTrace::peintTuiles(QPainter& peintre) {
     const int x0 = static_cast<int>(std::floor(hautGauche.x * parCote));
     const int x1 = static_cast<int>(std::floor(basDroite.x * parCote));
     const int y0 = std::max(0, static_cast<int>(std::floor(hautGauche.y * parCote)));
-    const int y1 = std::min(static_cast<int>(parCote) - 1, static_cast<int>(std::floor(basDroite.y * parCote)));
+    const int y1 = std::min(static_cast<int>(parCote) - 1,
+                            static_cast<int>(std::floor(basDroite.y * parCote)));
     const auto tuile = [&](int x, int y) {
         const int n = static_cast<int>(parCote);
         return TTuile{z, ((x % n) + n) % n, y}; // the world repeats east and west
@@ -371,8 +376,8 @@ bool TVueTrace::peintTuiles(QPainter& peintre) {
                     continue;
                 }
                 const double part = static_cast<double>(TFournisseurTuiles::cote) / (1 << k);
-                const QRectF source((voulue.x & ((1 << k) - 1)) * part, (voulue.y & ((1 << k) - 1)) * part,
-                                    part, part);
+                const QRectF source((voulue.x & ((1 << k) - 1)) * part,
+                                    (voulue.y & ((1 << k) - 1)) * part, part, part);
                 peintre.drawPixmap(cible, *image, source);
                 montree = true;
                 break;
@@ -384,10 +389,11 @@ bool TVueTrace::peintTuiles(QPainter& peintre) {
 
 void TVueTrace::peintAttribution(QPainter& peintre) const {
     const QString texte = fond_->source()->attribution();
-    const QRectF cadre(0, 0, fontMetrics().horizontalAdvance(texte) + 8, fontMetrics().height() + 2);
-    const QRectF place = cadre.translated(width() - cadre.width() - 4,
-                                          height() - hauteurBandeau() - cadre.height() - 4 -
-                                              caseCarte_->height());
+    const QRectF cadre(0, 0, fontMetrics().horizontalAdvance(texte) + 8,
+                       fontMetrics().height() + 2);
+    const QRectF place =
+        cadre.translated(width() - cadre.width() - 4,
+                         height() - hauteurBandeau() - cadre.height() - 4 - caseCarte_->height());
     peintre.setPen(Qt::NoPen);
     peintre.setBrush(QColor(255, 255, 255, 200));
     peintre.drawRect(place);
@@ -401,7 +407,8 @@ void TVueTrace::peintMessage(QPainter& peintre, const QString& message) const {
 }
 
 QPointF TVueTrace::decalageDessin() const {
-    return cadrage_.pixel(cadrageDessin_->centre()) - cadrageDessin_->pixel(cadrageDessin_->centre());
+    return cadrage_.pixel(cadrageDessin_->centre()) -
+           cadrageDessin_->pixel(cadrageDessin_->centre());
 }
 
 void TVueTrace::peintTrace(QPainter& peintre) const {
@@ -489,7 +496,8 @@ void TVueTrace::peintEchelle(QPainter& peintre) const {
     peintre.drawLine(debut, fin);
     peintre.drawLine(debut, debut - QPointF(0, 5));
     peintre.drawLine(fin, fin - QPointF(0, 5));
-    peintre.drawText(QRectF(debut - QPointF(0, fontMetrics().height() + 6), QSizeF(longueur, fontMetrics().height())),
+    peintre.drawText(QRectF(debut - QPointF(0, fontMetrics().height() + 6),
+                            QSizeF(longueur, fontMetrics().height())),
                      Qt::AlignCenter, texte);
 }
 
@@ -507,15 +515,18 @@ void TVueTrace::peintBandeaux(QPainter& peintre) const {
     peintre.setPen(boucle_.attention ? couleurAttention : palette().color(QPalette::WindowText));
     peintre.drawText(premiereLigne, Qt::AlignVCenter | Qt::AlignLeft, boucle_.texte);
     peintre.setPen(palette().color(QPalette::WindowText));
-    peintre.drawText(premiereLigne.translated(0, ligne), Qt::AlignVCenter | Qt::AlignLeft, segments_);
+    peintre.drawText(premiereLigne.translated(0, ligne), Qt::AlignVCenter | Qt::AlignLeft,
+                     segments_);
     // The point under the mouse; else, quietly, why the map does not show; else a hint.
     QString texteBas = info_;
     if (texteBas.isEmpty() && fond_ != nullptr && caseCarte_->isChecked()) {
         texteBas = fond_->etat();
     }
     if (texteBas.isEmpty() && mode_ == TMode::origine) {
-        texteBas = QStringLiteral("Cliquez près de la trace pour choisir le nouveau point de départ");
+        texteBas =
+            QStringLiteral("Cliquez près de la trace pour choisir le nouveau point de départ");
     }
-    peintre.setPen(palette().color(info_.isEmpty() ? QPalette::PlaceholderText : QPalette::WindowText));
+    peintre.setPen(
+        palette().color(info_.isEmpty() ? QPalette::PlaceholderText : QPalette::WindowText));
     peintre.drawText(bas.adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft, texteBas);
 }

@@ -51,7 +51,9 @@ void ecrit(const QString& reglages, const QString& cleEntree, const QVariant& va
 
 } // namespace
 
-void ecritDernierFichier(const QString& reglages, const QString& nom) { ecrit(reglages, cle, nom); }
+void ecritDernierFichier(const QString& reglages, const QString& nom) {
+    ecrit(reglages, cle, nom);
+}
 
 bool lisCarteActive(const QString& reglages) {
     return QSettings(reglages, QSettings::IniFormat).value(cleCarteActive, 1).toInt() != 0;

@@ -28,7 +28,9 @@ constexpr int gaucheVue = 600;
 constexpr int margeVue = 8;
 
 // A file name as the system's file functions take it.
-std::string octetsNom(const QString& nom) { return QFile::encodeName(nom).toStdString(); }
+std::string octetsNom(const QString& nom) {
+    return QFile::encodeName(nom).toStdString();
+}
 
 // Steps 2 and 3 of the read: the main window takes no input and the loading window counts.
 class TSuiviLecture : public TRecepteurLecture {
@@ -74,7 +76,8 @@ TForm1::TForm1(TServicesFenetre services) : services_(services), libelles_(this)
 
 void TForm1::creeEtape1() {
     const QFont gras = enGras(font());
-    Label5 = placeLabel(this, "Label5", QStringLiteral("1/ Choisir le fichier trace "), 8, 40, gras);
+    Label5 =
+        placeLabel(this, "Label5", QStringLiteral("1/ Choisir le fichier trace "), 8, 40, gras);
     Edit1 = place(new QLineEdit(this), "Edit1", 248, 40, 177, 21);
     FileOpen1 = new QAction(QStringLiteral("&Ouvrir ..."), this);
     FileOpen1->setObjectName(QStringLiteral("FileOpen1"));
@@ -90,11 +93,11 @@ void TForm1::creeEtapes2Et3() {
     Button3 = place(new QPushButton(QStringLiteral("Lire"), this), "Button3", 248, 72, 73, 17);
     Label6 = placeLabel(this, "Label6", QStringLiteral("3/ Choisir une action"), 8, 112, gras);
     cbOpe = place(new TListeEditable(this), "cbOpe", 248, 112, 177, 21);
-    cbOpe->addItems({QStringLiteral("changer l'origine"),
-                     QStringLiteral("inverser l'ordre des points")});
+    cbOpe->addItems(
+        {QStringLiteral("changer l'origine"), QStringLiteral("inverser l'ordre des points")});
     cbOpe->choisit(0);
-    Label1 = placeLabel(this, "Label1", QStringLiteral("Votre trace comporte :  "), 464, 120,
-                        font());
+    Label1 =
+        placeLabel(this, "Label1", QStringLiteral("Votre trace comporte :  "), 464, 120, font());
     nbPoints = placeLabel(this, "nbPoints", QString(), 584, 120, gras);
 }
 
@@ -124,8 +127,8 @@ void TForm1::creeEtape5() {
     for (QCheckBox* boite : {cbTime, cbBound}) {
         boite->resize(std::max(boite->width(), boite->sizeHint().width()), boite->height());
     }
-    Button2 = place(new QPushButton(QStringLiteral("Exécuter l'action"), this), "Button2", 280,
-                    256, 137, 25);
+    Button2 = place(new QPushButton(QStringLiteral("Exécuter l'action"), this), "Button2", 280, 256,
+                    137, 25);
     Button2->setFont(enGras(font(), 10));
 }
 
@@ -169,7 +172,7 @@ void TForm1::fixeOrdreClavier() {
         bouton->setAutoDefault(true);
     }
     // The view comes last, so that the designed order stays as it is.
-    const QList<QWidget*> ordre = {Edit1,    Button1, Button2, Button3,  cbOpe,
+    const QList<QWidget*> ordre = {Edit1,    Button1, Button2, Button3, cbOpe,
                                    cbPoints, cbTime,  cbBound, vueTrace};
     for (qsizetype i = 0; i + 1 < ordre.size(); ++i) {
         setTabOrder(ordre[i], ordre[i + 1]);
@@ -183,9 +186,8 @@ void TForm1::relie() {
     // changed the field carries on.
     connect(Edit1, &QLineEdit::textChanged, this,
             [this, &boites] { protege(boites, [this] { Edit1Change(); }); });
-    connect(FileOpen1, &QAction::triggered, this, [this, &boites] {
-        protege(boites, [this] { executeFileOpen1(); });
-    });
+    connect(FileOpen1, &QAction::triggered, this,
+            [this, &boites] { protege(boites, [this] { executeFileOpen1(); }); });
     connect(Button1, &QPushButton::clicked, FileOpen1, &QAction::trigger);
     connect(Button3, &QPushButton::clicked, this,
             [this, &boites] { protege(boites, [this] { Button3Click(); }); });
@@ -206,7 +208,9 @@ void TForm1::FormCreate() {
     pnChgOrg->show();
 }
 
-void TForm1::Edit1Change() { ecritDernierFichier(services_.reglages, Edit1->text()); }
+void TForm1::Edit1Change() {
+    ecritDernierFichier(services_.reglages, Edit1->text());
+}
 
 void TForm1::executeFileOpen1() {
     if (const std::optional<QString> nom = services_.dialogue.demande(this)) {
@@ -214,7 +218,9 @@ void TForm1::executeFileOpen1() {
     }
 }
 
-void TForm1::FileOpen1Accept(const QString& nomFichier) { Edit1->setText(nomFichier); }
+void TForm1::FileOpen1Accept(const QString& nomFichier) {
+    Edit1->setText(nomFichier);
+}
 
 void TForm1::Button3Click() {
     const std::string chemin = octetsNom(Edit1->text());
@@ -295,8 +301,10 @@ void TForm1::showEvent(QShowEvent* evenement) {
         resize(taille.expandedTo(tailleExterieure) - cadre);
         // The designed place, moved in just enough for the larger window to fit the screen.
         if (ecran.isValid()) {
-            move(std::clamp(x(), ecran.left(), std::max(ecran.left(), ecran.right() + 1 - taille.width())),
-                 std::clamp(y(), ecran.top(), std::max(ecran.top(), ecran.bottom() + 1 - taille.height())));
+            move(std::clamp(x(), ecran.left(),
+                            std::max(ecran.left(), ecran.right() + 1 - taille.width())),
+                 std::clamp(y(), ecran.top(),
+                            std::max(ecran.top(), ecran.bottom() + 1 - taille.height())));
         }
     }
 }
@@ -308,7 +316,8 @@ bool TForm1::surFond(QPoint position) const {
 // A left click on the bare background runs the open action, as Button1 does; a click on a
 // label or on the visible panel does nothing.
 void TForm1::mousePressEvent(QMouseEvent* evenement) {
-    clicSurFond_ = evenement->button() == Qt::LeftButton && surFond(evenement->position().toPoint());
+    clicSurFond_ =
+        evenement->button() == Qt::LeftButton && surFond(evenement->position().toPoint());
     QWidget::mousePressEvent(evenement);
 }
 

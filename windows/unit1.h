@@ -1,9 +1,9 @@
 #pragma once
 
+#include "vue/vue_trace.h"
 #include "windows/boites.h"
 #include "windows/dialogue_ouverture.h"
 #include "windows/liste_editable.h"
-#include "vue/vue_trace.h"
 #include "windows/modele_libelles.h"
 
 #include <QAction>

@@ -17,11 +17,11 @@ public:
 
     [[nodiscard]] QString modele() const; // the URL template of its tiles
 
-    QStringList chemins;        // the paths asked for, in order
-    QStringList agents;         // the User-Agent of each request
-    int avecCookie = 0;         // requests that carried a Cookie header
-    int ouvertesMax = 0;        // connections open at once, at most
-    QSet<QString> corrompues;   // paths answered with bytes that are no PNG
+    QStringList chemins;      // the paths asked for, in order
+    QStringList agents;       // the User-Agent of each request
+    int avecCookie = 0;       // requests that carried a Cookie header
+    int ouvertesMax = 0;      // connections open at once, at most
+    QSet<QString> corrompues; // paths answered with bytes that are no PNG
     QByteArray enteteCache = "Cache-Control: max-age=0\r\n";
 
 private:

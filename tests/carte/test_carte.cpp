@@ -16,7 +16,9 @@
 
 namespace {
 
-QString chemin(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+QString chemin(const std::filesystem::path& p) {
+    return QString::fromStdString(p.string());
+}
 
 // The tile at zoom z that holds a latitude and longitude.
 QString cheminTuile(int z, double lat, double lon) {
@@ -48,17 +50,19 @@ private:
     void demarre() {
         form2_.reset();
         form1_.reset();
-        form1_ = std::make_unique<TForm1>(TServicesFenetre{.boites = boites_,
-                                                           .dialogue = dialogue_,
-                                                           .reglages = reglages_,
-                                                           .cacheCarte = chemin(dossier_->chemin() / "cache")});
+        form1_ = std::make_unique<TForm1>(
+            TServicesFenetre{.boites = boites_,
+                             .dialogue = dialogue_,
+                             .reglages = reglages_,
+                             .cacheCarte = chemin(dossier_->chemin() / "cache")});
         form2_ = std::make_unique<TForm2>();
         Form2 = form2_.get();
         form1_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form1_.get()));
     }
     void litTrace() {
-        const std::string fichier = dossier_->ecrit("tour.gpx", litFichier(std::filesystem::path(DONNEES_TEST) / "trois-points.gpx"));
+        const std::string fichier = dossier_->ecrit(
+            "tour.gpx", litFichier(std::filesystem::path(DONNEES_TEST) / "trois-points.gpx"));
         form1_->Edit1->setText(QString::fromStdString(fichier));
         QTest::mouseClick(form1_->Button3, Qt::LeftButton);
         QTRY_VERIFY(form1_->vueTrace->pret());
@@ -100,7 +104,8 @@ private slots:
             QCOMPARE(demande.section(QLatin1Char('/'), 1, 1).toInt(), z);
         }
         for (const auto& [lat, lon] : {std::pair{45.1, 5.7}, {45.2, 5.8}, {45.3, 5.9}}) {
-            QVERIFY2(demandes.contains(cheminTuile(z, lat, lon)), qPrintable(cheminTuile(z, lat, lon)));
+            QVERIFY2(demandes.contains(cheminTuile(z, lat, lon)),
+                     qPrintable(cheminTuile(z, lat, lon)));
         }
         QCOMPARE(demandes.size(), QSet<QString>(demandes.begin(), demandes.end()).size());
         QVERIFY(demandes.size() <= 30);
@@ -121,7 +126,8 @@ private slots:
         serveur_->close(); // nothing listens on its port any more
         demarre();
         litTrace();
-        QTRY_COMPARE(form1_->vueTrace->etatCarte(), QStringLiteral("Carte indisponible : hors ligne"));
+        QTRY_COMPARE(form1_->vueTrace->etatCarte(),
+                     QStringLiteral("Carte indisponible : hors ligne"));
         QVERIFY(boites_.boites.empty());
     }
 
@@ -143,7 +149,10 @@ private slots:
     void leChoixDuFondEstRetenuEtUneMauvaiseSourceDite() {
         demarre();
         form1_->vueTrace->caseCarte()->setChecked(false);
-        QCOMPARE(QSettings(reglages_, QSettings::IniFormat).value(QStringLiteral("CARTE/active")).toInt(), 0);
+        QCOMPARE(QSettings(reglages_, QSettings::IniFormat)
+                     .value(QStringLiteral("CARTE/active"))
+                     .toInt(),
+                 0);
         demarre();
         QVERIFY(!form1_->vueTrace->caseCarte()->isChecked());
         litTrace();
@@ -155,7 +164,8 @@ private slots:
         demarre();
         litTrace();
         QCOMPARE(form1_->vueTrace->etatCarte(),
-                 QStringLiteral("Carte indisponible : source de tuiles invalide (ftp://tuiles/{z}/{x}.png)"));
+                 QStringLiteral(
+                     "Carte indisponible : source de tuiles invalide (ftp://tuiles/{z}/{x}.png)"));
         QVERIFY(boites_.boites.empty());
     }
 };

@@ -62,7 +62,7 @@ TEST(Projection, GreatCircleDistancesOnTheMeanSphere) {
 
 TEST(TexteDistance, MetresBelowAKilometreThenKilometresWithADecimalComma) {
     const std::vector<std::pair<double, std::string>> cas = {
-        {0, "0 m"},        {35.4, "35 m"},      {999.4, "999 m"},    {999.6, "1,0 km"},
+        {0, "0 m"},       {35.4, "35 m"},     {999.4, "999 m"},   {999.6, "1,0 km"},
         {1049, "1,0 km"}, {12437, "12,4 km"}, {12450, "12,5 km"}, {1234567, "1234,6 km"},
     };
     for (const auto& [metres, texte] : cas) {
@@ -72,10 +72,21 @@ TEST(TexteDistance, MetresBelowAKilometreThenKilometresWithADecimalComma) {
 
 TEST(Projection, ReadsCoordinatesAndRefusesWhatIsNoPosition) {
     const std::vector<std::pair<std::string, std::optional<double>>> cas = {
-        {"45.1234567", 45.1234567}, {"-0.5", -0.5}, {"+6.10", 6.10}, {" 7 ", 7.0},
-        {"90", 90.0},  {"-90", -90.0},  {"90.0001", std::nullopt}, {"", std::nullopt},
-        {"abc", std::nullopt}, {"4,5", std::nullopt}, {"1e", std::nullopt}, {"nan", std::nullopt},
-        {"inf", std::nullopt}, {"+-1", std::nullopt}, {"45.1x", std::nullopt},
+        {"45.1234567", 45.1234567},
+        {"-0.5", -0.5},
+        {"+6.10", 6.10},
+        {" 7 ", 7.0},
+        {"90", 90.0},
+        {"-90", -90.0},
+        {"90.0001", std::nullopt},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"4,5", std::nullopt},
+        {"1e", std::nullopt},
+        {"nan", std::nullopt},
+        {"inf", std::nullopt},
+        {"+-1", std::nullopt},
+        {"45.1x", std::nullopt},
     };
     for (const auto& [texte, valeur] : cas) {
         EXPECT_EQ(litCoordonnee(texte, 90), valeur) << texte;
@@ -85,8 +96,8 @@ TEST(Projection, ReadsCoordinatesAndRefusesWhatIsNoPosition) {
 }
 
 TEST(Geometrie, PointsWithoutPositionKeepTheirIndexAndAreSkipped) {
-    const TTraceEcrite trace({{"0", "0"}, {"abc", "1"}, {"0", ""}, {"91", "0"}, {"0", "181"},
-                              {"0", "1"}, {"", ""}});
+    const TTraceEcrite trace(
+        {{"0", "0"}, {"abc", "1"}, {"0", ""}, {"91", "0"}, {"0", "181"}, {"0", "1"}, {"", ""}});
     const TGeometrie geometrie(trace.points());
     ASSERT_EQ(geometrie.taille(), 7U);
     EXPECT_EQ(geometrie.nombrePositionnes(), 2U);
@@ -103,8 +114,8 @@ TEST(Geometrie, PointsWithoutPositionKeepTheirIndexAndAreSkipped) {
 }
 
 TEST(Geometrie, NearestPointWithTiesRadiusOnePointAndOnePlace) {
-    const TTraceEcrite carre({{"0", "0"}, {"0", "0.002"}, {"0.002", "0.002"}, {"0.002", "0"},
-                              {"0", "0"}});
+    const TTraceEcrite carre(
+        {{"0", "0"}, {"0", "0.002"}, {"0.002", "0.002"}, {"0.002", "0"}, {"0", "0"}});
     const TGeometrie geometrie(carre.points());
     // The start point comes before its twin at the end.
     EXPECT_EQ(geometrie.plusProche(projette({0, 0}), 1), 0U);
@@ -193,13 +204,16 @@ TEST(Geometrie, ALongTrackBuiltInPartsIsOneTrack) {
 TEST(Geometrie, TheGridFindsWhatAFullSearchFinds) {
     std::vector<std::pair<std::string, std::string>> coordonnees;
     for (int i = 0; i < 3000; ++i) {
-        coordonnees.emplace_back(std::to_string(45 + (i % 97) * 1e-3), std::to_string(5 + i * 1e-4));
+        coordonnees.emplace_back(std::to_string(45 + (i % 97) * 1e-3),
+                                 std::to_string(5 + i * 1e-4));
     }
     const TTraceEcrite trace(coordonnees);
     const TGeometrie geometrie(trace.points());
     for (int k = 0; k < 200; ++k) {
-        const TPlan place{geometrie.coinMin().x + (geometrie.coinMax().x - geometrie.coinMin().x) * (k % 17) / 16.0,
-                          geometrie.coinMin().y + (geometrie.coinMax().y - geometrie.coinMin().y) * (k % 13) / 12.0};
+        const TPlan place{geometrie.coinMin().x +
+                              (geometrie.coinMax().x - geometrie.coinMin().x) * (k % 17) / 16.0,
+                          geometrie.coinMin().y +
+                              (geometrie.coinMax().y - geometrie.coinMin().y) * (k % 13) / 12.0};
         std::size_t attendu = 0;
         double meilleur = 1e300;
         for (std::size_t i = 0; i < geometrie.taille(); ++i) {

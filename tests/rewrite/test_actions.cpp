@@ -60,9 +60,9 @@ TEST(Actions, WriteTheExpectedFileByteForByte) {
         // An older file of the output name is replaced.
         ecritFichier(sortie, "older output");
         const TMessage message =
-            index < 0 ? inverseOrdre(entree, listePoints, trace)
-                      : changeOrigine(depart(entree, libelle, index, time, bounds), listePoints,
-                                      trace);
+            index < 0
+                ? inverseOrdre(entree, listePoints, trace)
+                : changeOrigine(depart(entree, libelle, index, time, bounds), listePoints, trace);
         EXPECT_EQ(message, messageSucces(sortie));
         EXPECT_EQ(message.texte, "Le fichier " + sortie + " a été généré avec succes");
         EXPECT_EQ(litFichier(sortie), litFichier(donnees / "attendu" / attendu));
@@ -181,17 +181,14 @@ TEST(Actions, AFailureMidwayKeepsThePreviousFileAndLeavesNoTemporaryFile) {
 TEST(Actions, OutputsGetTheInputsReadAndWriteBitsLimitedByTheUmask) {
     const std::vector<std::tuple<mode_t, mode_t, mode_t>> cas = {
         // input, umask, output
-        {0600, 022, 0600},
-        {0644, 022, 0644},
-        {0664, 022, 0644},
-        {0666, 002, 0664},
-        {0755, 022, 0644},
-        {0400, 022, 0400},
+        {0600, 022, 0600}, {0644, 022, 0644}, {0664, 022, 0644},
+        {0666, 002, 0664}, {0755, 022, 0644}, {0400, 022, 0400},
     };
     for (const auto& [entree, masque, sortie] : cas) {
         SCOPED_TRACE(std::to_string(entree) + " " + std::to_string(masque));
         const TDossierTemporaire dossier;
-        const std::string chemin = dossier.ecrit("tour.gpx", litFichier(donnees / "trois-points.gpx"));
+        const std::string chemin =
+            dossier.ecrit("tour.gpx", litFichier(donnees / "trois-points.gpx"));
         std::filesystem::permissions(chemin, static_cast<std::filesystem::perms>(entree));
         TSansSuivi recepteur;
         (void)lireTrace(chemin, recepteur);
@@ -202,8 +199,9 @@ TEST(Actions, OutputsGetTheInputsReadAndWriteBitsLimitedByTheUmask) {
         ASSERT_EQ(inversion.genre, TGenreMessage::information);
         ASSERT_EQ(boucle.genre, TGenreMessage::information);
         for (const char* nom : {"tour_INV.gpx", "tour_DEP_1.gpx"}) {
-            EXPECT_EQ(static_cast<mode_t>(std::filesystem::status(dossier.chemin() / nom).permissions()),
-                      sortie)
+            EXPECT_EQ(
+                static_cast<mode_t>(std::filesystem::status(dossier.chemin() / nom).permissions()),
+                sortie)
                 << nom;
         }
     }
@@ -213,11 +211,11 @@ TEST(Actions, WriteThroughAFileThatHasNoNameUntilItIsWhole) {
     const TDossierTemporaire dossier;
     const std::string entree = litFixture(dossier, "trois-points.gpx");
     std::string pendant;
-    const TMessage message = genereFichier(dossier.chemin() / "sortie.gpx", 0644,
-                                           [&](TFichierSortie& fichier) {
-                                               fichier.ecritLigne("<gpx/>");
-                                               pendant = listeDossier(dossier.chemin());
-                                           });
+    const TMessage message =
+        genereFichier(dossier.chemin() / "sortie.gpx", 0644, [&](TFichierSortie& fichier) {
+            fichier.ecritLigne("<gpx/>");
+            pendant = listeDossier(dossier.chemin());
+        });
     EXPECT_EQ(message.genre, TGenreMessage::information);
     EXPECT_EQ(pendant, "trois-points.gpx");
     EXPECT_EQ(listeDossier(dossier.chemin()), "sortie.gpx trois-points.gpx");
@@ -232,7 +230,8 @@ TEST(Actions, WriteAnOutputWhosePathIsNearTheSystemsLimit) {
         chemin /= std::string(200, 'd');
     }
     std::filesystem::create_directories(chemin);
-    const std::size_t reste = PATH_MAX - 2 - chemin.string().size() - std::string("/_INV.gpx").size();
+    const std::size_t reste =
+        PATH_MAX - 2 - chemin.string().size() - std::string("/_INV.gpx").size();
     chemin /= std::string(reste, 't') + ".gpx";
     ecritFichier(chemin, litFichier(donnees / "trois-points.gpx"));
     TSansSuivi recepteur;

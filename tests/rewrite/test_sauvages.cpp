@@ -38,7 +38,8 @@ std::pair<std::string, std::string> sorties(const std::string& entree) {
                                           listePoints, trace);
     EXPECT_EQ(inversion.genre, TGenreMessage::information) << inversion.texte;
     EXPECT_EQ(boucle.genre, TGenreMessage::information) << boucle.texte;
-    return {litFichier(nomSortie(entree, "_INV")), litFichier(nomSortie(entree, "_DEP_" + libelle))};
+    return {litFichier(nomSortie(entree, "_INV")),
+            litFichier(nomSortie(entree, "_DEP_" + libelle))};
 }
 
 struct CasSauvage {
@@ -47,37 +48,85 @@ struct CasSauvage {
     int segments;
     std::vector<std::string> coordonnees; // "lat lon" of each point
     std::vector<std::string> libelles;
-    std::string dansLesSorties;  // bytes that both outputs hold
+    std::string dansLesSorties; // bytes that both outputs hold
     std::string horsDeLaBoucle; // bytes that the loop leaves out
 };
 
 TEST(FichiersSauvages, NoPointLostNoTextChangedAndWellFormedOutputs) {
     const std::vector<CasSauvage> cas = {
-        {"guillemets-simples.gpx", "trkpt", 1, {"45.1 5.7", "45.2 5.8"}, {"1", "2"},
-         "<trkpt lat=\"45.2\" lon=\"5.8\">\r\n<ele>220</ele>\r\n</trkpt>", ""},
-        {"balises-espacees.gpx", "trkpt", 1, {"45.1 5.7", "45.2 5.8", "45.3 5.9"}, {"1", "2", "3"},
-         "<trk>\r\n<name>Sur une ligne</name>\r\n <trkseg>\r\n", "<time>"},
-        {"fins-de-ligne-cr.gpx", "trkpt", 1, {"45.1 5.7", "45.2 5.8"}, {"1", "2"},
-         "solid red\r\ntwo line widths</desc>", "<time>"},
-        {"cdata-commentaires.gpx", "trkpt", 1, {"45.1 5.7", "45.2 5.8"}, {"1", "2"},
+        {"guillemets-simples.gpx",
+         "trkpt",
+         1,
+         {"45.1 5.7", "45.2 5.8"},
+         {"1", "2"},
+         "<trkpt lat=\"45.2\" lon=\"5.8\">\r\n<ele>220</ele>\r\n</trkpt>",
+         ""},
+        {"balises-espacees.gpx",
+         "trkpt",
+         1,
+         {"45.1 5.7", "45.2 5.8", "45.3 5.9"},
+         {"1", "2", "3"},
+         "<trk>\r\n<name>Sur une ligne</name>\r\n <trkseg>\r\n",
+         "<time>"},
+        {"fins-de-ligne-cr.gpx",
+         "trkpt",
+         1,
+         {"45.1 5.7", "45.2 5.8"},
+         {"1", "2"},
+         "solid red\r\ntwo line widths</desc>",
+         "<time>"},
+        {"cdata-commentaires.gpx",
+         "trkpt",
+         1,
+         {"45.1 5.7", "45.2 5.8"},
+         {"1", "2"},
          "<metadata>\r\n<name><![CDATA[First Track]]></name>\r\n<desc><![CDATA[<p>Une "
          "<b>boucle</b>\nsur deux lignes</p>]]></desc>\r\n</metadata>",
          ""},
-        {"libelles.gpx", "trkpt", 1, {"45.1 5.7", "45.2 5.8", "45.3 5.9"},
-         {"T-0002", "Caf\xC3\xA9 & Gare", "<\xC3\xA9t\xC3\xA9>"}, "<name><![CDATA[T-0002]]></name>",
+        {"libelles.gpx",
+         "trkpt",
+         1,
+         {"45.1 5.7", "45.2 5.8", "45.3 5.9"},
+         {"T-0002", "Caf\xC3\xA9 & Gare", "<\xC3\xA9t\xC3\xA9>"},
+         "<name><![CDATA[T-0002]]></name>",
          ""},
-        {"prefixes.gpx", "ns2:trkpt", 1, {"45.1 5.7", "45.2 5.8"}, {"1", "2"},
-         "<ns2:trkpt lat=\"45.1\" lon=\"5.7\">\r\n<ns2:ele>210</ns2:ele>\r\n</ns2:trkpt>", ""},
-        {"route.gpx", "rtept", 1, {"45.1 5.7", "45.2 5.8", "45.1 5.7"},
-         {"D\xC3\xA9part", "Col", "Arriv\xC3\xA9"
-                                 "e"},
-         "<rtept lat=\"45.2\" lon=\"5.8\">\r\n<name>Col</name>\r\n</rtept>", ""},
-        {"bounds-replie.gpx", "trkpt", 1, {"45.1 5.7", "45.2 5.8"}, {"1", "2"},
-         "<metadata>\r\n", "<bounds"},
-        {"segments.gpx", "trkpt", 3, {"45.1 5.7", "45.2 5.8", "45.3 5.9", "45.4 6.0"},
-         {"1", "2", "3", "4"}, "</trkpt>\r\n<trkpt lat=\"45.2\" lon=\"5.8\">", ""},
-        {"time-sur-plusieurs-lignes.gpx", "trkpt", 1, {"45.1 5.7", "45.2 5.8"}, {"1", "2"},
-         "<ele>210</ele>\r\n", "Z</time>"},
+        {"prefixes.gpx",
+         "ns2:trkpt",
+         1,
+         {"45.1 5.7", "45.2 5.8"},
+         {"1", "2"},
+         "<ns2:trkpt lat=\"45.1\" lon=\"5.7\">\r\n<ns2:ele>210</ns2:ele>\r\n</ns2:trkpt>",
+         ""},
+        {"route.gpx",
+         "rtept",
+         1,
+         {"45.1 5.7", "45.2 5.8", "45.1 5.7"},
+         {"D\xC3\xA9part", "Col",
+          "Arriv\xC3\xA9"
+          "e"},
+         "<rtept lat=\"45.2\" lon=\"5.8\">\r\n<name>Col</name>\r\n</rtept>",
+         ""},
+        {"bounds-replie.gpx",
+         "trkpt",
+         1,
+         {"45.1 5.7", "45.2 5.8"},
+         {"1", "2"},
+         "<metadata>\r\n",
+         "<bounds"},
+        {"segments.gpx",
+         "trkpt",
+         3,
+         {"45.1 5.7", "45.2 5.8", "45.3 5.9", "45.4 6.0"},
+         {"1", "2", "3", "4"},
+         "</trkpt>\r\n<trkpt lat=\"45.2\" lon=\"5.8\">",
+         ""},
+        {"time-sur-plusieurs-lignes.gpx",
+         "trkpt",
+         1,
+         {"45.1 5.7", "45.2 5.8"},
+         {"1", "2"},
+         "<ele>210</ele>\r\n",
+         "Z</time>"},
     };
     for (const auto& cas1 : cas) {
         SCOPED_TRACE(cas1.fixture);

@@ -58,7 +58,8 @@ TEST(DecoupeLigne, CutsBetweenTagsAndKeepsTheInvariants) {
 }
 
 TEST(DecoupeLigne, AFileOnOneLineGivesTheFragmentsOfTheFileWithOneTagPerLine) {
-    const std::string unParLigne = "<gpx>\n<trk>\n<trkpt lat=\"1\">\n<ele>3</ele>\n</trkpt>\n</trk>";
+    const std::string unParLigne =
+        "<gpx>\n<trk>\n<trkpt lat=\"1\">\n<ele>3</ele>\n</trkpt>\n</trk>";
     std::string surUneLigne = unParLigne;
     std::erase(surUneLigne, '\n');
     Fragments parLignes;
@@ -105,8 +106,8 @@ TEST(CurseurFragments, CutsLinesAtLineFeedsCarriageReturnsOrBoth) {
 // Any run of consecutive fragments of a text, kept in a TListeFragments, must come back
 // exactly: empty fragments, empty lines and both line ends included.
 TEST(ListeFragments, GivesBackEveryRunOfConsecutiveFragments) {
-    const std::vector<std::string> morceaux = {"<",    ">",    "a",    " ",         "\n",
-                                               "\r\n", "\r",   "<b>",  "><",        "<!--",
+    const std::vector<std::string> morceaux = {"<",    ">",   "a",   " ",        "\n",
+                                               "\r\n", "\r",  "<b>", "><",       "<!--",
                                                "-->",  "]]>", "\t<", "<![CDATA["};
     std::mt19937 hasard(12345);
     for (int essai = 0; essai < 2000; ++essai) {

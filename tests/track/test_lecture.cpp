@@ -1,5 +1,5 @@
-#include "track/lecture.h"
 #include "tests/support/fichiers.h"
+#include "track/lecture.h"
 
 #include <gtest/gtest.h>
 
@@ -138,7 +138,8 @@ TEST(LireTrace, FollowsTheInputRuleAndTheFragmentRules) {
         {"a CDATA section is one line, its tags are text",
          P + "\n<desc><![CDATA[<b>\n</trkpt>]]></desc>\n</trkpt>",
          "entete[]\npt 1 2 1[<desc><![CDATA[<b>\n</trkpt>]]></desc>]\npied[]"},
-        {"prefixed points", "<g:trk><g:trkpt lat=\"1\" lon=\"2\"><g:ele>3</g:ele></g:trkpt></g:trk>",
+        {"prefixed points",
+         "<g:trk><g:trkpt lat=\"1\" lon=\"2\"><g:ele>3</g:ele></g:trkpt></g:trk>",
          "entete[<g:trk>]\npt 1 2 1[<g:ele>3</g:ele>]\npied[</g:trk>]"},
         {"route points when there is no track point",
          "<!-- <trkpt> --><rte><rtept lat=\"1\" lon=\"2\"><name>A</name></rtept></rte>",
@@ -152,7 +153,8 @@ TEST(LireTrace, FollowsTheInputRuleAndTheFragmentRules) {
         {"a lone self-closing point is a track", "<trkpt lat=\"3\" lon=\"4\" />",
          "entete[]\npt 3 4 1[]\npied[]"},
         {"an opening tag wrapped over several lines keeps its coordinates",
-         "<trkpt\n  lat=\"1\"\r\n  lon=\"2\">\n<ele>3</ele>\n</trkpt>\n<trkpt lat=\"4\"\n lon=\"5\"/>",
+         "<trkpt\n  lat=\"1\"\r\n  lon=\"2\">\n<ele>3</ele>\n</trkpt>\n<trkpt lat=\"4\"\n "
+         "lon=\"5\"/>",
          "entete[]\npt 1 2 1[<ele>3</ele>]\npt 4 5 2[]\npied[]"},
         {"opening and closing tags in one fragment make a whole point",
          P + " <ele>5</ele> <name>X</name> </trkpt>\n" + P + " </trkpt>\n" + P + "x</trkpt>",
@@ -194,12 +196,17 @@ TEST(LireTrace, EveryFailureLeavesTheCurrentDocumentAsItWas) {
         {"sparse file over the size limit", tropGrand, false, {}},
         {"empty file", fichier("vide.gpx", ""), false, {debut}},
         {"blank lines", fichier("blanc.gpx", "\r\n  \r\n\n"), false, {debut}},
-        {"no track point", fichier("wpt.gpx", "<gpx>\n<wpt lat=\"1\" lon=\"2\"/>\n</gpx>"), false,
+        {"no track point",
+         fichier("wpt.gpx", "<gpx>\n<wpt lat=\"1\" lon=\"2\"/>\n</gpx>"),
+         false,
          {debut}},
-        {"opening tag never ended", fichier("coupe.gpx", "<a>\n<trkpt lat=\"1\"\n lon=\"2\""), false,
+        {"opening tag never ended",
+         fichier("coupe.gpx", "<a>\n<trkpt lat=\"1\"\n lon=\"2\""),
+         false,
          {debut, 1}},
         {"last point never closed",
-         fichier("ouvert.gpx", P + "\n</trkpt>\n" + P + "\n<ele>1</ele>\n</trkseg>"), false,
+         fichier("ouvert.gpx", P + "\n</trkpt>\n" + P + "\n<ele>1</ele>\n</trkseg>"),
+         false,
          {debut, 1, 2}},
     };
     for (const bool avecDocument : {false, true}) {

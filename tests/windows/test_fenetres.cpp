@@ -43,7 +43,9 @@ public:
     }
 };
 
-QString chemin(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+QString chemin(const std::filesystem::path& p) {
+    return QString::fromStdString(p.string());
+}
 
 // Picks an entry of a drop-down list as the user does.
 void choisitEntree(TListeEditable* liste, int index) {
@@ -91,8 +93,8 @@ private slots:
         boites_.boites.clear();
         dialogue_ = {};
         dossier_ = std::make_unique<TDossierTemporaire>();
-        form1_ = std::make_unique<TForm1>(TServicesFenetre{
-            boites_, dialogue_, chemin(reglages_.chemin() / "vireloup.ini")});
+        form1_ = std::make_unique<TForm1>(
+            TServicesFenetre{boites_, dialogue_, chemin(reglages_.chemin() / "vireloup.ini")});
         form2_ = std::make_unique<TForm2>();
         Form2 = form2_.get();
         form2_->installEventFilter(&temoin_);
@@ -124,9 +126,11 @@ private slots:
             QCOMPARE(controle->geometry(), rectangle);
         }
         const std::vector<std::pair<QWidget*, QPoint>> coins = {
-            {form1_->Label5, {8, 40}},   {form1_->Label3, {8, 80}},   {form1_->Label6, {8, 112}},
-            {form1_->Label1, {464, 120}}, {form1_->nbPoints, {584, 120}}, {form1_->Label7, {8, 8}},
-            {form1_->Label2, {8, 200}},  {form1_->cbTime, {248, 200}}, {form1_->cbBound, {248, 224}},
+            {form1_->Label5, {8, 40}},      {form1_->Label3, {8, 80}},
+            {form1_->Label6, {8, 112}},     {form1_->Label1, {464, 120}},
+            {form1_->nbPoints, {584, 120}}, {form1_->Label7, {8, 8}},
+            {form1_->Label2, {8, 200}},     {form1_->cbTime, {248, 200}},
+            {form1_->cbBound, {248, 224}},
         };
         for (const auto& [controle, coin] : coins) {
             QCOMPARE(controle->pos(), coin);
@@ -185,7 +189,8 @@ private slots:
         QTRY_VERIFY(vue->pret());
         QCOMPARE(form1_->cbPoints->indexChoisi(), 0);
         // A few pixels beside the second point, on the line or off it.
-        QTest::mouseClick(vue, Qt::LeftButton, {}, (vue->pixelDuPoint(1) + QPointF(3, -4)).toPoint());
+        QTest::mouseClick(vue, Qt::LeftButton, {},
+                          (vue->pixelDuPoint(1) + QPointF(3, -4)).toPoint());
         QCOMPARE(form1_->cbPoints->indexChoisi(), 1);
         QCOMPARE(form1_->cbPoints->texte(), QStringLiteral("Col"));
         QTest::mouseClick(vue, Qt::LeftButton, {}, QPoint(2, vue->height() / 2));
@@ -204,16 +209,19 @@ private slots:
     void laVueDitSiLaTraceEstUneBoucle() {
         lit(copie("trois-points.gpx", "tour.gpx"));
         QTRY_VERIFY(form1_->vueTrace->pret());
-        QCOMPARE(form1_->vueTrace->boucle().texte,
-                 QStringLiteral("Attention : départ et arrivée à 27,2 km — ce n'est pas une boucle"));
+        QCOMPARE(
+            form1_->vueTrace->boucle().texte,
+            QStringLiteral("Attention : départ et arrivée à 27,2 km — ce n'est pas une boucle"));
         QVERIFY(form1_->vueTrace->boucle().attention);
         QVERIFY(form1_->vueTrace->texteSegments().isEmpty());
 
         lit(QString::fromStdString(dossier_->ecrit(
-            "boucle.gpx", "<trkseg><trkpt lat=\"45.1\" lon=\"5.7\"/><trkpt lat=\"45.11\" lon=\"5.71\"/>"
-                          "</trkseg><trkseg><trkpt lat=\"45.1003\" lon=\"5.7\"/></trkseg>")));
+            "boucle.gpx",
+            "<trkseg><trkpt lat=\"45.1\" lon=\"5.7\"/><trkpt lat=\"45.11\" lon=\"5.71\"/>"
+            "</trkseg><trkseg><trkpt lat=\"45.1003\" lon=\"5.7\"/></trkseg>")));
         QTRY_VERIFY(form1_->vueTrace->pret());
-        QCOMPARE(form1_->vueTrace->boucle().texte, QStringLiteral("Boucle : départ et arrivée à 33 m"));
+        QCOMPARE(form1_->vueTrace->boucle().texte,
+                 QStringLiteral("Boucle : départ et arrivée à 33 m"));
         QVERIFY(!form1_->vueTrace->boucle().attention);
         QCOMPARE(form1_->vueTrace->texteSegments(), QStringLiteral("2 segments réunis en un seul"));
         QVERIFY(boites_.boites.empty());
@@ -247,12 +255,13 @@ private slots:
         QTest::addColumn<bool>("chargementMontre");
         QTest::addColumn<QString>("cause");
         QTest::newRow("missing file") << QString() << false << "Le fichier n'existe pas.";
-        QTest::newRow("no track point") << "<gpx>\n<wpt lat=\"1\" lon=\"2\"/>\n</gpx>\n" << true
+        QTest::newRow("no track point") << "<gpx>\n<wpt lat=\"1\" lon=\"2\"/>\n</gpx>\n"
+                                        << true
                                         << "Le fichier ne contient aucun point de trace ni de "
                                            "route (<trkpt> ou <rtept>).";
         QTest::newRow("last point never closed")
-            << "<trkpt lat=\"1\" lon=\"2\">\n</trkpt>\n<trkpt lat=\"3\" lon=\"4\">\n" << true
-            << "Le point n° 2 n'est jamais fermé.";
+            << "<trkpt lat=\"1\" lon=\"2\">\n</trkpt>\n<trkpt lat=\"3\" lon=\"4\">\n"
+            << true << "Le point n° 2 n'est jamais fermé.";
     }
 
     void chaqueEchecDeLectureLaisseLeCompteEtLeChoix() {
@@ -263,16 +272,18 @@ private slots:
         form1_->cbPoints->choisit(1);
         temoin_.evenements.clear();
         const QString fichier =
-            contenu.isEmpty() ? chemin(dossier_->chemin() / "absent.gpx")
-                              : QString::fromStdString(dossier_->ecrit("mauvais.gpx", contenu.toStdString()));
+            contenu.isEmpty()
+                ? chemin(dossier_->chemin() / "absent.gpx")
+                : QString::fromStdString(dossier_->ecrit("mauvais.gpx", contenu.toStdString()));
         lit(fichier);
         QCOMPARE(boites_.boites.size(), 1U);
         QCOMPARE(boites_.boites[0].genre, QStringLiteral("erreur"));
-        QCOMPARE(boites_.boites[0].texte, "Impossible d'ouvrir le fichier" + fichier + "\n\n" + cause);
+        QCOMPARE(boites_.boites[0].texte,
+                 "Impossible d'ouvrir le fichier" + fichier + "\n\n" + cause);
         QCOMPARE(boites_.boites[0].chargementVisible, chargementMontre);
-        const QStringList attendus = chargementMontre
-                                         ? QStringList{"show (main disabled)", "hide (main disabled)"}
-                                         : QStringList{};
+        const QStringList attendus =
+            chargementMontre ? QStringList{"show (main disabled)", "hide (main disabled)"}
+                             : QStringList{};
         QCOMPARE(temoin_.evenements, attendus);
         QCOMPARE(form1_->nbPoints->text(), QStringLiteral("3 points"));
         QCOMPARE(entreesChoix(), (QStringList{"1", "Col", "3"}));
@@ -382,7 +393,8 @@ private slots:
         QCoreApplication::sendEvent(&cible, new QEvent(QEvent::User));
         QCOMPARE(boites_.boites.size(), 1U);
         QCOMPARE(boites_.boites[0].genre, QStringLiteral("echec"));
-        QCOMPARE(boites_.boites[0].titre, titreApplication(QCoreApplication::applicationFilePath()));
+        QCOMPARE(boites_.boites[0].titre,
+                 titreApplication(QCoreApplication::applicationFilePath()));
         QCOMPARE(boites_.boites[0].texte, QStringLiteral("boom."));
     }
 };

@@ -18,7 +18,9 @@
 
 namespace {
 
-QString chemin(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+QString chemin(const std::filesystem::path& p) {
+    return QString::fromStdString(p.string());
+}
 
 // The stored name, or "(none)" when the settings file holds no entry.
 QString stocke(const QString& reglages) {
@@ -63,9 +65,7 @@ private:
                          Qt::NoModifier);
         QCoreApplication::sendEvent(cible, &depot);
     }
-    QString echecEcriture() const {
-        return "Impossible d'écrire dans " + reglages_ + ".";
-    }
+    QString echecEcriture() const { return "Impossible d'écrire dans " + reglages_ + "."; }
 
 private slots:
     void init() {
@@ -82,17 +82,20 @@ private slots:
     }
 
     void leFichierDeReglagesEstAuProgramme() {
-        QCOMPARE(cheminReglages("/opt/vireloup.d/vireloup"), QStringLiteral("/opt/vireloup.d/vireloup.ini"));
+        QCOMPARE(cheminReglages("/opt/vireloup.d/vireloup"),
+                 QStringLiteral("/opt/vireloup.d/vireloup.ini"));
         QCOMPARE(cheminReglages("/opt/v/vireloup.bin"), QStringLiteral("/opt/v/vireloup.ini"));
         QCOMPARE(cheminReglages("/opt/v/vire.loup.bin"), QStringLiteral("/opt/v/vire.loup.ini"));
-        QCOMPARE(cheminReglages(R"(C:\Prog.d\Vireloup)"), QStringLiteral(R"(C:\Prog.d\Vireloup.ini)"));
-        QCOMPARE(cheminReglages(R"(C:\Prog\Vireloup.exe)"), QStringLiteral(R"(C:\Prog\Vireloup.ini)"));
+        QCOMPARE(cheminReglages(R"(C:\Prog.d\Vireloup)"),
+                 QStringLiteral(R"(C:\Prog.d\Vireloup.ini)"));
+        QCOMPARE(cheminReglages(R"(C:\Prog\Vireloup.exe)"),
+                 QStringLiteral(R"(C:\Prog\Vireloup.ini)"));
     }
 
     // Beside the program when it can be, else in the user's configuration folder, created on
     // the first write.
     void lEmplacementDesReglages_data() {
-        QTest::addColumn<QString>("aCote");   // what stands beside the program
+        QTest::addColumn<QString>("aCote");    // what stands beside the program
         QTest::addColumn<bool>("utilisateur"); // the settings go to the user's folder
         QTest::newRow("writable folder") << "folder" << false;
         QTest::newRow("existing settings file wins") << "settings" << false;
@@ -127,8 +130,8 @@ private slots:
         }
         const QString dossierUtilisateur = chemin(racine / "config" / "vireloup");
         const QString emplacement = emplacementReglages(chemin(programme), dossierUtilisateur);
-        QCOMPARE(emplacement, utilisateur ? dossierUtilisateur + "/vireloup.ini"
-                                          : chemin(programme) + ".ini");
+        QCOMPARE(emplacement,
+                 utilisateur ? dossierUtilisateur + "/vireloup.ini" : chemin(programme) + ".ini");
         if (utilisateur) {
             ecritDernierFichier(emplacement, QStringLiteral("/traces/tour.gpx"));
             QCOMPARE(stocke(emplacement), QStringLiteral("/traces/tour.gpx"));
@@ -146,7 +149,8 @@ private slots:
         QTest::newRow("empty value") << "[FICHIER]\ndernier=\n" << QString() << QString();
         QTest::newRow("a stored name")
             << "[AUTRE]\ncle=1\n\n[FICHIER]\ndernier = /traces/tour.gpx\n"
-            << "/traces/tour.gpx" << "/traces/tour.gpx";
+            << "/traces/tour.gpx"
+            << "/traces/tour.gpx";
         const QString long3000 = QString(3000, QLatin1Char('x'));
         QTest::newRow("3000 characters") << "[FICHIER]\ndernier=" + long3000 + "\n"
                                          << long3000.left(2047) << long3000.left(2047);
@@ -237,8 +241,10 @@ private slots:
         QTest::newRow(".Gpx") << QStringList{"/traces/tour.Gpx"} << false;
         QTest::newRow("x.gpx.bak") << QStringList{"/traces/x.gpx.bak"} << false;
         QTest::newRow("no extension") << QStringList{"/traces.gpx/tour"} << false;
-        QTest::newRow("first of several taken") << QStringList{"/traces/a.gpx", "/traces/b.txt"} << true;
-        QTest::newRow("first of several refused") << QStringList{"/traces/b.txt", "/traces/a.gpx"} << false;
+        QTest::newRow("first of several taken")
+            << QStringList{"/traces/a.gpx", "/traces/b.txt"} << true;
+        QTest::newRow("first of several refused")
+            << QStringList{"/traces/b.txt", "/traces/a.gpx"} << false;
         QTest::newRow("a long name arrives whole") << QStringList{longNom} << true;
     }
 
@@ -253,8 +259,9 @@ private slots:
         QCOMPARE(boites_.boites.size(), accepte ? 0U : 1U);
         if (!accepte) {
             QCOMPARE(boites_.boites[0].genre, QStringLiteral("erreur"));
-            QCOMPARE(boites_.boites[0].texte,
-                     QStringLiteral("Seuls les fichiers avec une extension gpx sont pris en compte"));
+            QCOMPARE(
+                boites_.boites[0].texte,
+                QStringLiteral("Seuls les fichiers avec une extension gpx sont pris en compte"));
         }
         QVERIFY(!listePoints.has_value());
     }
@@ -290,7 +297,8 @@ private slots:
             return QString::fromUtf8(programme.readAllStandardOutput()).trimmed();
         };
         QCOMPARE(lance({QStringLiteral("/traces/première.gpx")}), QString());
-        QCOMPARE(lance({QStringLiteral("/traces/seconde.gpx")}), QStringLiteral("/traces/première.gpx"));
+        QCOMPARE(lance({QStringLiteral("/traces/seconde.gpx")}),
+                 QStringLiteral("/traces/première.gpx"));
         QCOMPARE(lance({}), QStringLiteral("/traces/seconde.gpx"));
     }
 };
