@@ -63,8 +63,8 @@ std::variant<TOptionsOrigine, int> litOptions(const std::vector<std::string>& ar
         } else if (argument == "--pres") {
             options.pres = position(arguments[++i]);
             if (!options.pres) {
-                return usage("--pres attend une position LAT,LON en degrés, avec un point décimal "
-                             "(latitude de -90 à 90, longitude de -180 à 180)");
+                return usage("--pres attend LAT,LON en degrés, avec un point décimal "
+                             "(de -90 à 90, de -180 à 180)");
             }
         } else if (argument == "--garder-time") {
             options.garderTime = true;

@@ -11,6 +11,7 @@ cmake --build build -j"$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$jobs"
 
 cmake -S . -B build-sanitizers -DCMAKE_BUILD_TYPE=Debug -DVIRELOUP_GUI=OFF \
-    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all \
+                       -fno-omit-frame-pointer"
 cmake --build build-sanitizers -j"$jobs"
 ctest --test-dir build-sanitizers --output-on-failure -j"$jobs"

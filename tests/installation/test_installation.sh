@@ -26,9 +26,12 @@ installation)
     [ -z "$sortie" ] || echoue "desktop-file-validate warns: $sortie"
     grep -qx 'Exec=vireloup %f' "$entree" || echoue "Exec"
     grep -qx 'MimeType=application/gpx+xml;' "$entree" || echoue "MimeType"
-    [ "$("$dossier/prefixe/bin/vireloup-cli" --version)" = "vireloup-cli 0.6" ] || echoue "cli --version"
-    [ "$("$dossier/prefixe/bin/vireloup" --version)" = "vireloup 0.6" ] || echoue "--version"
-    grep -q '^\.TH VIRELOUP-CLI 1' "$dossier/prefixe/share/man/man1/vireloup-cli.1" || echoue "man page"
+    for programme in vireloup vireloup-cli; do
+        [ "$("$dossier/prefixe/bin/$programme" --version)" = "$programme 0.6" ] ||
+            echoue "$programme --version"
+    done
+    grep -q '^\.TH VIRELOUP-CLI 1' "$dossier/prefixe/share/man/man1/vireloup-cli.1" ||
+        echoue "man page"
     ;;
 paquet)
     if ! command -v dpkg-shlibdeps > /dev/null || ! command -v dpkg-deb > /dev/null; then
@@ -43,7 +46,8 @@ paquet)
     [ "$(dpkg-deb --field "$paquet" Version)" = 0.6 ] || echoue "Version"
     dependances=$(dpkg-deb --field "$paquet" Depends)
     for bibliotheque in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6svg6; do
-        grep -q "$bibliotheque" <<< "$dependances" || echoue "Depends lacks $bibliotheque: $dependances"
+        grep -q "$bibliotheque" <<< "$dependances" ||
+            echoue "Depends lacks $bibliotheque: $dependances"
     done
     contenu=$(dpkg-deb --contents "$paquet")
     for fichier in "${fichiers[@]}"; do

@@ -1,0 +1,6 @@
+# By label, options anywhere, keeping times and bounds.
+commande=("$cli" origine --garder-time trois-points.gpx --point Col --garder-bounds)
+cat > attendu/sortie <<'FIN'
+Le fichier trois-points_DEP_Col.gpx a été généré avec succes
+FIN
+fichiers=(trois-points_DEP_Col.gpx "$donnees"/attendu/trois-points_DEP_Col.gpx)

@@ -1,0 +1,7 @@
+# No way of choosing the point.
+commande=("$cli" origine trois-points.gpx)
+statut=2
+cat > attendu/erreurs <<FIN
+vireloup-cli : origine attend un FICHIER et soit --point NOM, soit --index N, soit --pres LAT,LON
+$usage
+FIN
