@@ -47,7 +47,7 @@ public:
     // the first in file order among equally near ones.
     [[nodiscard]] std::optional<std::size_t> plusProche(TPlan place, double rayon) const;
     // The positioned point nearest to a latitude and longitude, by great-circle distance.
-    [[nodiscard]] std::optional<std::size_t> plusProcheDe(TLatLon position) const;
+    [[nodiscard]] std::optional<std::size_t> plusProcheDe(TLatLon cible) const;
     // The great-circle distance between the first and the last positioned points: a loop's
     // start and end nearly meet.
     [[nodiscard]] std::optional<double> ecartBoucle() const;

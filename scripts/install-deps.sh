@@ -2,9 +2,10 @@
 # Installs the Debian 12 packages that building and testing Vireloup need, only those missing.
 set -euo pipefail
 
-# desktop-file-utils checks the desktop entry, dpkg-dev computes the package's dependencies.
+# desktop-file-utils checks the desktop entry, dpkg-dev computes the package's dependencies,
+# clang-format and clang-tidy check the sources.
 paquets=(g++ cmake make libgtest-dev qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
-         desktop-file-utils dpkg-dev)
+         desktop-file-utils dpkg-dev clang-format clang-tidy)
 manquants=()
 for paquet in "${paquets[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$paquet" 2>/dev/null | grep -q "install ok installed"; then
