@@ -4,7 +4,7 @@
 #include "bench/generateur.h"
 #include "track/lecture.h"
 #include "windows/application.h"
-#include "windows/attentechargement.h"
+#include "windows/attente_chargement.h"
 #include "windows/unit1.h"
 
 #include <QElapsedTimer>
@@ -39,9 +39,12 @@ int main(int argc, char** argv) {
     TSansBoites sansBoites;
     TApplication application(argc, argv, sansBoites);
     const std::filesystem::path reglages = dossier / "vireloup-bench-fenetre.ini";
-    TForm1 principale({sansBoites, sansBoites, QString::fromStdString(reglages.string())});
     TForm2 chargement;
     Form2 = &chargement;
+    TForm1 principale({.boites = sansBoites,
+                       .dialogue = sansBoites,
+                       .chargement = chargement,
+                       .reglages = QString::fromStdString(reglages.string())});
     principale.show();
 
     const std::string chemin = (dossier / "vireloup-bench-fenetre.gpx").string();

@@ -5,7 +5,7 @@
 #include "bench/generateur.h"
 #include "tests/carte/serveur_tuiles.h"
 #include "windows/application.h"
-#include "windows/attentechargement.h"
+#include "windows/attente_chargement.h"
 #include "windows/unit1.h"
 
 #include <QElapsedTimer>
@@ -67,10 +67,13 @@ int main(int argc, char** argv) {
     const QString cache = QString::fromStdString((dossier / "vireloup-bench-vue-cache").string());
     QSettings(reglages, QSettings::IniFormat)
         .setValue(QStringLiteral("CARTE/source"), serveur.modele());
-    TForm1 principale(
-        {.boites = sansBoites, .dialogue = sansBoites, .reglages = reglages, .cacheCarte = cache});
     TForm2 chargement;
     Form2 = &chargement;
+    TForm1 principale({.boites = sansBoites,
+                       .dialogue = sansBoites,
+                       .chargement = chargement,
+                       .reglages = reglages,
+                       .cacheCarte = cache});
     principale.resize(1100, 560);
     principale.show();
     TVueTrace* vue = principale.vueTrace;

@@ -35,27 +35,6 @@ std::size_t finSection(std::string_view texte, std::size_t debut) {
 
 } // namespace
 
-std::size_t cherche(std::string_view texte, std::string_view motif, std::size_t depuis) {
-    if (motif.empty() || texte.size() < motif.size()) {
-        return motif.empty() && depuis <= texte.size() ? depuis : std::string_view::npos;
-    }
-    const char premier = motif[0];
-    const std::size_t dernier = texte.size() - motif.size();
-    for (std::size_t p = depuis; p <= dernier; ++p) {
-        if (texte[p] != premier) {
-            continue;
-        }
-        std::size_t i = 1;
-        while (i < motif.size() && texte[p + i] == motif[i]) {
-            ++i;
-        }
-        if (i == motif.size()) {
-            return p;
-        }
-    }
-    return std::string_view::npos;
-}
-
 std::size_t chercheHorsSections(std::string_view fragment, std::string_view motif,
                                 std::size_t depuis) {
     for (std::size_t p = depuis;;) {

@@ -1,19 +1,10 @@
 #pragma once
 
+#include "track/recherche.h"
+
 #include <cstddef>
 #include <iterator>
 #include <string_view>
-
-// Whether `motif` stands anywhere in `texte`: tags are recognised by this plain,
-// case-sensitive search alone.
-[[nodiscard]] inline bool contient(std::string_view texte, std::string_view motif) {
-    return texte.find(motif) != std::string_view::npos;
-}
-
-// string_view::find for the short texts of a GPX file, searched in place: with a fragment of a
-// few dozen bytes, calls to memchr and memcmp for every "<" cost more than the search.
-[[nodiscard]] std::size_t cherche(std::string_view texte, std::string_view motif,
-                                  std::size_t depuis = 0);
 
 // Where `motif` first stands in `fragment` outside its CDATA sections and comments, or npos.
 // The fragment must begin outside them, as every fragment does.

@@ -133,20 +133,6 @@ void coupeAuCtrlZ(TOctets& octets) {
     }
 }
 
-// How many times `motif` stands in the whole text: memmem, which skips ahead by blocks, is
-// much faster over hundreds of megabytes than a search that stops at every "<".
-std::size_t compte(std::string_view texte, std::string_view motif) {
-    std::size_t n = 0;
-    const char* const fin = texte.data() + texte.size();
-    for (const char* p = texte.data();
-         (p = static_cast<const char*>(::memmem(p, static_cast<std::size_t>(fin - p), motif.data(),
-                                                motif.size()))) != nullptr;
-         p += motif.size()) {
-        ++n;
-    }
-    return n;
-}
-
 bool caractereDeNom(char octet) {
     return (octet >= 'a' && octet <= 'z') || (octet >= 'A' && octet <= 'Z') ||
            (octet >= '0' && octet <= '9') || octet == '_' || octet == '-' || octet == '.';

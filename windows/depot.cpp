@@ -1,6 +1,6 @@
 #include "windows/depot.h"
 
-#include "rewrite/sortie.h"
+#include "rewrite/nom_sortie.h"
 
 bool nomDeposeAccepte(const QString& nom) {
     const std::string octets = nom.toStdString();

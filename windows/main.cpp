@@ -1,5 +1,5 @@
 #include "windows/application.h"
-#include "windows/attentechargement.h"
+#include "windows/attente_chargement.h"
 #include "windows/dialogue_ouverture.h"
 #include "windows/icone.h"
 #include "windows/reglages.h"
@@ -52,14 +52,16 @@ int main(int argc, char** argv) {
     const QString reglages =
         emplacementReglages(QCoreApplication::applicationFilePath(),
                             QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    // The loading window is made first: the main window shows it while it reads.
+    TForm2 chargement;
+    Form2 = &chargement;
     TForm1 principale(
         {.boites = boites,
          .dialogue = dialogue,
+         .chargement = chargement,
          .reglages = reglages,
          .cacheCarte = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
                        QStringLiteral("/tuiles")});
-    TForm2 chargement;
-    Form2 = &chargement;
     // Qt's own start-up options (-qwindowgeometry and the platform's show request) apply here.
     principale.show();
     // Only the first file counts, as with a drop.

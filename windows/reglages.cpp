@@ -1,7 +1,7 @@
 #include "windows/reglages.h"
 
 #include "carte/source_tuiles.h"
-#include "rewrite/sortie.h"
+#include "rewrite/nom_sortie.h"
 
 #include <QDir>
 #include <QFileInfo>

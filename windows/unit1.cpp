@@ -2,8 +2,9 @@
 
 #include "rewrite/actions.h"
 #include "track/lecture.h"
-#include "windows/attentechargement.h"
+#include "windows/attente_chargement.h"
 #include "windows/depot.h"
+#include "windows/placement.h"
 #include "windows/police.h"
 #include "windows/reglages.h"
 
@@ -35,25 +36,19 @@ std::string octetsNom(const QString& nom) {
 // Steps 2 and 3 of the read: the main window takes no input and the loading window counts.
 class TSuiviLecture : public TRecepteurLecture {
 public:
-    explicit TSuiviLecture(TForm1& principale) : principale_(principale) {}
+    TSuiviLecture(TForm1& principale, TForm2& chargement)
+        : principale_(principale), chargement_(chargement) {}
 
     void debutLecture() override {
         principale_.setEnabled(false);
-        Form2->montreComptage();
+        chargement_.montreComptage();
     }
-    void pointTrouve(std::int32_t n) override { Form2->afficheNombre(n); }
+    void pointTrouve(std::int32_t n) override { chargement_.afficheNombre(n); }
 
 private:
     TForm1& principale_;
+    TForm2& chargement_;
 };
-
-template <class Controle>
-Controle* place(Controle* controle, const char* nom, int gauche, int haut, int largeur,
-                int hauteur) {
-    controle->setObjectName(QString::fromLatin1(nom));
-    controle->setGeometry(gauche, haut, largeur, hauteur);
-    return controle;
-}
 
 } // namespace
 
@@ -72,6 +67,13 @@ TForm1::TForm1(TServicesFenetre services) : services_(services), libelles_(this)
     fixeOrdreClavier();
     relie();
     protege(services_.boites, [this] { FormCreate(); });
+}
+
+// The global names a window that exists, or none.
+TForm1::~TForm1() {
+    if (Form1 == this) {
+        Form1 = nullptr;
+    }
 }
 
 void TForm1::creeEtape1() {
@@ -224,7 +226,7 @@ void TForm1::FileOpen1Accept(const QString& nomFichier) {
 
 void TForm1::Button3Click() {
     const std::string chemin = octetsNom(Edit1->text());
-    TSuiviLecture suivi(*this);
+    TSuiviLecture suivi(*this, services_.chargement);
     // The window comes back whatever happens, a fault of the program included.
     const std::unique_ptr<TForm1, void (*)(TForm1*)> finLecture(
         this, [](TForm1* fenetre) { fenetre->termineLecture(); });
@@ -232,7 +234,7 @@ void TForm1::Button3Click() {
     vueTrace->suspend();
     try {
         const std::int32_t nombre = lireTrace(chemin, suivi);
-        Form2->afficheNombreFinal(nombre);
+        services_.chargement.afficheNombreFinal(nombre);
         nbPoints->setText(QString::number(nombre) + QStringLiteral(" points"));
         nbPoints->adjustSize();
         placeVue();
@@ -247,7 +249,7 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::termineLecture() {
-    Form2->hide();
+    services_.chargement.hide();
     setEnabled(true);
     repaint();
     show();
@@ -256,9 +258,11 @@ void TForm1::termineLecture() {
 }
 
 void TForm1::chgOrgTrace() {
-    const TEntreesChgOrg entrees{octetsNom(Edit1->text()), cbPoints->texte().toStdString(),
-                                 cbPoints->indexChoisi(), cbTime->isChecked(),
-                                 cbBound->isChecked()};
+    const TEntreesChgOrg entrees{.nomFichier = octetsNom(Edit1->text()),
+                                 .libelle = cbPoints->texte().toStdString(),
+                                 .indexChoisi = cbPoints->indexChoisi(),
+                                 .supprimeTime = cbTime->isChecked(),
+                                 .supprimeBounds = cbBound->isChecked()};
     services_.boites.montre(changeOrigine(entrees, listePoints, trace));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vue/vue_trace.h"
+#include "windows/attente_chargement.h"
 #include "windows/boites.h"
 #include "windows/dialogue_ouverture.h"
 #include "windows/liste_editable.h"
@@ -17,7 +18,8 @@
 struct TServicesFenetre {
     TBoites& boites;
     TDialogueOuverture& dialogue;
-    QString reglages; // the settings file's path
+    TForm2& chargement; // the loading window, shown while a file is read
+    QString reglages;   // the settings file's path
     // Where map tiles are kept on disk; without one the view shows no map and asks no server.
     QString cacheCarte = {};
 };
@@ -28,6 +30,9 @@ class TForm1 : public QWidget {
 
 public:
     explicit TForm1(TServicesFenetre services);
+    ~TForm1() override;
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
 
     QLabel* Label1;
     QLineEdit* Edit1;

@@ -5,7 +5,7 @@
 #include "tests/windows/enregistreur.h"
 #include "track/lecture.h"
 #include "windows/application.h"
-#include "windows/attentechargement.h"
+#include "windows/attente_chargement.h"
 #include "windows/unit1.h"
 
 #include <QSettings>
@@ -48,15 +48,15 @@ private:
     std::unique_ptr<TForm2> form2_;
 
     void demarre() {
-        form2_.reset();
         form1_.reset();
+        form2_ = std::make_unique<TForm2>();
+        Form2 = form2_.get();
         form1_ = std::make_unique<TForm1>(
             TServicesFenetre{.boites = boites_,
                              .dialogue = dialogue_,
+                             .chargement = *form2_,
                              .reglages = reglages_,
                              .cacheCarte = chemin(dossier_->chemin() / "cache")});
-        form2_ = std::make_unique<TForm2>();
-        Form2 = form2_.get();
         form1_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form1_.get()));
     }
@@ -83,9 +83,9 @@ private slots:
     }
 
     void cleanup() {
-        form2_.reset();
         form1_.reset();
-        Form1 = nullptr;
+        QCOMPARE(Form1, nullptr);
+        form2_.reset();
         Form2 = nullptr;
     }
 

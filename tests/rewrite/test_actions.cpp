@@ -1,4 +1,5 @@
 #include "rewrite/actions.h"
+#include "rewrite/nom_sortie.h"
 #include "rewrite/sortie.h"
 #include "tests/support/fichiers.h"
 #include "tests/support/limite_taille.h"

@@ -1,6 +1,7 @@
 // Files as they come from the wild: what the reader takes from them, and outputs that stay
 // well-formed XML, checked by an XML parser.
 #include "rewrite/actions.h"
+#include "rewrite/nom_sortie.h"
 #include "rewrite/sortie.h"
 #include "tests/support/fichiers.h"
 #include "track/lecture.h"

@@ -1,6 +1,6 @@
 #include "tests/windows/enregistreur.h"
 
-#include "windows/attentechargement.h"
+#include "windows/attente_chargement.h"
 
 void TEnregistreurBoites::erreur(std::string_view texte) {
     enregistre(QStringLiteral("erreur"), QStringLiteral("Erreur"),

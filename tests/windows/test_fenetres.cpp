@@ -2,7 +2,7 @@
 #include "tests/windows/enregistreur.h"
 #include "track/lecture.h"
 #include "windows/application.h"
-#include "windows/attentechargement.h"
+#include "windows/attente_chargement.h"
 #include "windows/unit1.h"
 
 #include <QDir>
@@ -93,10 +93,14 @@ private slots:
         boites_.boites.clear();
         dialogue_ = {};
         dossier_ = std::make_unique<TDossierTemporaire>();
-        form1_ = std::make_unique<TForm1>(
-            TServicesFenetre{boites_, dialogue_, chemin(reglages_.chemin() / "vireloup.ini")});
+        form1_.reset();
         form2_ = std::make_unique<TForm2>();
         Form2 = form2_.get();
+        form1_ = std::make_unique<TForm1>(
+            TServicesFenetre{.boites = boites_,
+                             .dialogue = dialogue_,
+                             .chargement = *form2_,
+                             .reglages = chemin(reglages_.chemin() / "vireloup.ini")});
         form2_->installEventFilter(&temoin_);
         temoin_.evenements.clear();
         form1_->show();
@@ -104,9 +108,9 @@ private slots:
     }
 
     void cleanup() {
-        form2_.reset();
         form1_.reset();
-        Form1 = nullptr;
+        QCOMPARE(Form1, nullptr);
+        form2_.reset();
         Form2 = nullptr;
     }
 

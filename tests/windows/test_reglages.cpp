@@ -3,7 +3,7 @@
 #include "tests/windows/enregistreur.h"
 #include "track/lecture.h"
 #include "windows/application.h"
-#include "windows/attentechargement.h"
+#include "windows/attente_chargement.h"
 #include "windows/depot.h"
 #include "windows/reglages.h"
 #include "windows/unit1.h"
@@ -46,7 +46,13 @@ private:
     std::unique_ptr<TForm2> form2_;
 
     void demarre() {
-        form1_ = std::make_unique<TForm1>(TServicesFenetre{boites_, dialogue_, reglages_});
+        form1_.reset();
+        form2_ = std::make_unique<TForm2>();
+        Form2 = form2_.get();
+        form1_ = std::make_unique<TForm1>(TServicesFenetre{.boites = boites_,
+                                                           .dialogue = dialogue_,
+                                                           .chargement = *form2_,
+                                                           .reglages = reglages_});
     }
     void depose(QWidget* cible, const QStringList& fichiers) {
         QMimeData donnees;
@@ -75,9 +81,9 @@ private slots:
     }
 
     void cleanup() {
-        form2_.reset();
         form1_.reset();
-        Form1 = nullptr;
+        QCOMPARE(Form1, nullptr);
+        form2_.reset();
         Form2 = nullptr;
     }
 
@@ -277,8 +283,6 @@ private slots:
 
     void laFenetreDeChargementNePrendPasDeDepot() {
         demarre();
-        form2_ = std::make_unique<TForm2>();
-        Form2 = form2_.get();
         QVERIFY(!form2_->acceptDrops());
         depose(form2_.get(), {"/traces/tour.gpx"});
         QVERIFY(form1_->Edit1->text().isEmpty());

@@ -1,4 +1,5 @@
-#include "windows/attentechargement.h"
+#include "windows/attente_chargement.h"
+#include "windows/placement.h"
 #include "windows/police.h"
 
 #include <QCoreApplication>

@@ -1,0 +1,38 @@
+#include "track/recherche.h"
+
+#include <cstring>
+
+std::size_t cherche(std::string_view texte, std::string_view motif, std::size_t depuis) {
+    if (motif.empty() || texte.size() < motif.size()) {
+        return motif.empty() && depuis <= texte.size() ? depuis : std::string_view::npos;
+    }
+    const char premier = motif[0];
+    const std::size_t dernier = texte.size() - motif.size();
+    for (std::size_t p = depuis; p <= dernier; ++p) {
+        if (texte[p] != premier) {
+            continue;
+        }
+        std::size_t i = 1;
+        while (i < motif.size() && texte[p + i] == motif[i]) {
+            ++i;
+        }
+        if (i == motif.size()) {
+            return p;
+        }
+    }
+    return std::string_view::npos;
+}
+
+// memmem skips ahead by blocks: over hundreds of megabytes it is much faster than a search
+// that stops at every "<".
+std::size_t compte(std::string_view texte, std::string_view motif) {
+    std::size_t n = 0;
+    const char* const fin = texte.data() + texte.size();
+    for (const char* p = texte.data();
+         (p = static_cast<const char*>(::memmem(p, static_cast<std::size_t>(fin - p), motif.data(),
+                                                motif.size()))) != nullptr;
+         p += motif.size()) {
+        ++n;
+    }
+    return n;
+}

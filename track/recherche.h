@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+// Whether `motif` stands anywhere in `texte`: tags are recognised by this plain,
+// case-sensitive search alone.
+[[nodiscard]] inline bool contient(std::string_view texte, std::string_view motif) {
+    return texte.find(motif) != std::string_view::npos;
+}
+
+// string_view::find for the short texts of a GPX file, searched in place: with a fragment of a
+// few dozen bytes, calls to memchr and memcmp for every "<" cost more than the search.
+[[nodiscard]] std::size_t cherche(std::string_view texte, std::string_view motif,
+                                  std::size_t depuis = 0);
+
+// How many times `motif` stands in the text, not overlapping.
+[[nodiscard]] std::size_t compte(std::string_view texte, std::string_view motif);
