@@ -52,7 +52,7 @@ struct TTrace {
     std::uint32_t droits = 0666;
 };
 
-using TPoints = std::vector<TPoint, TAllocateurGrandsBlocs<TPoint>>;
+using TPoints = TTableauGrand<TPoint>;
 
 // The points of one file read, in file order.
 struct TListePoints {

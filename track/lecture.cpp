@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -144,14 +145,24 @@ bool finDeNom(std::string_view texte, std::size_t fin) {
            std::string_view(" \t\r\n/>").find(texte[fin]) != std::string_view::npos;
 }
 
+// The pieces end to end. (GCC 12 warns wrongly of overlapping copies in `"<" + std::string(x)`
+// once inlined.)
+std::string joint(std::initializer_list<std::string_view> morceaux) {
+    std::string texte;
+    for (const std::string_view morceau : morceaux) {
+        texte += morceau;
+    }
+    return texte;
+}
+
 // The points' element as the file writes it: the local name alone when "<trkpt" (say) stands
 // anywhere, or else with the prefix of the first prefixed tag ("<gpx:trkpt"); none when the
 // file has neither.
 std::optional<std::string> baliseQualifiee(std::string_view texte, std::string_view local) {
-    if (texte.find("<" + std::string(local)) != std::string_view::npos) {
+    if (texte.find(joint({"<", local})) != std::string_view::npos) {
         return std::string(local);
     }
-    const std::string suffixe = ":" + std::string(local);
+    const std::string suffixe = joint({":", local});
     for (std::size_t p = texte.find(suffixe); p != std::string_view::npos;
          p = texte.find(suffixe, p + 1)) {
         std::size_t debut = p;
@@ -193,7 +204,7 @@ bool contientBalise(std::string_view texte, std::string_view local) {
 // What the reader looks for, for one kind of point.
 struct TBalises {
     explicit TBalises(const std::string& balise)
-        : ouvrante("<" + balise), fermante("</" + balise + ">"),
+        : ouvrante(joint({"<", balise})), fermante(joint({"</", balise, ">"})),
           segments(balise.ends_with("rtept") ? std::vector<std::string_view>{"rte"}
                                              : std::vector<std::string_view>{"trkseg", "trk"}) {}
 
@@ -275,7 +286,6 @@ struct TAnalyse {
 TAnalyse analyse(std::string_view texte, const std::string& balise, TRecepteurLecture& recepteur) {
     const TBalises balises(balise);
     TAnalyse resultat;
-    resultat.points.reserve(compte(texte, balises.ouvrante));
     // The fragments since the last point closed: the header at the first point, the footer at
     // the end, and dropped in between.
     TListeFragments horsPoints;

@@ -1,19 +1,18 @@
 #include "track/memoire.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <sys/mman.h>
 
 namespace {
 
-constexpr std::size_t hugePage = std::size_t{2} << 20;
-
 bool grandBloc(std::size_t taille) {
-    return taille >= hugePage;
+    return taille >= tailleBlocMin;
 }
 
 std::size_t arrondi(std::size_t taille) {
-    return (taille + hugePage - 1) / hugePage * hugePage;
+    return (taille + tailleBlocMin - 1) / tailleBlocMin * tailleBlocMin;
 }
 
 } // namespace
@@ -29,6 +28,25 @@ void* prendsMemoire(std::size_t taille) {
     }
     ::madvise(bloc, arrondi(taille), MADV_HUGEPAGE); // only a hint: without it, plain pages
     return bloc;
+}
+
+void* agranditBloc(void* bloc, std::size_t ancienne, std::size_t nouvelle) {
+    nouvelle = arrondi(std::max(nouvelle, tailleBlocMin));
+    void* const agrandi =
+        bloc == nullptr
+            ? ::mmap(nullptr, nouvelle, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
+            : ::mremap(bloc, arrondi(std::max(ancienne, tailleBlocMin)), nouvelle, MREMAP_MAYMOVE);
+    if (agrandi == MAP_FAILED) {
+        throw std::bad_alloc();
+    }
+    ::madvise(agrandi, nouvelle, MADV_HUGEPAGE);
+    return agrandi;
+}
+
+void libereBloc(void* bloc, std::size_t taille) noexcept {
+    if (bloc != nullptr) {
+        ::munmap(bloc, arrondi(std::max(taille, tailleBlocMin)));
+    }
 }
 
 void rendsMemoire(void* bloc, std::size_t taille) noexcept {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
 #include <new>
+#include <type_traits>
+#include <utility>
 
 // Big blocks of memory filled right after they are taken (a file's bytes, the points of a
 // track) are mapped in huge pages where the system offers them: on a file of hundreds of
@@ -9,19 +12,65 @@
 [[nodiscard]] void* prendsMemoire(std::size_t taille);
 void rendsMemoire(void* bloc, std::size_t taille) noexcept;
 
-// Allocator for the containers that hold such blocks.
-template <class T> struct TAllocateurGrandsBlocs {
-    using value_type = T;
+// A block mapped from the system of at least 2 MiB, grown from `ancienne` to `nouvelle` bytes
+// (from nothing when `bloc` is null) by remapping it; throws std::bad_alloc.
+inline constexpr std::size_t tailleBlocMin = std::size_t{2} << 20;
+[[nodiscard]] void* agranditBloc(void* bloc, std::size_t ancienne, std::size_t nouvelle);
+void libereBloc(void* bloc, std::size_t taille) noexcept;
 
-    TAllocateurGrandsBlocs() = default;
-    template <class U> explicit TAllocateurGrandsBlocs(const TAllocateurGrandsBlocs<U>&) {}
+// A growing array of plain values in such memory. It grows by asking the system to remap its
+// block: the values are never copied, and the old and the new block are never held at once,
+// so that a track of fifty million points costs its points and nothing more, without
+// counting them first.
+template <class T> class TTableauGrand {
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
 
-    [[nodiscard]] T* allocate(std::size_t n) {
-        return static_cast<T*>(prendsMemoire(n * sizeof(T)));
+public:
+    TTableauGrand() = default;
+    TTableauGrand(TTableauGrand&& autre) noexcept
+        : donnees_(std::exchange(autre.donnees_, nullptr)),
+          taille_(std::exchange(autre.taille_, 0)), capacite_(std::exchange(autre.capacite_, 0)) {}
+    TTableauGrand& operator=(TTableauGrand&& autre) noexcept {
+        if (this != &autre) {
+            libereBloc(donnees_, capacite_ * sizeof(T));
+            donnees_ = std::exchange(autre.donnees_, nullptr);
+            taille_ = std::exchange(autre.taille_, 0);
+            capacite_ = std::exchange(autre.capacite_, 0);
+        }
+        return *this;
     }
-    void deallocate(T* bloc, std::size_t n) noexcept { rendsMemoire(bloc, n * sizeof(T)); }
+    TTableauGrand(const TTableauGrand&) = delete;
+    TTableauGrand& operator=(const TTableauGrand&) = delete;
+    ~TTableauGrand() { libereBloc(donnees_, capacite_ * sizeof(T)); }
 
-    friend bool operator==(TAllocateurGrandsBlocs, TAllocateurGrandsBlocs) { return true; }
+    T& emplace_back() {
+        if (taille_ == capacite_) {
+            const std::size_t capacite = capacite_ == 0 ? tailleBlocMin / sizeof(T) : capacite_ * 2;
+            donnees_ = static_cast<T*>(
+                agranditBloc(donnees_, capacite_ * sizeof(T), capacite * sizeof(T)));
+            capacite_ = capacite;
+        }
+        return *new (donnees_ + taille_++) T();
+    }
+
+    [[nodiscard]] std::size_t size() const { return taille_; }
+    [[nodiscard]] bool empty() const { return taille_ == 0; }
+    [[nodiscard]] T& operator[](std::size_t i) { return donnees_[i]; }
+    [[nodiscard]] const T& operator[](std::size_t i) const { return donnees_[i]; }
+    [[nodiscard]] T& back() { return donnees_[taille_ - 1]; }
+    [[nodiscard]] const T* begin() const { return donnees_; }
+    [[nodiscard]] const T* end() const { return donnees_ + taille_; }
+    [[nodiscard]] std::reverse_iterator<const T*> rbegin() const {
+        return std::reverse_iterator(end());
+    }
+    [[nodiscard]] std::reverse_iterator<const T*> rend() const {
+        return std::reverse_iterator(begin());
+    }
+
+private:
+    T* donnees_ = nullptr;
+    std::size_t taille_ = 0;
+    std::size_t capacite_ = 0;
 };
 
 // A block of bytes of fixed capacity whose content is not cleared beforehand.

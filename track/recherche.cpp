@@ -22,17 +22,3 @@ std::size_t cherche(std::string_view texte, std::string_view motif, std::size_t 
     }
     return std::string_view::npos;
 }
-
-// memmem skips ahead by blocks: over hundreds of megabytes it is much faster than a search
-// that stops at every "<".
-std::size_t compte(std::string_view texte, std::string_view motif) {
-    std::size_t n = 0;
-    const char* const fin = texte.data() + texte.size();
-    for (const char* p = texte.data();
-         (p = static_cast<const char*>(::memmem(p, static_cast<std::size_t>(fin - p), motif.data(),
-                                                motif.size()))) != nullptr;
-         p += motif.size()) {
-        ++n;
-    }
-    return n;
-}

@@ -13,6 +13,3 @@
 // few dozen bytes, calls to memchr and memcmp for every "<" cost more than the search.
 [[nodiscard]] std::size_t cherche(std::string_view texte, std::string_view motif,
                                   std::size_t depuis = 0);
-
-// How many times `motif` stands in the text, not overlapping.
-[[nodiscard]] std::size_t compte(std::string_view texte, std::string_view motif);

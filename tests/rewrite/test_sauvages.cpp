@@ -30,7 +30,7 @@ bool bienForme(const std::string& octets) {
 // second point.
 std::pair<std::string, std::string> sorties(const std::string& entree) {
     const TMessage inversion = inverseOrdre(entree, listePoints, trace);
-    const std::string libelle = listePoints->points.at(1).nom();
+    const std::string libelle = listePoints->points[1].nom();
     const TMessage boucle = changeOrigine({.nomFichier = entree,
                                            .libelle = libelle,
                                            .indexChoisi = 1,
