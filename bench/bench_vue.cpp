@@ -90,8 +90,10 @@ int main(int argc, char** argv) {
         while (!vue->pret()) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         }
+        const double pret = static_cast<double>(chrono.nsecsElapsed()) / 1e6;
         vue->repaint();
         premieres.push_back(static_cast<double>(chrono.nsecsElapsed()) / 1e6);
+        std::fprintf(stderr, "ready %.1f painted %.1f\n", pret, premieres.back());
     }
     std::filesystem::remove(chemin);
 

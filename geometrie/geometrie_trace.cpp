@@ -31,8 +31,17 @@ struct TAngles {
                 0.5 - std::log((1 + s) / (1 - s)) / (4 * std::numbers::pi)};
     }
 
-    // distanceOrthodromique(), with the cosines at hand.
+    // distanceOrthodromique(), with the cosines at hand. Between the points of a track, a few
+    // metres apart, the haversine's sines and arcsine are their angles (sin x = x - x³/6, a
+    // micrometre a kilometre): below a kilometre the great-circle distance comes from the
+    // angles alone, a million times over at the cost of a square root.
     [[nodiscard]] double distance(const TAngles& autre) const {
+        const double dLat = autre.lat - lat;
+        const double dLon = autre.lon - lon;
+        const double proche = std::sqrt(dLat * dLat + cosinus * autre.cosinus * dLon * dLon);
+        if (proche * rayonTerre < 1000) {
+            return proche * rayonTerre;
+        }
         const double sinusLat = std::sin((autre.lat - lat) / 2);
         const double sinusLon = std::sin((autre.lon - lon) / 2);
         const double h = sinusLat * sinusLat + cosinus * autre.cosinus * sinusLon * sinusLon;
@@ -77,6 +86,8 @@ void TGeometrie::construisTroncon(const TPoints& points, TTroncon& troncon,
         }
         const std::optional<TLatLon> lue = position(points[i]);
         if (!lue) {
+            positions_[i] = sansPosition;
+            distances_[i] = std::numeric_limits<float>::quiet_NaN();
             continue;
         }
         const TAngles ici(*lue);
@@ -100,8 +111,8 @@ void TGeometrie::construisTroncon(const TPoints& points, TTroncon& troncon,
 
 std::optional<TGeometrie> TGeometrie::construis(const TPoints& points, std::stop_token arret) {
     TGeometrie geometrie;
-    geometrie.positions_.assign(points.size(), sansPosition);
-    geometrie.distances_.assign(points.size(), std::numeric_limits<float>::quiet_NaN());
+    geometrie.positions_.resize(points.size());
+    geometrie.distances_.resize(points.size());
     const std::size_t parts =
         points.size() < tailleParallele
             ? 1

@@ -3,8 +3,10 @@
 #include "geometrie/grille.h"
 #include "geometrie/projection.h"
 #include "track/commun.h"
+#include "track/memoire.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stop_token>
@@ -57,8 +59,8 @@ private:
     void construisTroncon(const TPoints& points, TTroncon& troncon, const std::stop_token& arret);
     void relieTroncons(const std::vector<TTroncon>& troncons);
 
-    std::vector<TPointEntier> positions_;
-    std::vector<float> distances_;
+    std::vector<TPointEntier, TAllocateurBrut<TPointEntier>> positions_;
+    std::vector<float, TAllocateurBrut<float>> distances_;
     TGrille grille_;
     std::size_t positionnes_ = 0;
     TPlan coinMin_;

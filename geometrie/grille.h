@@ -1,5 +1,7 @@
 #pragma once
 
+#include "track/memoire.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -8,8 +10,8 @@
 // A place on the plane in integer units (see TGeometrie); a point without position holds
 // sansPosition.
 struct TPointEntier {
-    std::uint32_t x = 0;
-    std::uint32_t y = 0;
+    std::uint32_t x;
+    std::uint32_t y;
 
     friend bool operator==(TPointEntier, TPointEntier) = default;
 };
@@ -36,6 +38,7 @@ private:
     double cote_ = 1; // of a cell, in units
     std::size_t colonnes_ = 0;
     std::size_t lignes_ = 0;
-    std::vector<std::uint32_t> debuts_;  // where each cell's points begin in indices_
-    std::vector<std::uint32_t> indices_; // the positioned points, cell by cell, in file order
+    std::vector<std::uint32_t> debuts_; // where each cell's points begin in indices_
+    // The positioned points, cell by cell, in file order.
+    std::vector<std::uint32_t, TAllocateurBrut<std::uint32_t>> indices_;
 };

@@ -73,6 +73,23 @@ private:
     std::size_t capacite_ = 0;
 };
 
+// For the vectors that a build fills at once (a million points' geometry): big blocks in huge
+// pages, and elements left uninitialised when made, since the build writes each one once.
+template <class T> struct TAllocateurBrut {
+    using value_type = T;
+
+    TAllocateurBrut() = default;
+    template <class U> explicit TAllocateurBrut(const TAllocateurBrut<U>& /*autre*/) {}
+
+    [[nodiscard]] T* allocate(std::size_t n) {
+        return static_cast<T*>(prendsMemoire(n * sizeof(T)));
+    }
+    void deallocate(T* bloc, std::size_t n) noexcept { rendsMemoire(bloc, n * sizeof(T)); }
+    template <class U> void construct(U* place) { ::new (static_cast<void*>(place)) U; }
+
+    friend bool operator==(TAllocateurBrut, TAllocateurBrut) { return true; }
+};
+
 // A block of bytes of fixed capacity whose content is not cleared beforehand.
 class TBlocOctets {
 public:

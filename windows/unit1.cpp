@@ -234,12 +234,13 @@ void TForm1::Button3Click() {
     vueTrace->suspend();
     try {
         const std::int32_t nombre = lireTrace(chemin, suivi);
+        // First, so that the view's geometry is built while the rest of the window follows.
+        vueTrace->montre(*listePoints);
         services_.chargement.afficheNombreFinal(nombre);
         nbPoints->setText(QString::number(nombre) + QStringLiteral(" points"));
         nbPoints->adjustSize();
         placeVue();
         libelles_.recharge(&*listePoints);
-        vueTrace->montre(*listePoints);
         cbPoints->choisit(libelles_.rowCount() > 0 ? 0 : -1);
         vueTrace->choisit(cbPoints->indexChoisi());
     } catch (const std::exception&) {
