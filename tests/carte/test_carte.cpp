@@ -2,7 +2,7 @@
 // internet.
 #include "tests/carte/serveur_tuiles.h"
 #include "tests/support/fichiers.h"
-#include "tests/windows/enregistreur.h"
+#include "tests/windows/banc_fenetres.h"
 #include "track/lecture.h"
 #include "windows/application.h"
 #include "windows/attente_chargement.h"
@@ -16,10 +16,6 @@
 
 namespace {
 
-QString chemin(const std::filesystem::path& p) {
-    return QString::fromStdString(p.string());
-}
-
 // The tile at zoom z that holds a latitude and longitude.
 QString cheminTuile(int z, double lat, double lon) {
     const TPlan plan = projette({lat, lon});
@@ -32,31 +28,19 @@ QString cheminTuile(int z, double lat, double lon) {
 
 } // namespace
 
-class TestCarte : public QObject {
+class TestCarte : public TBancFenetres {
     Q_OBJECT
 
 public:
-    explicit TestCarte(TEnregistreurBoites& boites) : boites_(boites) {}
+    explicit TestCarte(TEnregistreurBoites& boites) : TBancFenetres(boites) {}
 
 private:
-    TEnregistreurBoites& boites_;
-    TDialogueSimule dialogue_;
     std::unique_ptr<TDossierTemporaire> dossier_;
     std::unique_ptr<TServeurTuiles> serveur_;
     QString reglages_;
-    std::unique_ptr<TForm1> form1_;
-    std::unique_ptr<TForm2> form2_;
 
     void demarre() {
-        form1_.reset();
-        form2_ = std::make_unique<TForm2>();
-        Form2 = form2_.get();
-        form1_ = std::make_unique<TForm1>(
-            TServicesFenetre{.boites = boites_,
-                             .dialogue = dialogue_,
-                             .chargement = *form2_,
-                             .reglages = reglages_,
-                             .cacheCarte = chemin(dossier_->chemin() / "cache")});
+        cree(reglages_, chemin(dossier_->chemin() / "cache"));
         form1_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form1_.get()));
     }
@@ -82,12 +66,7 @@ private slots:
         fixeSource(serveur_->modele());
     }
 
-    void cleanup() {
-        form1_.reset();
-        QCOMPARE(Form1, nullptr);
-        form2_.reset();
-        Form2 = nullptr;
-    }
+    void cleanup() { detruit(); }
 
     // The tiles under a known track, asked for politely, then kept: after a restart the same
     // view asks the server nothing.
@@ -171,10 +150,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    TEnregistreurBoites boites;
-    TApplication application(argc, argv, boites);
-    TestCarte tests(boites);
-    return QTest::qExec(&tests, argc, argv);
+    return lanceTests<TestCarte>(argc, argv);
 }
 
 #include "test_carte.moc"

@@ -1,6 +1,6 @@
 #include "tests/support/fichiers.h"
 #include "tests/support/limite_taille.h"
-#include "tests/windows/enregistreur.h"
+#include "tests/windows/banc_fenetres.h"
 #include "track/lecture.h"
 #include "windows/application.h"
 #include "windows/attente_chargement.h"
@@ -18,10 +18,6 @@
 
 namespace {
 
-QString chemin(const std::filesystem::path& p) {
-    return QString::fromStdString(p.string());
-}
-
 // The stored name, or "(none)" when the settings file holds no entry.
 QString stocke(const QString& reglages) {
     return QSettings(reglages, QSettings::IniFormat)
@@ -31,29 +27,17 @@ QString stocke(const QString& reglages) {
 
 } // namespace
 
-class TestReglages : public QObject {
+class TestReglages : public TBancFenetres {
     Q_OBJECT
 
 public:
-    explicit TestReglages(TEnregistreurBoites& boites) : boites_(boites) {}
+    explicit TestReglages(TEnregistreurBoites& boites) : TBancFenetres(boites) {}
 
 private:
-    TEnregistreurBoites& boites_;
-    TDialogueSimule dialogue_;
     std::unique_ptr<TDossierTemporaire> dossier_;
     QString reglages_;
-    std::unique_ptr<TForm1> form1_;
-    std::unique_ptr<TForm2> form2_;
 
-    void demarre() {
-        form1_.reset();
-        form2_ = std::make_unique<TForm2>();
-        Form2 = form2_.get();
-        form1_ = std::make_unique<TForm1>(TServicesFenetre{.boites = boites_,
-                                                           .dialogue = dialogue_,
-                                                           .chargement = *form2_,
-                                                           .reglages = reglages_});
-    }
+    void demarre() { cree(reglages_); }
     void depose(QWidget* cible, const QStringList& fichiers) {
         QMimeData donnees;
         QList<QUrl> urls;
@@ -80,12 +64,7 @@ private slots:
         reglages_ = chemin(dossier_->chemin() / "vireloup.ini");
     }
 
-    void cleanup() {
-        form1_.reset();
-        QCOMPARE(Form1, nullptr);
-        form2_.reset();
-        Form2 = nullptr;
-    }
+    void cleanup() { detruit(); }
 
     void leFichierDeReglagesEstAuProgramme() {
         QCOMPARE(cheminReglages("/opt/vireloup.d/vireloup"),
@@ -308,10 +287,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    TEnregistreurBoites boites;
-    TApplication application(argc, argv, boites);
-    TestReglages tests(boites);
-    return QTest::qExec(&tests, argc, argv);
+    return lanceTests<TestReglages>(argc, argv);
 }
 
 #include "test_reglages.moc"
