@@ -70,7 +70,7 @@ private slots:
 
     // The tiles under a known track, asked for politely, then kept: after a restart the same
     // view asks the server nothing.
-    void lesTuilesDUneTraceConnueSontDemandeesPuisGardees() {
+    void theTilesOfAKnownTrackAreAskedForThenKept() {
         demarre();
         QVERIFY(form1_->vueTrace->caseCarte()->isChecked());
         litTrace();
@@ -101,7 +101,7 @@ private slots:
         QVERIFY(boites_.boites.empty());
     }
 
-    void horsLigneLaVueLeDitSansBoite() {
+    void offlineTheViewSaysSoWithoutABox() {
         serveur_->close(); // nothing listens on its port any more
         demarre();
         litTrace();
@@ -110,7 +110,7 @@ private slots:
         QVERIFY(boites_.boites.empty());
     }
 
-    void uneTuileCorrompueNEstNiMontreeNiGardee() {
+    void aCorruptTileIsNeitherShownNorKept() {
         const QString corrompue = cheminTuile(10, 45.2, 5.8);
         serveur_->corrompues << corrompue;
         demarre();
@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(serveur_->chemins.mid(avant), QStringList{corrompue});
     }
 
-    void leChoixDuFondEstRetenuEtUneMauvaiseSourceDite() {
+    void theMapSwitchIsRememberedAndABadSourceSaid() {
         demarre();
         form1_->vueTrace->caseCarte()->setChecked(false);
         QCOMPARE(QSettings(reglages_, QSettings::IniFormat)

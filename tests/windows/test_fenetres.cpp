@@ -92,7 +92,7 @@ private slots:
 
     void cleanup() { detruit(); }
 
-    void laFenetreSuitSonPlan() {
+    void windowFollowsItsDesign() {
         QCOMPARE(form1_->windowTitle(), QStringLiteral("Vireloup ...  V0.6"));
         struct TPlace {
             QWidget* controle;
@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form1_->Edit1);
     }
 
-    void uneLectureReussieRemplitLeCompteEtLeChoix() {
+    void aSuccessfulReadFillsTheCountAndTheChooser() {
         lit(copie("trois-points.gpx", "tour.gpx"));
         QVERIFY(boites_.boites.empty());
         QCOMPARE(form1_->nbPoints->text(), QStringLiteral("3 points"));
@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(entreesChoix(), QStringList{"1"});
     }
 
-    void unClicSurLaTraceChoisitLePointLePlusProche() {
+    void aClickOnTheTrackPicksTheNearestPoint() {
         lit(copie("trois-points.gpx", "tour.gpx"));
         TVueTrace* vue = form1_->vueTrace;
         QTRY_VERIFY(vue->pret());
@@ -188,7 +188,7 @@ private slots:
         QVERIFY(boites_.boites.empty());
     }
 
-    void laVueDitSiLaTraceEstUneBoucle() {
+    void theViewSaysWhetherTheTrackIsALoop() {
         lit(copie("trois-points.gpx", "tour.gpx"));
         QTRY_VERIFY(form1_->vueTrace->pret());
         QCOMPARE(
@@ -211,7 +211,7 @@ private slots:
 
     // As "vireloup tour.gpx" from a file manager: the field gets the absolute path and the
     // file is read once the window is back to its loop; another extension is refused.
-    void unFichierDonneAuDemarrageEstLu() {
+    void aFileGivenAtStartIsRead() {
         const QString fichier = copie("trois-points.gpx", "tour.gpx");
         const QString ici = QDir::currentPath();
         QDir::setCurrent(chemin(dossier_->chemin()));
@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(temoin_.evenements.size(), 2);
     }
 
-    void chaqueEchecDeLectureLaisseLeCompteEtLeChoix_data() {
+    void everyFailedReadKeepsTheCountAndTheChooser_data() {
         QTest::addColumn<QString>("contenu");
         QTest::addColumn<bool>("chargementMontre");
         QTest::addColumn<QString>("cause");
@@ -246,7 +246,7 @@ private slots:
             << true << "Le point n° 2 n'est jamais fermé.";
     }
 
-    void chaqueEchecDeLectureLaisseLeCompteEtLeChoix() {
+    void everyFailedReadKeepsTheCountAndTheChooser() {
         QFETCH(QString, contenu);
         QFETCH(bool, chargementMontre);
         QFETCH(QString, cause);
@@ -274,7 +274,7 @@ private slots:
         QVERIFY(form1_->isEnabled() && !form2_->isVisible());
     }
 
-    void unChampVideDonneLeMessageSansNom() {
+    void anEmptyFieldGivesTheMessageWithoutAName() {
         lit(QString());
         QCOMPARE(boites_.boites.size(), 1U);
         QCOMPARE(boites_.boites[0].texte,
@@ -282,7 +282,7 @@ private slots:
         QVERIFY(form1_->nbPoints->text().isEmpty());
     }
 
-    void executerLanceLActionChoisie() {
+    void executeRunsTheChosenAction() {
         const QString fichier = copie("trois-points.gpx", "tour.gpx");
         lit(fichier);
         form1_->cbPoints->choisit(1);
@@ -306,7 +306,7 @@ private slots:
                  litFichier(donnees / "attendu" / "trois-points_INV.gpx"));
     }
 
-    void executerSansLectureLeDit() {
+    void executeWithoutAReadSaysSo() {
         QTest::mouseClick(form1_->Button2, Qt::LeftButton);
         QCOMPARE(boites_.boites.size(), 1U);
         QCOMPARE(boites_.boites[0].genre, QStringLiteral("erreur"));
@@ -314,7 +314,7 @@ private slots:
                  QStringLiteral("Vous devez d'abord lire un fichier trace !!"));
     }
 
-    void leChoixDActionMontreOuCacheLePanneau() {
+    void theActionChooserShowsOrHidesThePanel() {
         choisitEntree(form1_->cbOpe, 1);
         QVERIFY(!form1_->pnChgOrg->isVisible());
         QTest::keyClicks(form1_->cbOpe->lineEdit(), "zz");
@@ -327,7 +327,7 @@ private slots:
         QCOMPARE(form1_->cbOpe->count(), 2);
     }
 
-    void ouvrirParBoutonRaccourciEtFond() {
+    void openByButtonShortcutAndBackground() {
         dialogue_.reponse = QStringLiteral("/traces/choisie.gpx");
         QTest::mouseClick(form1_->Button1, Qt::LeftButton);
         QCOMPARE(dialogue_.fois, 1);
@@ -354,7 +354,7 @@ private slots:
         QCOMPARE(form1_->Edit1->text(), QStringLiteral("/traces/choisie.gpx"));
     }
 
-    void laBoiteDEchecParDefaut() {
+    void theDefaultFailureBox() {
         QCOMPARE(texteEchecNonTraite("Impossible d'écrire dans /a/b.ini"),
                  QStringLiteral("Impossible d'écrire dans /a/b.ini."));
         QCOMPARE(texteEchecNonTraite("fin 7"), QStringLiteral("fin 7."));

@@ -66,7 +66,7 @@ private slots:
 
     void cleanup() { detruit(); }
 
-    void leFichierDeReglagesEstAuProgramme() {
+    void theSettingsFileIsBesideTheProgram() {
         QCOMPARE(cheminReglages("/opt/vireloup.d/vireloup"),
                  QStringLiteral("/opt/vireloup.d/vireloup.ini"));
         QCOMPARE(cheminReglages("/opt/v/vireloup.bin"), QStringLiteral("/opt/v/vireloup.ini"));
@@ -79,7 +79,7 @@ private slots:
 
     // Beside the program when it can be, else in the user's configuration folder, created on
     // the first write.
-    void lEmplacementDesReglages_data() {
+    void whereTheSettingsLive_data() {
         QTest::addColumn<QString>("aCote");    // what stands beside the program
         QTest::addColumn<bool>("utilisateur"); // the settings go to the user's folder
         QTest::newRow("writable folder") << "folder" << false;
@@ -89,7 +89,7 @@ private slots:
         QTest::newRow("installed copy in a folder root can write") << "installed" << true;
     }
 
-    void lEmplacementDesReglages() {
+    void whereTheSettingsLive() {
         QFETCH(QString, aCote);
         QFETCH(bool, utilisateur);
         const std::filesystem::path racine = dossier_->chemin();
@@ -126,7 +126,7 @@ private slots:
         }
     }
 
-    void auDemarrage_data() {
+    void atStart_data() {
         QTest::addColumn<QString>("contenu"); // the settings file; none when null
         QTest::addColumn<QString>("champ");
         QTest::addColumn<QString>("apres"); // what the file holds afterwards
@@ -141,7 +141,7 @@ private slots:
                                          << long3000.left(2047) << long3000.left(2047);
     }
 
-    void auDemarrage() {
+    void atStart() {
         QFETCH(QString, contenu);
         QFETCH(QString, champ);
         QFETCH(QString, apres);
@@ -166,7 +166,7 @@ private slots:
         QVERIFY(form1_->pnChgOrg->isVisibleTo(form1_.get()));
     }
 
-    void chaqueChangementDuChampEstEcrit() {
+    void everyChangeOfTheFieldIsWritten() {
         demarre();
         QStringList stockes;
         for (const char touche : {'a', 'b', 'c'}) {
@@ -189,7 +189,7 @@ private slots:
         QVERIFY(boites_.boites.empty());
     }
 
-    void unFichierDeReglagesInscriptible() {
+    void aSettingsFileThatCannotBeWritten() {
         QDir().mkpath(reglages_); // a folder where the file should be
         demarre();
         QTest::keyClicks(form1_->Edit1, "ab");
@@ -202,7 +202,7 @@ private slots:
         }
     }
 
-    void unEchecDEcritureAuDemarrageNEmpechePasLesDepots() {
+    void aFailedWriteAtStartDoesNotStopDrops() {
         ecritFichier(reglages_.toStdString(), "[FICHIER]\ndernier=/traces/tour.gpx\n");
         {
             const TLimiteTailleFichier disquePlein(1);
@@ -217,7 +217,7 @@ private slots:
         QCOMPARE(form1_->Edit1->text(), QStringLiteral("/traces/autre.gpx"));
     }
 
-    void lesFichiersDeposes_data() {
+    void droppedFiles_data() {
         QTest::addColumn<QStringList>("fichiers");
         QTest::addColumn<bool>("accepte");
         const QString longNom = "/traces/" + QString(400, QLatin1Char('n')) + ".gpx";
@@ -233,7 +233,7 @@ private slots:
         QTest::newRow("a long name arrives whole") << QStringList{longNom} << true;
     }
 
-    void lesFichiersDeposes() {
+    void droppedFiles() {
         QFETCH(QStringList, fichiers);
         QFETCH(bool, accepte);
         demarre();
@@ -251,7 +251,7 @@ private slots:
         QVERIFY(!listePoints.has_value());
     }
 
-    void deposerLeNomDejaAffiche() {
+    void droppingTheNameAlreadyShown() {
         demarre();
         form1_->Edit1->setText(QStringLiteral("/traces/tour.gpx"));
         QFile::remove(reglages_);
@@ -260,14 +260,14 @@ private slots:
         QVERIFY(boites_.boites.empty());
     }
 
-    void laFenetreDeChargementNePrendPasDeDepot() {
+    void theLoadingWindowTakesNoDrop() {
         demarre();
         QVERIFY(!form2_->acceptDrops());
         depose(form2_.get(), {"/traces/tour.gpx"});
         QVERIFY(form1_->Edit1->text().isEmpty());
     }
 
-    void unRedemarrageRetrouveLeDernierNom() {
+    void aRestartFindsTheLastName() {
         const auto lance = [&](const QStringList& arguments) {
             QProcess programme;
             QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
