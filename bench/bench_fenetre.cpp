@@ -2,6 +2,8 @@
 // lireTrace alone, on a synthetic track. Run it with QT_QPA_PLATFORM=offscreen.
 // Usage: bench_fenetre [points] [folder]
 #include "bench/generateur.h"
+#include "bench/mesure.h"
+#include "bench/sans_boites.h"
 #include "track/lecture.h"
 #include "windows/application.h"
 #include "windows/attente_chargement.h"
@@ -13,24 +15,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <vector>
-
-namespace {
-
-// Boxes and dialog that must never show in a benchmark.
-class TSansBoites final : public TBoites, public TDialogueOuverture {
-public:
-    void erreur(std::string_view) override { std::abort(); }
-    void information(std::string_view) override { std::abort(); }
-    void echecNonTraite(const QString&, const QString&) override { std::abort(); }
-    std::optional<QString> demande(QWidget*) override { std::abort(); }
-};
-
-double mediane(std::vector<double> valeurs) {
-    std::sort(valeurs.begin(), valeurs.end());
-    return valeurs[valeurs.size() / 2];
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     const std::int64_t points = argc > 1 ? std::atoll(argv[1]) : 1'000'000;

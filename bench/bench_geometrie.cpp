@@ -2,6 +2,7 @@
 // to a place, on a synthetic track; tells the extra memory per point.
 // Usage: bench_geometrie [points] [folder]
 #include "bench/generateur.h"
+#include "bench/mesure.h"
 #include "geometrie/geometrie_trace.h"
 #include "track/lecture.h"
 
@@ -13,11 +14,6 @@
 #include <vector>
 
 namespace {
-
-double mediane(std::vector<double> valeurs) {
-    std::sort(valeurs.begin(), valeurs.end());
-    return valeurs[valeurs.size() / 2];
-}
 
 template <class Travail> double secondes(Travail travail) {
     const auto debut = std::chrono::steady_clock::now();

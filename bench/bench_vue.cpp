@@ -3,6 +3,8 @@
 // and a repaint with about 50 map tiles on screen, served from the loopback.
 // Usage: bench_vue [points] [folder]
 #include "bench/generateur.h"
+#include "bench/mesure.h"
+#include "bench/sans_boites.h"
 #include "tests/carte/serveur_tuiles.h"
 #include "windows/application.h"
 #include "windows/attente_chargement.h"
@@ -20,20 +22,6 @@
 #include <vector>
 
 namespace {
-
-// Boxes and dialog that must never show in a benchmark.
-class TSansBoites final : public TBoites, public TDialogueOuverture {
-public:
-    void erreur(std::string_view) override { std::abort(); }
-    void information(std::string_view) override { std::abort(); }
-    void echecNonTraite(const QString&, const QString&) override { std::abort(); }
-    std::optional<QString> demande(QWidget*) override { std::abort(); }
-};
-
-double mediane(std::vector<double> valeurs) {
-    std::sort(valeurs.begin(), valeurs.end());
-    return valeurs[valeurs.size() / 2];
-}
 
 // Milliseconds of `travail` followed by a repaint of the view, median of `fois`.
 double millisecondes(TVueTrace* vue, int fois, const std::function<void(int)>& travail) {
@@ -90,10 +78,8 @@ int main(int argc, char** argv) {
         while (!vue->pret()) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         }
-        const double pret = static_cast<double>(chrono.nsecsElapsed()) / 1e6;
         vue->repaint();
         premieres.push_back(static_cast<double>(chrono.nsecsElapsed()) / 1e6);
-        std::fprintf(stderr, "ready %.1f painted %.1f\n", pret, premieres.back());
     }
     std::filesystem::remove(chemin);
 

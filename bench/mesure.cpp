@@ -59,6 +59,11 @@ std::vector<TMesure> mesureCommande(const std::vector<std::string>& commande, in
         fois);
 }
 
+double mediane(std::vector<double> valeurs) {
+    std::sort(valeurs.begin(), valeurs.end());
+    return valeurs[valeurs.size() / 2];
+}
+
 double medianeSecondes(std::vector<TMesure> mesures) {
     std::sort(mesures.begin(), mesures.end(),
               [](const TMesure& a, const TMesure& b) { return a.secondes < b.secondes; });

@@ -16,5 +16,6 @@ std::vector<TMesure> mesure(const std::function<void()>& travail, int fois);
 // Runs a command (argv) `fois` times and returns the runs; its output goes to /dev/null.
 std::vector<TMesure> mesureCommande(const std::vector<std::string>& commande, int fois);
 
+double mediane(std::vector<double> valeurs);
 double medianeSecondes(std::vector<TMesure> mesures);
 long medianePointe(std::vector<TMesure> mesures);
