@@ -70,16 +70,22 @@ int main(int argc, char** argv) {
     const std::string chemin = (dossier / "vireloup-bench-vue.gpx").string();
     genereTrace(chemin, points, Disposition::unElementParLigne);
     principale.Edit1->setText(QString::fromStdString(chemin));
-    std::vector<double> premieres;
+    std::vector<double> premieres; // the track drawn from its sketch
+    std::vector<double> entieres;  // from its whole geometry
     for (int i = 0; i < 5; ++i) {
         principale.Button3Click();
         QElapsedTimer chrono;
         chrono.start();
-        while (!vue->pret()) {
+        while (!vue->dessinee()) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         }
         vue->repaint();
         premieres.push_back(static_cast<double>(chrono.nsecsElapsed()) / 1e6);
+        while (!vue->pret()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        }
+        vue->repaint();
+        entieres.push_back(static_cast<double>(chrono.nsecsElapsed()) / 1e6);
     }
     std::filesystem::remove(chemin);
 
@@ -131,11 +137,12 @@ int main(int argc, char** argv) {
     std::filesystem::remove(reglages.toStdString());
     std::filesystem::remove_all(cache.toStdString());
     std::printf("%lld points; medians in ms\n"
-                "first paint after the read (geometry built in the background): %.1f\n"
+                "first paint after the read (from a sketch built in the background): %.1f, "
+                "whole geometry drawn: %.1f\n"
                 "repaint on hover %.2f, on zoom %.2f, on pan %.2f\n"
                 "pick by a click (press and release): %.3f\n"
                 "repaint with map tiles (view %d x %d, %d tiles served): %.2f, without: %.2f\n",
-                static_cast<long long>(points), mediane(premieres), survol, zoom, glisse,
-                mediane(choix), vue->width(), vue->height(), nombre, tuiles, sansTuiles);
+                static_cast<long long>(points), mediane(premieres), mediane(entieres), survol, zoom,
+                glisse, mediane(choix), vue->width(), vue->height(), nombre, tuiles, sansTuiles);
     return 0;
 }

@@ -77,14 +77,14 @@ struct TGeometrie::TTroncon {
     double xDernier = 0; // as placed within the part
 };
 
-void TGeometrie::construisTroncon(const TPoints& points, TTroncon& troncon,
+void TGeometrie::construisTroncon(const TPoints& points, std::size_t pas, TTroncon& troncon,
                                   const std::stop_token& arret) {
     // The sine and cosine of each latitude serve both the projection and the distance.
     for (std::size_t i = troncon.debut; i < troncon.fin; ++i) {
         if (i % 65536 == 0 && arret.stop_requested()) {
             return;
         }
-        const std::optional<TLatLon> lue = position(points[i]);
+        const std::optional<TLatLon> lue = position(points[std::min(i * pas, points.size() - 1)]);
         if (!lue) {
             positions_[i] = sansPosition;
             distances_[i] = std::numeric_limits<float>::quiet_NaN();
@@ -109,25 +109,30 @@ void TGeometrie::construisTroncon(const TPoints& points, TTroncon& troncon,
     }
 }
 
-std::optional<TGeometrie> TGeometrie::construis(const TPoints& points, std::stop_token arret) {
+std::optional<TGeometrie> TGeometrie::construis(const TPoints& points, std::stop_token arret,
+                                                std::size_t pas) {
     TGeometrie geometrie;
-    geometrie.positions_.resize(points.size());
-    geometrie.distances_.resize(points.size());
+    // Every pas-th point, and the last one when it is not among them.
+    const std::size_t taille =
+        points.empty() ? 0 : (points.size() - 1) / pas + 1 + ((points.size() - 1) % pas != 0);
+    geometrie.positions_.resize(taille);
+    geometrie.distances_.resize(taille);
     const std::size_t parts =
-        points.size() < tailleParallele
+        taille < tailleParallele
             ? 1
             : std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
     std::vector<TTroncon> troncons(parts);
     for (std::size_t k = 0; k < parts; ++k) {
-        troncons[k].debut = points.size() * k / parts;
-        troncons[k].fin = points.size() * (k + 1) / parts;
+        troncons[k].debut = taille * k / parts;
+        troncons[k].fin = taille * (k + 1) / parts;
     }
     {
         std::vector<std::jthread> fils;
         for (std::size_t k = 1; k < parts; ++k) {
-            fils.emplace_back([&, k] { geometrie.construisTroncon(points, troncons[k], arret); });
+            fils.emplace_back(
+                [&, k] { geometrie.construisTroncon(points, pas, troncons[k], arret); });
         }
-        geometrie.construisTroncon(points, troncons[0], arret);
+        geometrie.construisTroncon(points, pas, troncons[0], arret);
     }
     if (arret.stop_requested()) {
         return std::nullopt;

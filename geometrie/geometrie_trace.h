@@ -23,8 +23,10 @@ public:
     explicit TGeometrie(const TPoints& points) : TGeometrie(*construis(points, {})) {}
 
     // Builds the geometry on every processor; none when `arret` asks to stop before the end.
-    [[nodiscard]] static std::optional<TGeometrie> construis(const TPoints& points,
-                                                             std::stop_token arret);
+    // With `pas` above 1, of every pas-th point and the last one only: a sketch of a huge track
+    // to draw while its whole geometry is built (its indices are then not the points').
+    [[nodiscard]] static std::optional<TGeometrie>
+    construis(const TPoints& points, std::stop_token arret, std::size_t pas = 1);
 
     // Integer units: 2^30 to a world width, the plane shifted one world right and down so that
     // a track crossing the antimeridian stays in one piece (about 4 cm to a unit).
@@ -56,7 +58,8 @@ public:
 
 private:
     struct TTroncon;
-    void construisTroncon(const TPoints& points, TTroncon& troncon, const std::stop_token& arret);
+    void construisTroncon(const TPoints& points, std::size_t pas, TTroncon& troncon,
+                          const std::stop_token& arret);
     void relieTroncons(const std::vector<TTroncon>& troncons);
 
     std::vector<TPointEntier, TAllocateurBrut<TPointEntier>> positions_;

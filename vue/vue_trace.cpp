@@ -88,34 +88,56 @@ void TVueTrace::suspend() {
 }
 
 void TVueTrace::reprend() {
-    if (points_ != nullptr && geometrie_ == nullptr) {
+    if (points_ != nullptr && !pret()) {
         lanceConstruction();
     }
 }
 
+// A huge track is first drawn from a sketch of some of its points, built in a few
+// milliseconds, while its whole geometry is built.
 void TVueTrace::lanceConstruction() {
+    constexpr std::size_t pointsEsquisse = 1 << 16;
     const unsigned generation = ++generation_;
     construction_ = std::jthread([this, points = points_, generation](std::stop_token arret) {
-        std::optional<TGeometrie> geometrie = TGeometrie::construis(points->points, arret);
-        if (!geometrie) {
-            return;
+        const auto envoie = [this, generation](TGeometrie&& geometrie, bool esquisse) {
+            auto partagee = std::make_shared<const TGeometrie>(std::move(geometrie));
+            QMetaObject::invokeMethod(
+                this,
+                [this, partagee, generation, esquisse] { recoit(partagee, generation, esquisse); },
+                Qt::QueuedConnection);
+        };
+        const std::size_t pas = points->points.size() / pointsEsquisse;
+        if (pas > 1) {
+            std::optional<TGeometrie> esquisse = TGeometrie::construis(points->points, arret, pas);
+            if (!esquisse) {
+                return;
+            }
+            envoie(std::move(*esquisse), true);
         }
-        auto partagee = std::make_shared<const TGeometrie>(std::move(*geometrie));
-        QMetaObject::invokeMethod(
-            this, [this, partagee, generation] { recoit(partagee, generation); },
-            Qt::QueuedConnection);
+        if (std::optional<TGeometrie> geometrie = TGeometrie::construis(points->points, arret)) {
+            envoie(std::move(*geometrie), false);
+        }
     });
 }
 
-void TVueTrace::recoit(std::shared_ptr<const TGeometrie> geometrie, unsigned generation) {
+void TVueTrace::recoit(std::shared_ptr<const TGeometrie> geometrie, unsigned generation,
+                       bool esquisse) {
     if (generation != generation_) {
         return; // the build of a track that was replaced since
     }
+    const bool premiere = geometrie_ == nullptr;
     geometrie_ = std::move(geometrie);
+    esquisse_ = esquisse;
+    cadrageDessin_.reset();
     if (const std::optional<double> ecart = geometrie_->ecartBoucle()) {
         boucle_ = texteBoucle(*ecart);
     }
-    ajuste();
+    // The whole track fits again where the sketch did, unless the user has moved it since.
+    if (premiere || ajustee_) {
+        ajuste();
+    } else {
+        update();
+    }
 }
 
 void TVueTrace::ajuste() {
@@ -151,7 +173,7 @@ QPointF TVueTrace::pixelDuPoint(std::size_t index) const {
 // the point nearest to it: on a long straight stretch with a point at each end, a click half
 // way still picks one of them.
 std::optional<std::size_t> TVueTrace::pointPres(QPointF pixel) {
-    if (geometrie_ == nullptr || geometrie_->nombrePositionnes() == 0) {
+    if (!pret() || geometrie_->nombrePositionnes() == 0) {
         return std::nullopt;
     }
     metAJourDessin();
@@ -456,7 +478,7 @@ void TVueTrace::peintTrace(QPainter& peintre) const {
         peintMarqueur(peintre, arrivee, couleurArrivee, QStringLiteral("Arrivée"), false);
         peintMarqueur(peintre, depart, couleurDepart, QStringLiteral("Départ"), false);
     }
-    if (mode_ == TMode::origine && choisi_ >= 0 &&
+    if (mode_ == TMode::origine && !esquisse_ && choisi_ >= 0 &&
         static_cast<std::size_t>(choisi_) < geometrie_->taille() &&
         geometrie_->positionne(static_cast<std::size_t>(choisi_))) {
         peintMarqueur(peintre, static_cast<std::size_t>(choisi_), couleurChoisi,

@@ -47,8 +47,10 @@ public:
     void fixeFond(TFournisseurTuiles* fond, bool actif);
     [[nodiscard]] QCheckBox* caseCarte() const { return caseCarte_; }
 
-    // Whether the geometry of the track is built and drawn.
-    [[nodiscard]] bool pret() const { return geometrie_ != nullptr; }
+    // Whether the whole geometry of the track is built and drawn (not only its sketch).
+    [[nodiscard]] bool pret() const { return geometrie_ != nullptr && !esquisse_; }
+    // Whether the track shows, from its sketch or its whole geometry.
+    [[nodiscard]] bool dessinee() const { return geometrie_ != nullptr; }
     // Where a positioned point is drawn now, in the view's pixels.
     [[nodiscard]] QPointF pixelDuPoint(std::size_t index) const;
     [[nodiscard]] QString texteInfo() const { return info_; }
@@ -79,7 +81,7 @@ protected:
 
 private:
     void lanceConstruction();
-    void recoit(std::shared_ptr<const TGeometrie> geometrie, unsigned generation);
+    void recoit(std::shared_ptr<const TGeometrie> geometrie, unsigned generation, bool esquisse);
     void ajuste();
     void survole(QPointF pixel);
     [[nodiscard]] std::optional<std::size_t> pointPres(QPointF pixel);
@@ -100,6 +102,7 @@ private:
 
     const TListePoints* points_ = nullptr;
     std::shared_ptr<const TGeometrie> geometrie_;
+    bool esquisse_ = false;   // geometrie_ is a sketch: no pick, no chosen point yet
     unsigned generation_ = 0; // of the build whose result is awaited
     TCadrage cadrage_;
     bool ajustee_ = true; // the whole track is fitted, not zoomed or moved by the user

@@ -226,6 +226,26 @@ TEST(Geometrie, ALongTrackBuiltInPartsIsOneTrack) {
     EXPECT_EQ(geometrie.nombrePositionnes(), 200'000U - 200'000U / 7);
 }
 
+TEST(Geometrie, ASketchTakesEveryNthPointAndTheLast) {
+    std::vector<std::pair<std::string, std::string>> coordonnees;
+    for (int i = 0; i < 10; ++i) {
+        coordonnees.emplace_back(std::to_string(45 + i * 0.01), std::to_string(5 + (i % 3) * 0.01));
+    }
+    const TTraceEcrite trace(coordonnees);
+    const TGeometrie entiere(trace.points());
+    for (const auto& [pas, indices] :
+         {std::pair{std::size_t{4}, std::vector<std::size_t>{0, 4, 8, 9}},
+          std::pair{std::size_t{3}, std::vector<std::size_t>{0, 3, 6, 9}},
+          std::pair{std::size_t{1}, std::vector<std::size_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}}}) {
+        const std::optional<TGeometrie> esquisse = TGeometrie::construis(trace.points(), {}, pas);
+        ASSERT_TRUE(esquisse.has_value());
+        ASSERT_EQ(esquisse->taille(), indices.size()) << pas;
+        for (std::size_t j = 0; j < indices.size(); ++j) {
+            EXPECT_EQ(esquisse->plan(j), entiere.plan(indices[j])) << pas << " " << j;
+        }
+    }
+}
+
 // Many points along a line: the grid must give what a look at every point gives.
 TEST(Geometrie, TheGridFindsWhatAFullSearchFinds) {
     std::vector<std::pair<std::string, std::string>> coordonnees;
