@@ -494,8 +494,12 @@ void TVueTrace::peintMarqueur(QPainter& peintre, std::size_t index, const QColor
     peintre.drawEllipse(centre, 7, 7);
     const QFontMetrics mesures = fontMetrics();
     const QRectF cadre(0, 0, mesures.horizontalAdvance(etiquette) + 8, mesures.height() + 2);
-    const QPointF coin = aGauche ? centre + QPointF(-cadre.width() - 10, 4)
-                                 : centre + QPointF(10, -cadre.height() - 4);
+    // On its side of the marker, unless the view's edge would cut it.
+    QPointF coin = aGauche ? centre + QPointF(-cadre.width() - 10, 4)
+                           : centre + QPointF(10, -cadre.height() - 4);
+    if (coin.x() < 0 || coin.x() + cadre.width() > width()) {
+        coin.setX(aGauche ? centre.x() + 10 : centre.x() - cadre.width() - 10);
+    }
     peintre.setPen(Qt::NoPen);
     peintre.setBrush(QColor(255, 255, 255, 215));
     peintre.drawRoundedRect(cadre.translated(coin), 3, 3);
