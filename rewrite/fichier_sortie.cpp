@@ -39,14 +39,20 @@ TFichierSortie::TFichierSortie(std::string nom, mode_t droits) : nom_(std::move(
     if (dossier_ < 0) {
         echoue("cannot create");
     }
-    droits &= 0666;
-    fd_ = ::openat(dossier_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, droits);
-    if (fd_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
-        creeNomme(droits);
-    } else if (fd_ < 0) {
-        echoue("cannot create a temporary file for");
+    // The destructor does not run for a constructor that throws: the folder is closed here.
+    try {
+        droits &= 0666;
+        fd_ = ::openat(dossier_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, droits);
+        if (fd_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+            creeNomme(droits);
+        } else if (fd_ < 0) {
+            echoue("cannot create a temporary file for");
+        }
+        tampon_.reserve(tailleTampon);
+    } catch (...) {
+        ::close(dossier_);
+        throw;
     }
-    tampon_.reserve(tailleTampon);
 }
 
 void TFichierSortie::creeNomme(mode_t droits) {

@@ -134,12 +134,19 @@ TEST(ChangeOrigine, RefusesWhatCannotMakeTheFileAndLeavesNothingBehind) {
         {depart(entree, std::string(300, 'x'), 0),
          dans("trois-points_DEP_" + std::string(300, 'x') + ".gpx")},
     };
+    // Nor an open file: the descriptors are counted.
+    const auto descripteurs = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                             std::filesystem::directory_iterator());
+    };
+    const auto avant = descripteurs();
     for (const auto& [entrees, nomAttendu] : cas) {
         SCOPED_TRACE(nomAttendu);
         EXPECT_EQ(changeOrigine(entrees, listePoints, trace), messageEchecCreation(nomAttendu));
         EXPECT_EQ(listeDossier(dossier.chemin()),
                   "trois-points.gpx trois-points_DEP_1.gpx un-fichier");
     }
+    EXPECT_EQ(descripteurs(), avant);
     EXPECT_EQ(messageEchecCreation("x.gpx").texte, "Impossible de creer le fichierx.gpx");
 }
 
