@@ -51,6 +51,13 @@ private:
         QTest::mouseClick(form1_->Button3, Qt::LeftButton);
         QTRY_VERIFY(form1_->vueTrace->pret());
     }
+    // Until the server has had no request for a while: every tile asked for has come.
+    void attendCalme() {
+        for (qsizetype avant = -1; avant != serveur_->chemins.size();) {
+            avant = serveur_->chemins.size();
+            QTest::qWait(300);
+        }
+    }
     void fixeSource(const QString& modele) {
         QSettings(reglages_, QSettings::IniFormat).setValue(QStringLiteral("CARTE/source"), modele);
     }
@@ -75,7 +82,7 @@ private slots:
         QVERIFY(form1_->vueTrace->caseCarte()->isChecked());
         litTrace();
         QTRY_VERIFY(!serveur_->chemins.isEmpty());
-        QTest::qWait(300);
+        attendCalme();
         const QStringList demandes = serveur_->chemins;
         const int z = demandes.first().section(QLatin1Char('/'), 1, 1).toInt();
         QVERIFY(z >= 8 && z <= 12);
@@ -96,7 +103,7 @@ private slots:
 
         demarre();
         litTrace();
-        QTest::qWait(300);
+        attendCalme();
         QCOMPARE(serveur_->chemins, demandes);
         QVERIFY(boites_.boites.empty());
     }
@@ -116,7 +123,7 @@ private slots:
         demarre();
         litTrace();
         QTRY_VERIFY(serveur_->chemins.contains(corrompue));
-        QTest::qWait(300);
+        attendCalme();
         QCOMPARE(form1_->vueTrace->etatCarte(), QString());
         const int avant = serveur_->chemins.size();
         demarre();
