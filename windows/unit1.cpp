@@ -303,6 +303,10 @@ void TForm1::showEvent(QShowEvent* evenement) {
             taille = taille.boundedTo(ecran.size());
         }
         setMinimumSize(tailleExterieure - cadre);
+        // A launch request to show it maximised or minimised is left as it is.
+        if ((windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) != 0) {
+            return;
+        }
         resize(taille.expandedTo(tailleExterieure) - cadre);
         // The designed place, moved in just enough for the larger window to fit the screen.
         if (ecran.isValid()) {
