@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numbers>
 #include <thread>
 
 namespace {
@@ -16,43 +15,6 @@ std::optional<TLatLon> position(const TPoint& point) {
     }
     return TLatLon{*lat, *lon};
 }
-
-// A position with the sine and cosine of its latitude, for the projection and the haversine.
-struct TAngles {
-    explicit TAngles(TLatLon position)
-        : lat(position.lat * std::numbers::pi / 180), lon(position.lon * std::numbers::pi / 180),
-          sinus(std::sin(lat)), cosinus(std::cos(lat)) {}
-
-    // projette(), with the sine at hand: ln(tan φ + sec φ) = ln((1 + sin φ) / (1 - sin φ)) / 2.
-    [[nodiscard]] TPlan plan() const {
-        constexpr double sinusMax = 0.99627207622074998; // tanh(π): at latitudeMercatorMax
-        const double s = std::clamp(sinus, -sinusMax, sinusMax);
-        return {lon / (2 * std::numbers::pi) + 0.5,
-                0.5 - std::log((1 + s) / (1 - s)) / (4 * std::numbers::pi)};
-    }
-
-    // distanceOrthodromique(), with the cosines at hand. Between the points of a track, a few
-    // metres apart, the haversine's sines and arcsine are their angles (sin x = x - x³/6, a
-    // micrometre a kilometre): below a kilometre the great-circle distance comes from the
-    // angles alone, a million times over at the cost of a square root.
-    [[nodiscard]] double distance(const TAngles& autre) const {
-        const double dLat = autre.lat - lat;
-        const double dLon = autre.lon - lon;
-        const double proche = std::sqrt(dLat * dLat + cosinus * autre.cosinus * dLon * dLon);
-        if (proche * rayonTerre < 1000) {
-            return proche * rayonTerre;
-        }
-        const double sinusLat = std::sin((autre.lat - lat) / 2);
-        const double sinusLon = std::sin((autre.lon - lon) / 2);
-        const double h = sinusLat * sinusLat + cosinus * autre.cosinus * sinusLon * sinusLon;
-        return 2 * rayonTerre * std::asin(std::min(1.0, std::sqrt(h)));
-    }
-
-    double lat;
-    double lon;
-    double sinus;
-    double cosinus;
-};
 
 // Integer units, the plane shifted one world: a track that runs on past the antimeridian more
 // than once is held at the edge of what the units can hold.
@@ -160,16 +122,15 @@ void TGeometrie::relieTroncons(const std::vector<TTroncon>& troncons) {
             distance += precedent->distance(*troncon.premier);
         }
         const auto decalage = static_cast<std::int64_t>(mondes * unitesParMonde);
-        bool premier = true;
         for (std::size_t i = troncon.debut; i < troncon.fin; ++i) {
             if (positions_[i] == sansPosition) {
                 continue;
             }
-            if (!premier) {
-                distance += distances_[i];
-            }
-            premier = false;
+            // A part's first point holds a step of 0: the step into it is added above.
+            distance += distances_[i];
             distances_[i] = static_cast<float>(distance);
+            premier_ = premier_.value_or(i);
+            dernier_ = i;
             positions_[i].x = static_cast<std::uint32_t>(
                 std::clamp<std::int64_t>(positions_[i].x + decalage, 0, UINT32_MAX - 1));
             const TPlan place = plan(i);
@@ -211,13 +172,8 @@ std::optional<std::size_t> TGeometrie::plusProcheDe(TLatLon cible) const {
 }
 
 std::optional<double> TGeometrie::ecartBoucle() const {
-    const auto premier = std::find_if(positions_.begin(), positions_.end(),
-                                      [](TPointEntier p) { return p != sansPosition; });
-    if (premier == positions_.end()) {
+    if (!premier_) {
         return std::nullopt;
     }
-    const auto dernier = std::find_if(positions_.rbegin(), positions_.rend(),
-                                      [](TPointEntier p) { return p != sansPosition; });
-    return distanceOrthodromique(latLon(static_cast<std::size_t>(premier - positions_.begin())),
-                                 latLon(static_cast<std::size_t>(positions_.rend() - dernier - 1)));
+    return distanceOrthodromique(latLon(*premier_), latLon(*dernier_));
 }

@@ -43,6 +43,9 @@ public:
     [[nodiscard]] TLatLon latLon(std::size_t i) const { return deprojette(plan(i)); }
     // Metres along the track from the first positioned point; for a positioned point only.
     [[nodiscard]] double distanceDepuisDebut(std::size_t i) const { return distances_[i]; }
+    // The first and the last positioned points; none when no point has a position.
+    [[nodiscard]] std::optional<std::size_t> premierPositionne() const { return premier_; }
+    [[nodiscard]] std::optional<std::size_t> dernierPositionne() const { return dernier_; }
     // The smallest box of the plane that holds every positioned point.
     [[nodiscard]] TPlan coinMin() const { return coinMin_; }
     [[nodiscard]] TPlan coinMax() const { return coinMax_; }
@@ -66,6 +69,8 @@ private:
     std::vector<float, TAllocateurBrut<float>> distances_;
     TGrille grille_;
     std::size_t positionnes_ = 0;
+    std::optional<std::size_t> premier_;
+    std::optional<std::size_t> dernier_;
     TPlan coinMin_;
     TPlan coinMax_;
 };

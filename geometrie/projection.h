@@ -26,9 +26,27 @@ inline constexpr double latitudeMercatorMax = 85.051128779806589; // the plane i
 // or none when it is empty, not a number, or beyond `limite` in absolute value.
 [[nodiscard]] std::optional<double> litCoordonnee(std::string_view texte, double limite);
 
-// Latitudes beyond the plane's edge are taken at the edge.
-[[nodiscard]] TPlan projette(TLatLon position);
+// A position in radians with the sine and cosine of its latitude, which serve both the
+// projection and the distance: a million points' geometry computes them once a point.
+struct TAngles {
+    explicit TAngles(TLatLon position);
+
+    // Its place on the plane; latitudes beyond the plane's edge are taken at the edge.
+    [[nodiscard]] TPlan plan() const;
+    // The great-circle distance in metres to `autre`, on a sphere of radius rayonTerre.
+    [[nodiscard]] double distance(const TAngles& autre) const;
+
+    double lat;
+    double lon;
+    double sinus;
+    double cosinus;
+};
+
+[[nodiscard]] inline TPlan projette(TLatLon position) {
+    return TAngles(position).plan();
+}
 [[nodiscard]] TLatLon deprojette(TPlan plan);
 
-// The great-circle distance in metres, on a sphere of radius rayonTerre.
-[[nodiscard]] double distanceOrthodromique(TLatLon a, TLatLon b);
+[[nodiscard]] inline double distanceOrthodromique(TLatLon a, TLatLon b) {
+    return TAngles(a).distance(TAngles(b));
+}

@@ -33,28 +33,6 @@ std::size_t finSection(std::string_view texte, std::size_t debut) {
     return trouve == std::string_view::npos ? texte.size() : trouve + fin.size();
 }
 
-} // namespace
-
-std::size_t chercheHorsSections(std::string_view fragment, std::string_view motif,
-                                std::size_t depuis) {
-    for (std::size_t p = depuis;;) {
-        const std::size_t trouve = cherche(fragment, motif, p);
-        if (trouve == std::string_view::npos) {
-            return trouve;
-        }
-        // Sections are rare: one search for their "!" before the match settles most cases.
-        std::size_t exclamation = p;
-        while (exclamation < trouve && (fragment[exclamation] != '!' || exclamation == 0 ||
-                                        !ouvreSection(fragment, exclamation - 1))) {
-            ++exclamation;
-        }
-        if (exclamation >= trouve) {
-            return trouve;
-        }
-        p = finSection(fragment, exclamation - 1);
-    }
-}
-
 // The bytes at which a fragment may end or a section begin.
 constexpr std::array<char, 4> remarquables = {'>', '\n', '\r', '!'};
 
@@ -88,6 +66,28 @@ std::size_t prochainRemarquable(const char* octets, std::size_t p, std::size_t t
         }
     }
     return taille;
+}
+
+} // namespace
+
+std::size_t chercheHorsSections(std::string_view fragment, std::string_view motif,
+                                std::size_t depuis) {
+    for (std::size_t p = depuis;;) {
+        const std::size_t trouve = cherche(fragment, motif, p);
+        if (trouve == std::string_view::npos) {
+            return trouve;
+        }
+        // Sections are rare: one search for their "!" before the match settles most cases.
+        std::size_t exclamation = p;
+        while (exclamation < trouve && (fragment[exclamation] != '!' || exclamation == 0 ||
+                                        !ouvreSection(fragment, exclamation - 1))) {
+            ++exclamation;
+        }
+        if (exclamation >= trouve) {
+            return trouve;
+        }
+        p = finSection(fragment, exclamation - 1);
+    }
 }
 
 // Whether the fragment ends after the ">" at `chevron`: blanks, then on the same line a "<"

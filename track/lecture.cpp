@@ -139,6 +139,14 @@ bool caractereDeNom(char octet) {
            (octet >= '0' && octet <= '9') || octet == '_' || octet == '-' || octet == '.';
 }
 
+// Where the name that ends just before `fin` begins (a namespace prefix, say).
+std::size_t debutDuNom(std::string_view texte, std::size_t fin) {
+    while (fin > 0 && caractereDeNom(texte[fin - 1])) {
+        --fin;
+    }
+    return fin;
+}
+
 // Whether a tag's name that stops at `fin` ends there (and is not the start of a longer one).
 bool finDeNom(std::string_view texte, std::size_t fin) {
     return fin == texte.size() ||
@@ -165,10 +173,7 @@ std::optional<std::string> baliseQualifiee(std::string_view texte, std::string_v
     const std::string suffixe = joint({":", local});
     for (std::size_t p = texte.find(suffixe); p != std::string_view::npos;
          p = texte.find(suffixe, p + 1)) {
-        std::size_t debut = p;
-        while (debut > 0 && caractereDeNom(texte[debut - 1])) {
-            --debut;
-        }
+        const std::size_t debut = debutDuNom(texte, p);
         if (debut < p && debut > 0 && texte[debut - 1] == '<' &&
             finDeNom(texte, p + suffixe.size())) {
             return std::string(texte.substr(debut, p + suffixe.size() - debut));
@@ -186,10 +191,7 @@ bool contientBalise(std::string_view texte, std::string_view local) {
         }
         std::size_t debut = p;
         if (debut > 0 && texte[debut - 1] == ':') {
-            --debut;
-            while (debut > 0 && caractereDeNom(texte[debut - 1])) {
-                --debut;
-            }
+            debut = debutDuNom(texte, debut - 1);
         }
         if (debut > 0 && texte[debut - 1] == '/') {
             --debut;

@@ -1,6 +1,5 @@
 #include "track/memoire.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include <sys/mman.h>
@@ -31,22 +30,15 @@ void* prendsMemoire(std::size_t taille) {
 }
 
 void* agranditBloc(void* bloc, std::size_t ancienne, std::size_t nouvelle) {
-    nouvelle = arrondi(std::max(nouvelle, tailleBlocMin));
-    void* const agrandi =
-        bloc == nullptr
-            ? ::mmap(nullptr, nouvelle, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
-            : ::mremap(bloc, arrondi(std::max(ancienne, tailleBlocMin)), nouvelle, MREMAP_MAYMOVE);
+    if (bloc == nullptr) {
+        return prendsMemoire(nouvelle);
+    }
+    void* const agrandi = ::mremap(bloc, arrondi(ancienne), arrondi(nouvelle), MREMAP_MAYMOVE);
     if (agrandi == MAP_FAILED) {
         throw std::bad_alloc();
     }
-    ::madvise(agrandi, nouvelle, MADV_HUGEPAGE);
+    ::madvise(agrandi, arrondi(nouvelle), MADV_HUGEPAGE);
     return agrandi;
-}
-
-void libereBloc(void* bloc, std::size_t taille) noexcept {
-    if (bloc != nullptr) {
-        ::munmap(bloc, arrondi(std::max(taille, tailleBlocMin)));
-    }
 }
 
 void rendsMemoire(void* bloc, std::size_t taille) noexcept {

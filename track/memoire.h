@@ -12,11 +12,11 @@
 [[nodiscard]] void* prendsMemoire(std::size_t taille);
 void rendsMemoire(void* bloc, std::size_t taille) noexcept;
 
-// A block mapped from the system of at least 2 MiB, grown from `ancienne` to `nouvelle` bytes
-// (from nothing when `bloc` is null) by remapping it; throws std::bad_alloc.
+// From this size on, blocks are mapped from the system (and given back with rendsMemoire).
 inline constexpr std::size_t tailleBlocMin = std::size_t{2} << 20;
+// A mapped block grown from `ancienne` to `nouvelle` bytes (both at least tailleBlocMin) by
+// remapping it, or taken anew when `bloc` is null; throws std::bad_alloc.
 [[nodiscard]] void* agranditBloc(void* bloc, std::size_t ancienne, std::size_t nouvelle);
-void libereBloc(void* bloc, std::size_t taille) noexcept;
 
 // A growing array of plain values in such memory. It grows by asking the system to remap its
 // block: the values are never copied, and the old and the new block are never held at once,
@@ -32,7 +32,7 @@ public:
           taille_(std::exchange(autre.taille_, 0)), capacite_(std::exchange(autre.capacite_, 0)) {}
     TTableauGrand& operator=(TTableauGrand&& autre) noexcept {
         if (this != &autre) {
-            libereBloc(donnees_, capacite_ * sizeof(T));
+            rendsMemoire(donnees_, octets());
             donnees_ = std::exchange(autre.donnees_, nullptr);
             taille_ = std::exchange(autre.taille_, 0);
             capacite_ = std::exchange(autre.capacite_, 0);
@@ -41,14 +41,13 @@ public:
     }
     TTableauGrand(const TTableauGrand&) = delete;
     TTableauGrand& operator=(const TTableauGrand&) = delete;
-    ~TTableauGrand() { libereBloc(donnees_, capacite_ * sizeof(T)); }
+    ~TTableauGrand() { rendsMemoire(donnees_, octets()); }
 
     T& emplace_back() {
         if (taille_ == capacite_) {
-            const std::size_t capacite = capacite_ == 0 ? tailleBlocMin / sizeof(T) : capacite_ * 2;
-            donnees_ = static_cast<T*>(
-                agranditBloc(donnees_, capacite_ * sizeof(T), capacite * sizeof(T)));
-            capacite_ = capacite;
+            const std::size_t ancienne = octets();
+            capacite_ = capacite_ == 0 ? tailleBlocMin / sizeof(T) + 1 : capacite_ * 2;
+            donnees_ = static_cast<T*>(agranditBloc(donnees_, ancienne, octets()));
         }
         return *new (donnees_ + taille_++) T();
     }
@@ -68,6 +67,9 @@ public:
     }
 
 private:
+    // Never below tailleBlocMin once there is a block: it is always a mapped one.
+    [[nodiscard]] std::size_t octets() const { return capacite_ * sizeof(T); }
+
     T* donnees_ = nullptr;
     std::size_t taille_ = 0;
     std::size_t capacite_ = 0;

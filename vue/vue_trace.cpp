@@ -459,17 +459,11 @@ void TVueTrace::peintTrace(QPainter& peintre) const {
     }
     peintre.restore();
     // The first and last positioned points, swapped when the track is to be reversed.
-    std::optional<std::size_t> premier;
-    std::optional<std::size_t> dernier;
-    for (std::size_t i = 0; i < geometrie_->taille(); ++i) {
-        if (geometrie_->positionne(i)) {
-            premier = premier.value_or(i);
-            dernier = i;
-        }
-    }
+    const std::size_t premier = *geometrie_->premierPositionne();
+    const std::size_t dernier = *geometrie_->dernierPositionne();
     const bool inverse = mode_ == TMode::inversion;
-    const std::size_t depart = inverse ? *dernier : *premier;
-    const std::size_t arrivee = inverse ? *premier : *dernier;
+    const std::size_t depart = inverse ? dernier : premier;
+    const std::size_t arrivee = inverse ? premier : dernier;
     // A loop's two ends meet: one marker says both, rather than two hiding each other.
     const QPointF ecart = pixelDuPoint(depart) - pixelDuPoint(arrivee);
     if (ecart.manhattanLength() < 12) {
