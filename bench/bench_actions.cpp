@@ -19,9 +19,7 @@ bool gpsbabelPresent() {
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::int64_t points = argc > 1 ? std::atoll(argv[1]) : 1'000'000;
-    const std::filesystem::path dossier =
-        argc > 2 ? argv[2] : std::filesystem::temp_directory_path();
+    const auto [points, dossier] = lisParametres(argc, argv);
     constexpr int fois = 3;
     const std::string entree = (dossier / "vireloup-bench.gpx").string();
     genereTrace(entree, points, Disposition::unElementParLigne);

@@ -17,9 +17,7 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-    const std::int64_t points = argc > 1 ? std::atoll(argv[1]) : 1'000'000;
-    const std::filesystem::path dossier =
-        argc > 2 ? argv[2] : std::filesystem::temp_directory_path();
+    const auto [points, dossier] = lisParametres(argc, argv);
     TSansBoites sansBoites;
     TApplication application(argc, argv, sansBoites);
     const std::filesystem::path reglages = dossier / "vireloup-bench-fenetre.ini";

@@ -24,9 +24,7 @@ template <class Travail> double secondes(Travail travail) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::int64_t points = argc > 1 ? std::atoll(argv[1]) : 1'000'000;
-    const std::filesystem::path dossier =
-        argc > 2 ? argv[2] : std::filesystem::temp_directory_path();
+    const auto [points, dossier] = lisParametres(argc, argv);
     const std::string chemin = (dossier / "vireloup-bench-geometrie.gpx").string();
     genereTrace(chemin, points, Disposition::unElementParLigne);
     TSansSuivi recepteur;

@@ -32,9 +32,7 @@ void litOctets(const std::string& chemin, std::size_t taille, char* octets) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::int64_t points = argc > 1 ? std::atoll(argv[1]) : 1'000'000;
-    const std::filesystem::path dossier =
-        argc > 2 ? argv[2] : std::filesystem::temp_directory_path();
+    const auto [points, dossier] = lisParametres(argc, argv);
     constexpr int fois = 5;
     std::printf("%-22s %9s %11s %11s %11s %7s %7s %9s %9s\n", "layout", "size MiB", "bytes s",
                 "bytes hp s", "lireTrace s", "ratio", "ratio hp", "peak MiB", "peak/size");

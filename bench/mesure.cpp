@@ -75,3 +75,8 @@ long medianePointe(std::vector<TMesure> mesures) {
               [](const TMesure& a, const TMesure& b) { return a.pointeKio < b.pointeKio; });
     return mesures[mesures.size() / 2].pointeKio;
 }
+
+TParametres lisParametres(int argc, char** argv) {
+    return {argc > 1 ? std::atoll(argv[1]) : 1'000'000,
+            argc > 2 ? std::filesystem::path(argv[2]) : std::filesystem::temp_directory_path()};
+}

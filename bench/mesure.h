@@ -1,8 +1,18 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
+
+// What every benchmark takes: [points] [folder], a million points and the system's temporary
+// folder when not given.
+struct TParametres {
+    std::int64_t points;
+    std::filesystem::path dossier;
+};
+[[nodiscard]] TParametres lisParametres(int argc, char** argv);
 
 // One run of a piece of work in a child process of its own, so that its peak memory is its own.
 struct TMesure {
