@@ -1,5 +1,5 @@
 #include "cli/commandes.h"
-#include "geometrie/geometrie_trace.h"
+#include "geometrie/positions.h"
 #include "geometrie/texte_distance.h"
 #include "rewrite/actions.h"
 #include "track/lecture.h"
@@ -96,16 +96,15 @@ std::optional<std::size_t> pointChoisi(const TOptionsOrigine& options, const TPo
         return *options.numero - 1;
     }
     if (options.pres) {
-        const TGeometrie geometrie(points);
-        const std::optional<std::size_t> proche = geometrie.plusProcheDe(*options.pres);
+        const std::optional<TPointProche> proche = plusProcheDe(points, *options.pres);
         if (!proche) {
             console.erreur("Aucun point de la trace n'a de position");
             return std::nullopt;
         }
-        const double ecart = distanceOrthodromique(*options.pres, geometrie.latLon(*proche));
-        console.information("point " + std::to_string(*proche + 1) + " (" + points[*proche].nom() +
-                            "), à " + texteDistance(ecart));
-        return proche;
+        console.information("point " + std::to_string(proche->index + 1) + " (" +
+                            points[proche->index].nom() + "), à " +
+                            texteDistance(proche->distance));
+        return proche->index;
     }
     for (std::size_t index = 0; index < points.size(); ++index) {
         if (points[index].nom() == *options.nomPoint) {

@@ -1,20 +1,13 @@
 #include "geometrie/geometrie_trace.h"
 
+#include "geometrie/positions.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <thread>
 
 namespace {
-
-std::optional<TLatLon> position(const TPoint& point) {
-    const std::optional<double> lat = litCoordonnee(point.lat(), 90);
-    const std::optional<double> lon = litCoordonnee(point.lon(), 180);
-    if (!lat || !lon) {
-        return std::nullopt;
-    }
-    return TLatLon{*lat, *lon};
-}
 
 // Integer units, the plane shifted one world: a track that runs on past the antimeridian more
 // than once is held at the edge of what the units can hold.
@@ -46,7 +39,8 @@ void TGeometrie::construisTroncon(const TPoints& points, std::size_t pas, TTronc
         if (i % 65536 == 0 && arret.stop_requested()) {
             return;
         }
-        const std::optional<TLatLon> lue = position(points[std::min(i * pas, points.size() - 1)]);
+        const std::optional<TLatLon> lue =
+            positionPoint(points[std::min(i * pas, points.size() - 1)]);
         if (!lue) {
             positions_[i] = sansPosition;
             distances_[i] = std::numeric_limits<float>::quiet_NaN();
@@ -107,6 +101,7 @@ std::optional<TGeometrie> TGeometrie::construis(const TPoints& points, std::stop
 // Joins the parts: each is moved by whole worlds to go on from the one before, and the steps
 // between points are added up into distances from the first point.
 void TGeometrie::relieTroncons(const std::vector<TTroncon>& troncons) {
+    std::optional<TAngles> debut;
     std::optional<TAngles> precedent;
     double xPrecedent = 0;
     double distance = 0;
@@ -116,6 +111,7 @@ void TGeometrie::relieTroncons(const std::vector<TTroncon>& troncons) {
         if (!troncon.premier) {
             continue;
         }
+        debut = debut.value_or(*troncon.premier);
         double mondes = 0;
         if (precedent) {
             mondes = std::round(xPrecedent - troncon.xPremier);
@@ -143,6 +139,8 @@ void TGeometrie::relieTroncons(const std::vector<TTroncon>& troncons) {
     }
     if (positionnes_ == 0) {
         coinMin_ = coinMax_ = {};
+    } else {
+        ecartBoucle_ = debut->distance(*precedent);
     }
 }
 
@@ -153,27 +151,4 @@ TPlan TGeometrie::plan(std::size_t i) const {
 std::optional<std::size_t> TGeometrie::plusProche(TPlan place, double rayon) const {
     return grille_.plusProche(positions_, (place.x + 1) * unitesParMonde,
                               (place.y + 1) * unitesParMonde, rayon * unitesParMonde);
-}
-
-std::optional<std::size_t> TGeometrie::plusProcheDe(TLatLon cible) const {
-    std::optional<std::size_t> meilleur;
-    double meilleureDistance = std::numeric_limits<double>::infinity();
-    for (std::size_t i = 0; i < positions_.size(); ++i) {
-        if (!positionne(i)) {
-            continue;
-        }
-        const double distance = distanceOrthodromique(cible, latLon(i));
-        if (distance < meilleureDistance) {
-            meilleureDistance = distance;
-            meilleur = i;
-        }
-    }
-    return meilleur;
-}
-
-std::optional<double> TGeometrie::ecartBoucle() const {
-    if (!premier_) {
-        return std::nullopt;
-    }
-    return distanceOrthodromique(latLon(*premier_), latLon(*dernier_));
 }

@@ -14,9 +14,10 @@
 
 // The geometry of a track's points, built once from their coordinate texts: where each point
 // lies on the Web Mercator plane, how far along the track it is, and which point is nearest to
-// a place. A point whose coordinates are missing, not numbers or out of range has no position:
-// it keeps its index, is skipped when drawing and measuring, and is never picked. 16 bytes a
-// point: its place in integer units (8), its distance as a float (4), its entry in the grid (4).
+// a place of the plane. A point whose coordinates are missing, not numbers or out of range has no
+// position: it keeps its index, is skipped when drawing and measuring, and is never picked. 16
+// bytes a point: its place in integer units (8), its distance as a float (4), its entry in the grid
+// (4).
 class TGeometrie {
 public:
     TGeometrie() = default;
@@ -40,7 +41,6 @@ public:
     [[nodiscard]] std::span<const TPointEntier> positions() const { return positions_; }
     // The point's place on the plane; for a positioned point only.
     [[nodiscard]] TPlan plan(std::size_t i) const;
-    [[nodiscard]] TLatLon latLon(std::size_t i) const { return deprojette(plan(i)); }
     // Metres along the track from the first positioned point; for a positioned point only.
     [[nodiscard]] double distanceDepuisDebut(std::size_t i) const { return distances_[i]; }
     // The first and the last positioned points; none when no point has a position.
@@ -53,11 +53,11 @@ public:
     // The positioned point nearest to a place of the plane within `rayon` (in world widths);
     // the first in file order among equally near ones.
     [[nodiscard]] std::optional<std::size_t> plusProche(TPlan place, double rayon) const;
-    // The positioned point nearest to a latitude and longitude, by great-circle distance.
-    [[nodiscard]] std::optional<std::size_t> plusProcheDe(TLatLon cible) const;
-    // The great-circle distance between the first and the last positioned points: a loop's
-    // start and end nearly meet.
-    [[nodiscard]] std::optional<double> ecartBoucle() const;
+    // The great-circle distance between the first and the last positioned points, from their
+    // true positions (not the plane's, which holds the poles at its edge and a track that
+    // circles the world more than once at the edge of its units): a loop's start and end
+    // nearly meet.
+    [[nodiscard]] std::optional<double> ecartBoucle() const { return ecartBoucle_; }
 
 private:
     struct TTroncon;
@@ -71,6 +71,7 @@ private:
     std::size_t positionnes_ = 0;
     std::optional<std::size_t> premier_;
     std::optional<std::size_t> dernier_;
+    std::optional<double> ecartBoucle_;
     TPlan coinMin_;
     TPlan coinMax_;
 };

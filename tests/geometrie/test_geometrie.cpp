@@ -1,4 +1,5 @@
 #include "geometrie/geometrie_trace.h"
+#include "geometrie/positions.h"
 #include "geometrie/texte_distance.h"
 
 #include <gtest/gtest.h>
@@ -136,7 +137,7 @@ TEST(Geometrie, PointsWithoutPositionKeepTheirIndexAndAreSkipped) {
     EXPECT_NEAR(*geometrie.ecartBoucle(), 111195.08, 0.1);
     // A click on the missing points' places picks a positioned one.
     EXPECT_EQ(geometrie.plusProche(projette({0, 0.9}), 1), 5U);
-    EXPECT_EQ(geometrie.plusProcheDe({0, 0.4}), 0U);
+    EXPECT_EQ(plusProcheDe(trace.points(), {0, 0.4})->index, 0U);
 }
 
 TEST(Geometrie, NearestPointWithTiesRadiusOnePointAndOnePlace) {
@@ -145,12 +146,12 @@ TEST(Geometrie, NearestPointWithTiesRadiusOnePointAndOnePlace) {
     const TGeometrie geometrie(carre.points());
     // The start point comes before its twin at the end.
     EXPECT_EQ(geometrie.plusProche(projette({0, 0}), 1), 0U);
-    EXPECT_EQ(geometrie.plusProcheDe({0, 0}), 0U);
+    EXPECT_EQ(plusProcheDe(carre.points(), {0, 0})->index, 0U);
     // Halfway between two points: the first in file order wins.
     const TTraceEcrite allerRetour({{"0", "-1"}, {"0", "1"}, {"0", "-1"}});
     const TGeometrie egaux(allerRetour.points());
     EXPECT_EQ(egaux.plusProche({(egaux.plan(0).x + egaux.plan(1).x) / 2, egaux.plan(0).y}, 1), 0U);
-    EXPECT_EQ(egaux.plusProcheDe({0, 0}), 0U);
+    EXPECT_EQ(plusProcheDe(allerRetour.points(), {0, 0})->index, 0U);
     EXPECT_EQ(geometrie.plusProche(projette({0.0021, 0.0019}), 1), 2U);
     EXPECT_EQ(geometrie.plusProche(projette({0.0021, 0.0019}), 1e-9), std::nullopt);
     EXPECT_EQ(geometrie.plusProche(projette({-30, 100}), 1), 1U); // far outside: still found
@@ -170,7 +171,7 @@ TEST(Geometrie, NearestPointWithTiesRadiusOnePointAndOnePlace) {
     const TTraceEcrite poles({{"90", "0"}, {"-90", "45"}, {"45", "0"}});
     const TGeometrie bords(poles.points());
     for (std::size_t i = 0; i < 3; ++i) {
-        const TPlan attendu = projette({bords.latLon(i).lat, i == 1 ? 45.0 : 0.0});
+        const TPlan attendu = projette({deprojette(bords.plan(i)).lat, i == 1 ? 45.0 : 0.0});
         EXPECT_NEAR(bords.plan(i).y, attendu.y, 1e-8) << i;
     }
     EXPECT_NEAR(bords.plan(0).y, 0, 1e-8);
@@ -180,8 +181,52 @@ TEST(Geometrie, NearestPointWithTiesRadiusOnePointAndOnePlace) {
     const TTraceEcrite aucun({{"", ""}, {"x", "y"}});
     const TGeometrie vide(aucun.points());
     EXPECT_EQ(vide.plusProche({0.5, 0.5}, 1), std::nullopt);
-    EXPECT_EQ(vide.plusProcheDe({0, 0}), std::nullopt);
+    EXPECT_FALSE(plusProcheDe(aucun.points(), {0, 0}).has_value());
     EXPECT_EQ(vide.ecartBoucle(), std::nullopt);
+}
+
+// Beyond 85° the plane holds latitudes at its edge, and its units hold a track that circles the
+// world more than once at their edge: the nearest point to a place and the gap between a loop's
+// ends must come from the true positions.
+TEST(Geometrie, DistancesComeFromTruePositionsNotThePlane) {
+    std::vector<std::pair<std::string, std::string>> quatreTours;
+    for (int degres = 0; degres <= 4 * 360; degres += 10) {
+        const int lon = (degres + 180) % 360 - 180;
+        quatreTours.emplace_back("88", std::to_string(lon));
+    }
+    struct TCas {
+        const char* nom;
+        std::vector<std::pair<std::string, std::string>> coordonnees;
+        TLatLon cible;
+        std::size_t plusProche;
+        double distance;    // to the nearest point, metres
+        double ecartBoucle; // metres
+    };
+    const std::vector<TCas> cas = {
+        {"over the north pole", {{"86", "0"}, {"89", "180"}}, {89.99, 0}, 1, 112307.03, 555975.40},
+        {"over the south pole",
+         {{"-86", "0"}, {"-89", "180"}},
+         {-89.99, 0},
+         1,
+         112307.03,
+         555975.40},
+        {"a loop four times around the world near the pole", quatreTours, {88, 1}, 0, 3880.60, 0},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const TTraceEcrite trace(c.coordonnees);
+        const std::optional<TPointProche> proche = plusProcheDe(trace.points(), c.cible);
+        ASSERT_TRUE(proche.has_value());
+        EXPECT_EQ(proche->index, c.plusProche);
+        EXPECT_NEAR(proche->distance, c.distance, 0.01);
+        const TGeometrie geometrie(trace.points());
+        EXPECT_NEAR(*geometrie.ecartBoucle(), c.ecartBoucle, 0.01);
+    }
+    // Steps are measured on the sphere too: 144 steps of 10° along the parallel.
+    const TTraceEcrite tours(quatreTours);
+    const TGeometrie geometrie(tours.points());
+    EXPECT_NEAR(geometrie.distanceDepuisDebut(144), 144 * distanceOrthodromique({88, 0}, {88, 10}),
+                1);
 }
 
 TEST(Geometrie, ATrackAcrossTheAntimeridianStaysInOnePiece) {
@@ -191,7 +236,7 @@ TEST(Geometrie, ATrackAcrossTheAntimeridianStaysInOnePiece) {
     EXPECT_NEAR(geometrie.plan(2).x, 1 + 0.2 / 360, 1e-9);
     EXPECT_NEAR(geometrie.distanceDepuisDebut(2), 3 * 11119.51, 0.05);
     EXPECT_EQ(geometrie.plusProche({1 + 0.15 / 360, 0.5}, 1), 1U);
-    EXPECT_EQ(geometrie.plusProcheDe({0, -179.81}), 2U);
+    EXPECT_EQ(plusProcheDe(trace.points(), {0, -179.81})->index, 2U);
 }
 
 // A track long enough to be built in parts on several threads, crossing the antimeridian
