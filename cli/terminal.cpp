@@ -1,6 +1,6 @@
 #include "cli/terminal.h"
 
-#include "track/recherche.h"
+#include "track/caracteres.h"
 
 #include <cstdio>
 
@@ -8,18 +8,28 @@ std::string echappe(std::string_view texte, bool sautsDeLigne) {
     std::string sur;
     sur.reserve(texte.size());
     char echappement[16];
-    for (std::size_t p = 0; p < texte.size(); ++p) {
+    for (std::size_t p = 0; p < texte.size();) {
+        const std::optional<TCaractere> caractere = caractereAuDebut(texte.substr(p));
         const auto octet = static_cast<unsigned char>(texte[p]);
-        if (const unsigned code = directionAuDebut(texte.substr(p)); code != 0) {
-            std::snprintf(echappement, sizeof echappement, "\\u%04x", code);
-            sur += echappement;
-            p += 2;
-        } else if ((octet < 0x20 && !(sautsDeLigne && octet == '\n')) || octet == 0x7F) {
-            std::snprintf(echappement, sizeof echappement, "\\x%02x", octet);
+        const std::size_t taille = caractere ? caractere->taille : 1;
+        if (!caractere) {
+            // A byte that is not UTF-8: from 0x80 to 0x9F, a terminal that reads 8-bit text
+            // takes it for a C1 control.
+            if (octet <= 0x9F) {
+                std::snprintf(echappement, sizeof echappement, "\\x%02x", octet);
+                sur += echappement;
+            } else {
+                sur += texte[p];
+            }
+        } else if (caractereTrompeur(caractere->code) && !(sautsDeLigne && octet == '\n')) {
+            std::snprintf(echappement, sizeof echappement,
+                          caractere->code < 0x80 ? "\\x%02x" : "\\u%04x",
+                          static_cast<unsigned>(caractere->code));
             sur += echappement;
         } else {
-            sur += texte[p];
+            sur += texte.substr(p, taille);
         }
+        p += taille;
     }
     return sur;
 }

@@ -1,6 +1,6 @@
 #include "rewrite/nom_sortie.h"
 
-#include "track/recherche.h"
+#include "track/caracteres.h"
 
 std::size_t debutExtension(std::string_view nomFichier) {
     const std::size_t coupure = nomFichier.find_last_of(".\\:/");
@@ -12,11 +12,14 @@ bool libelleAccepte(std::string_view libelle) {
     if (libelle.find_first_of("\\/:") != std::string_view::npos) {
         return false;
     }
-    for (std::size_t p = 0; p < libelle.size(); ++p) {
-        const auto octet = static_cast<unsigned char>(libelle[p]);
-        if (octet < 0x20 || octet == 0x7F || directionAuDebut(libelle.substr(p)) != 0) {
+    // Bytes that are not UTF-8 stay as they are: a label may come from a file in another
+    // encoding, and a name of such bytes is still a name.
+    for (std::size_t p = 0; p < libelle.size();) {
+        const std::optional<TCaractere> caractere = caractereAuDebut(libelle.substr(p));
+        if (caractere && caractereTrompeur(caractere->code)) {
             return false;
         }
+        p += caractere ? caractere->taille : 1;
     }
     return true;
 }

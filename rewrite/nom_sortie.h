@@ -9,8 +9,8 @@
 
 // Whether a label may go into an output file name: no separator that would send the file
 // elsewhere ("\\", "/", ":"), no NUL that would cut the name short, and nothing that could
-// rewrite a terminal or disguise the name (control characters, DEL, Unicode direction
-// overrides and isolates).
+// rewrite a terminal or disguise the name (C0 and C1 control characters, DEL, the line and
+// paragraph separators, Unicode direction overrides and isolates).
 [[nodiscard]] bool libelleAccepte(std::string_view libelle);
 
 // The output name: the file name with `insertion` put before its extension.

@@ -23,18 +23,3 @@ std::size_t cherche(std::string_view texte, std::string_view motif, std::size_t 
     }
     return std::string_view::npos;
 }
-
-unsigned directionAuDebut(std::string_view texte) {
-    if (texte.size() < 3 || texte[0] != '\xE2') {
-        return 0;
-    }
-    const auto second = static_cast<unsigned char>(texte[1]);
-    const auto troisieme = static_cast<unsigned char>(texte[2]);
-    if (second == 0x80 && troisieme >= 0xAA && troisieme <= 0xAE) {
-        return 0x2000 + (troisieme - 0x80);
-    }
-    if (second == 0x81 && troisieme >= 0xA6 && troisieme <= 0xA9) {
-        return 0x2040 + (troisieme - 0x80);
-    }
-    return 0;
-}

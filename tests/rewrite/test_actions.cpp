@@ -94,6 +94,38 @@ TEST(NomSortie, PutsTheInsertionBeforeTheExtension) {
     EXPECT_EQ(nomSortie("", "_INV"), "_INV");
 }
 
+// The label rule at the edges of each refused range; bytes that are not UTF-8 are a name too.
+TEST(NomSortie, LabelsThatCouldRewriteATerminalOrDisguiseTheNameAreRefused) {
+    using namespace std::string_literals;
+    const std::vector<std::pair<std::string, bool>> cas = {
+        {"Col du Lautaret", true},
+        {"été € 🚲", true},        // bytes 0x82 and 0x9A inside characters
+        {"\xE9t\xE9 \x9B", true}, // Latin-1, a stray byte
+        {"a\x1f", false},
+        {"a\x7f", false},
+        {"\u0080", false},
+        {"a\u009Bb", false},
+        {"\u009F", false},
+        {"\u00A0", true},
+        {"\u2027", true},
+        {"a\u2028", false},
+        {"a\u2029", false},
+        {"\u202A", false},
+        {"\u202E", false},
+        {"\u202F", true},
+        {"\u2065", true},
+        {"\u2066", false},
+        {"\u2069", false},
+        {"\u206A", true},
+        {"a\0b"s, false},
+        {"\xE2\x1B", false}, // a control right after a cut sequence
+        {"a/b", false},
+    };
+    for (const auto& [libelle, accepte] : cas) {
+        EXPECT_EQ(libelleAccepte(libelle), accepte) << testing::PrintToString(libelle);
+    }
+}
+
 TEST(Actions, NothingReadGivesTheNothingReadMessageAndNoFile) {
     const TDossierTemporaire dossier;
     const std::string nom = (dossier.chemin() / "tour.gpx").string();
@@ -126,6 +158,8 @@ TEST(ChangeOrigine, RefusesWhatCannotMakeTheFileAndLeavesNothingBehind) {
         {depart(entree, "a\x7f", 0), dans("trois-points_DEP_a\x7f.gpx")},
         {depart(entree, "fpg.\u202Eexe", 0), dans("trois-points_DEP_fpg.\u202Eexe.gpx")},
         {depart(entree, "\u2066x", 0), dans("trois-points_DEP_\u2066x.gpx")},
+        {depart(entree, "\u009B2J", 0), dans("trois-points_DEP_\u009B2J.gpx")},
+        {depart(entree, "a\u2028b", 0), dans("trois-points_DEP_a\u2028b.gpx")},
         {depart(entree, "typed", -1), dans("trois-points_DEP_typed.gpx")},
         {depart(entree, "3", 3), dans("trois-points_DEP_3.gpx")},
         {depart(dans("absent/tour.gpx"), "3", 2), dans("absent/tour_DEP_3.gpx")},

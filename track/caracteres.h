@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+// A character of UTF-8 text: its code point and how many bytes it takes.
+struct TCaractere {
+    char32_t code;
+    std::size_t taille;
+};
+
+// The UTF-8 character that `texte` begins with; none when its first bytes are not one (a stray
+// or missing continuation byte, an overlong form, a surrogate, a code past U+10FFFF).
+[[nodiscard]] std::optional<TCaractere> caractereAuDebut(std::string_view texte);
+
+// Whether a character can act on a terminal or disguise the text around it: the C0 and C1
+// controls (U+009B opens a terminal's control sequence), DEL, the line and paragraph
+// separators, the Unicode direction overrides and isolates.
+[[nodiscard]] bool caractereTrompeur(char32_t code);
