@@ -10,11 +10,14 @@
 
 #include <QMimeData>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 #include <QUrl>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -157,10 +160,10 @@ private slots:
         } else if (champ.isEmpty()) {
             QCOMPARE(QString::fromStdString(litFichier(reglages_.toStdString())), contenu);
         } else {
-            // Written back in the file's own form, the other entries kept.
-            QVERIFY(QString::fromStdString(litFichier(reglages_.toStdString())) != contenu);
-            QCOMPARE(QSettings(reglages_, QSettings::IniFormat).value("AUTRE/cle", "1").toString(),
-                     QStringLiteral("1"));
+            // Written back: its own line alone changes.
+            QCOMPARE(QString::fromStdString(litFichier(reglages_.toStdString())),
+                     QString(contenu).replace(QRegularExpression("dernier.*\n"),
+                                              "dernier=" + champ + "\n"));
         }
         QVERIFY(form1_->acceptDrops());
         QVERIFY(form1_->pnChgOrg->isVisibleTo(form1_.get()));
@@ -211,10 +214,123 @@ private slots:
         QCOMPARE(form1_->Edit1->text(), QStringLiteral("/traces/tour.gpx"));
         QCOMPARE(boites_.boites.size(), 1U);
         QCOMPARE(boites_.boites[0].texte, echecEcriture());
+        QCOMPARE(stocke(reglages_), QStringLiteral("/traces/tour.gpx")); // not cut short
         QVERIFY(form1_->acceptDrops());
         QVERIFY(form1_->pnChgOrg->isVisibleTo(form1_.get()));
         depose(form1_.get(), {"/traces/autre.gpx"});
         QCOMPARE(form1_->Edit1->text(), QStringLiteral("/traces/autre.gpx"));
+    }
+
+    // A write changes its entry's line alone and keeps every other line as it was.
+    void anEntryIsWrittenOnItsOwnLine_data() {
+        QTest::addColumn<QByteArray>("avant");
+        QTest::addColumn<QByteArray>("apres");
+        QTest::newRow("no file") << QByteArray() << QByteArray("[FICHIER]\ndernier=/v.gpx\n");
+        QTest::newRow("another section, no last line end")
+            << QByteArray("[A]\nx=1") << QByteArray("[A]\nx=1\n\n[FICHIER]\ndernier=/v.gpx\n");
+        QTest::newRow("the section without the entry")
+            << QByteArray("[FICHIER]\nautre=1\n\n[B]\n")
+            << QByteArray("[FICHIER]\nautre=1\ndernier=/v.gpx\n\n[B]\n");
+        QTest::newRow("an empty section")
+            << QByteArray("[FICHIER]\n[B]\n") << QByteArray("[FICHIER]\ndernier=/v.gpx\n[B]\n");
+        QTest::newRow("line ends CR LF") << QByteArray("[FICHIER]\r\ndernier=/a.gpx\r\n")
+                                         << QByteArray("[FICHIER]\r\ndernier=/v.gpx\r\n");
+        QTest::newRow("a comment and a longer key are not the entry")
+            << QByteArray("[FICHIER]\n;dernier=/c.gpx\ndernier2=/d.gpx\n")
+            << QByteArray("[FICHIER]\n;dernier=/c.gpx\ndernier2=/d.gpx\ndernier=/v.gpx\n");
+        QTest::newRow("the first of two entries")
+            << QByteArray("[FICHIER]\ndernier=/a.gpx\ndernier=/b.gpx\n")
+            << QByteArray("[FICHIER]\ndernier=/v.gpx\ndernier=/b.gpx\n");
+        QTest::newRow("a section written twice")
+            << QByteArray("[FICHIER]\nx=1\n[B]\n[FICHIER]\n  dernier = /a.gpx \n")
+            << QByteArray("[FICHIER]\nx=1\n[B]\n[FICHIER]\ndernier=/v.gpx\n");
+        QTest::newRow("lines that are no ini")
+            << QByteArray("no ini\n[FICHIER\n\x01\xff\n[FICHIER]\n=x\ndernier=/a.gpx\n")
+            << QByteArray("no ini\n[FICHIER\n\x01\xff\n[FICHIER]\n=x\ndernier=/v.gpx\n");
+    }
+
+    void anEntryIsWrittenOnItsOwnLine() {
+        QFETCH(QByteArray, avant);
+        QFETCH(QByteArray, apres);
+        if (!avant.isNull()) {
+            ecritFichier(reglages_.toStdString(), avant.toStdString());
+        }
+        ecritDernierFichier(reglages_, QStringLiteral("/v.gpx"));
+        QCOMPARE(QByteArray::fromStdString(litFichier(reglages_.toStdString())), apres);
+        QCOMPARE(lisDernierFichier(reglages_, {}), QStringLiteral("/v.gpx"));
+    }
+
+    // Any name comes back as it was written, from a file written here or by Qt's settings
+    // class (the form of the files that earlier versions wrote), and the latter reads ours.
+    void namesComeBackAsWritten_data() {
+        QTest::addColumn<QString>("nom");
+        QTest::newRow("accents") << QStringLiteral("/traces/première.gpx");
+        QTest::newRow("comma, semicolon, equals") << QStringLiteral("/t/a,b;c=d.gpx");
+        QTest::newRow("backslashes") << QStringLiteral(R"(C:\Traces\tour.gpx)");
+        QTest::newRow("blanks at the ends") << QStringLiteral(" tour.gpx ");
+        QTest::newRow("at sign") << QStringLiteral("@tour.gpx");
+        QTest::newRow("quotes") << QStringLiteral("/t/\"a\".gpx");
+        QTest::newRow("controls and digits after them") << QStringLiteral("a\tb\x01"
+                                                                          "9c\nd");
+        QTest::newRow("beyond 16 bits") << QStringLiteral("/t/\U0001F6B2.gpx");
+    }
+
+    void namesComeBackAsWritten() {
+        QFETCH(QString, nom);
+        ecritDernierFichier(reglages_, nom);
+        QCOMPARE(lisDernierFichier(reglages_, {}), nom);
+        QCOMPARE(stocke(reglages_), nom);
+        QFile::remove(reglages_);
+        QSettings(reglages_, QSettings::IniFormat).setValue(QStringLiteral("FICHIER/dernier"), nom);
+        QCOMPARE(lisDernierFichier(reglages_, {}), nom);
+    }
+
+    // A tile URL written by hand with ";" and "," in it, bare or in quotes, survives reading
+    // and the writes of other entries.
+    void aSourceWithSemicolonsAndCommas_data() {
+        QTest::addColumn<QByteArray>("ligne");
+        QTest::newRow("bare") << QByteArray("source=https://t.example/{z}/{x}/{y}.png?s=a,b;v=2");
+        QTest::newRow("quoted") << QByteArray(
+            "source = \"https://t.example/{z}/{x}/{y}.png?s=a,b;v=2\"");
+    }
+
+    void aSourceWithSemicolonsAndCommas() {
+        QFETCH(QByteArray, ligne);
+        const QString source = QStringLiteral("https://t.example/{z}/{x}/{y}.png?s=a,b;v=2");
+        ecritFichier(reglages_.toStdString(), ("[CARTE]\n" + ligne + "\n").toStdString());
+        QCOMPARE(lisSourceCarte(reglages_), source);
+        ecritCarteActive(reglages_, false);
+        ecritDernierFichier(reglages_, QStringLiteral("/t.gpx"));
+        QCOMPARE(lisSourceCarte(reglages_), source);
+        QVERIFY(!lisCarteActive(reglages_));
+        QVERIFY(QByteArray::fromStdString(litFichier(reglages_.toStdString())).contains(ligne));
+    }
+
+    // Only a real failure to write says so: a file holding lines that are no ini is read and
+    // written without a word.
+    void linesThatAreNoIniGiveNoBox() {
+        const std::string contenu = "<html>\n[FICHIER]\ndernier=/traces/tour.gpx\n}}}\n";
+        ecritFichier(reglages_.toStdString(), contenu);
+        demarre();
+        QTest::keyClick(form1_->Edit1, 'x');
+        QVERIFY(boites_.boites.empty());
+        QCOMPARE(stocke(reglages_), QStringLiteral("/traces/tour.gpxx"));
+        QCOMPARE(litFichier(reglages_.toStdString()),
+                 "<html>\n[FICHIER]\ndernier=/traces/tour.gpxx\n}}}\n");
+    }
+
+    // A FIFO where the settings file should be is no settings file: the window starts with
+    // the defaults, and writing into it is a failure that leaves it in place.
+    void aFifoIsNoSettingsFile() {
+        QVERIFY(::mkfifo(QFile::encodeName(reglages_).constData(), 0600) == 0);
+        demarre();
+        QVERIFY(form1_->Edit1->text().isEmpty());
+        QVERIFY(boites_.boites.empty());
+        QVERIFY(lisCarteActive(reglages_));
+        QTest::keyClick(form1_->Edit1, 'a');
+        QCOMPARE(boites_.boites.size(), 1U);
+        QCOMPARE(boites_.boites[0].texte, echecEcriture());
+        QVERIFY(std::filesystem::is_fifo(reglages_.toStdString()));
     }
 
     void droppedFiles_data() {
