@@ -1,20 +1,11 @@
 #pragma once
 
+#include "carte/tuile.h"
+
 #include <QString>
 #include <QUrl>
 
 #include <optional>
-
-// One tile of the standard XYZ scheme: at zoom z the world is 2^z tiles across, x from the
-// west, y from the north.
-struct TTuile {
-    int z = 0;
-    int x = 0;
-    int y = 0;
-
-    friend bool operator==(const TTuile&, const TTuile&) = default;
-    friend auto operator<=>(const TTuile&, const TTuile&) = default;
-};
 
 // Where tiles come from: a URL template with {z}, {x} and {y} (http or https).
 class TSourceTuiles {

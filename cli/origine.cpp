@@ -3,6 +3,7 @@
 #include "geometrie/texte_distance.h"
 #include "rewrite/actions.h"
 #include "track/lecture.h"
+#include "track/nombre.h"
 
 #include <charconv>
 #include <optional>
@@ -35,8 +36,8 @@ std::optional<TLatLon> position(std::string_view texte) {
     if (virgule == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::optional<double> lat = litCoordonnee(texte.substr(0, virgule), 90);
-    const std::optional<double> lon = litCoordonnee(texte.substr(virgule + 1), 180);
+    const std::optional<double> lat = litNombre(texte.substr(0, virgule), 90);
+    const std::optional<double> lon = litNombre(texte.substr(virgule + 1), 180);
     if (!lat || !lon) {
         return std::nullopt;
     }

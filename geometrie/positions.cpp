@@ -1,8 +1,10 @@
 #include "geometrie/positions.h"
 
+#include "track/nombre.h"
+
 std::optional<TLatLon> positionPoint(const TPoint& point) {
-    const std::optional<double> lat = litCoordonnee(point.lat(), 90);
-    const std::optional<double> lon = litCoordonnee(point.lon(), 180);
+    const std::optional<double> lat = litNombre(point.lat(), 90);
+    const std::optional<double> lon = litNombre(point.lon(), 180);
     if (!lat || !lon) {
         return std::nullopt;
     }

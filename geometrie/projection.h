@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
-
 // A latitude and a longitude in degrees.
 struct TLatLon {
     double lat = 0;
@@ -21,10 +18,6 @@ struct TPlan {
 
 inline constexpr double rayonTerre = 6'371'008.8; // metres, the mean radius of the Earth
 inline constexpr double latitudeMercatorMax = 85.051128779806589; // the plane is a square
-
-// The number written in a coordinate attribute (blanks around it and a leading "+" allowed),
-// or none when it is empty, not a number, or beyond `limite` in absolute value.
-[[nodiscard]] std::optional<double> litCoordonnee(std::string_view texte, double limite);
 
 // A position in radians with the sine and cosine of its latitude, which serve both the
 // projection and the distance: a million points' geometry computes them once a point.

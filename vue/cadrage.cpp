@@ -1,6 +1,8 @@
 #include "vue/cadrage.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 TCadrage::TCadrage(TPlan centre, double echelle, QSizeF taille)
     : centre_(centre), echelle_(std::clamp(echelle, echelleMin, echelleMax)), taille_(taille) {}
@@ -40,4 +42,10 @@ void TCadrage::zoome(QPointF autour, double facteur) {
 
 void TCadrage::deplace(QPointF decalage) {
     centre_ = {centre_.x - decalage.x() / echelle_, centre_.y - decalage.y() / echelle_};
+}
+
+// Web Mercator stretches by 1 / cos(latitude).
+double TCadrage::metresParPixel() const {
+    const double latitude = deprojette(centre_).lat * std::numbers::pi / 180;
+    return 2 * std::numbers::pi * rayonTerre * std::cos(latitude) / echelle_;
 }

@@ -21,6 +21,8 @@ public:
     [[nodiscard]] double echelle() const { return echelle_; }
     [[nodiscard]] TPlan centre() const { return centre_; }
     [[nodiscard]] QSizeF taille() const { return taille_; }
+    // Metres a pixel at the latitude of the view's centre.
+    [[nodiscard]] double metresParPixel() const;
 
     // Zooms by `facteur`, the place under `autour` staying under it.
     void zoome(QPointF autour, double facteur);

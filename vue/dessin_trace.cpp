@@ -1,19 +1,28 @@
 #include "vue/dessin_trace.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
-QPolygonF ligneDecimee(const TGeometrie& geometrie, const TCadrage& cadrage,
-                       const QRectF& visible) {
+namespace {
+
+constexpr double epaisseurLigne = 2.5;
+constexpr qsizetype sommetsParMorceau = 128;
+// An arrow's tip lies this far ahead of its place, its base this far behind and this wide on
+// each side.
+constexpr double avantFleche = 6;
+constexpr double arriereFleche = 4;
+constexpr double demiLargeurFleche = 5;
+
+} // namespace
+
+QPolygonF ligneDecimee(const TGeometrie& geometrie, const TCadrage& cadrage, const QRectF& garde) {
     // Pixels straight from the integer units: a multiplication and an addition a coordinate.
     const double facteur = cadrage.echelle() / TGeometrie::unitesParMonde;
     const QPointF origine = cadrage.pixel({-1, -1}); // where unit 0 falls
-    // Wider than the view by more than a click's reach, so that no line left out could be
-    // picked from inside it.
-    const QRectF large = visible.adjusted(-16, -16, 16, 16);
-    const auto dehors = [&large](QPointF p) {
-        return p.x() < large.left() || p.x() > large.right() || p.y() < large.top() ||
-               p.y() > large.bottom();
+    const auto dehors = [&garde](QPointF p) {
+        return p.x() < garde.left() || p.x() > garde.right() || p.y() < garde.top() ||
+               p.y() > garde.bottom();
     };
     // The pixel a point falls in; far beyond the view all points fall in its edge's pixels,
     // which is enough to leave them out.
@@ -45,7 +54,7 @@ QPolygonF ligneDecimee(const TGeometrie& geometrie, const TCadrage& cadrage,
         // The straight line from the last point kept cannot enter the view: this point can
         // wait, unless the track comes back into view after it.
         if (dehors(ici) && dehors(dernier) &&
-            !QRectF(dernier, ici).normalized().intersects(large)) {
+            !QRectF(dernier, ici).normalized().intersects(garde)) {
             enAttente = ici;
             continue;
         }
@@ -60,33 +69,6 @@ QPolygonF ligneDecimee(const TGeometrie& geometrie, const TCadrage& cadrage,
         ligne << *enAttente;
     }
     return ligne;
-}
-
-std::optional<QPointF> piedSurLigne(const QPolygonF& ligne, QPointF pixel, double rayon) {
-    std::optional<QPointF> pied;
-    double meilleur = rayon * rayon;
-    const auto essaie = [&](QPointF candidat) {
-        const QPointF ecart = candidat - pixel;
-        const double carre = QPointF::dotProduct(ecart, ecart);
-        if (carre <= meilleur) {
-            meilleur = carre;
-            pied = candidat;
-        }
-    };
-    if (ligne.size() == 1) {
-        essaie(ligne.front());
-    }
-    for (qsizetype i = 1; i < ligne.size(); ++i) {
-        const QPointF a = ligne[i - 1];
-        const QPointF segment = ligne[i] - a;
-        const double longueur = QPointF::dotProduct(segment, segment);
-        const double t =
-            longueur == 0
-                ? 0
-                : std::clamp(QPointF::dotProduct(pixel - a, segment) / longueur, 0.0, 1.0);
-        essaie(a + segment * t);
-    }
-    return pied;
 }
 
 std::vector<TFleche> fleches(const QPolygonF& ligne, double pas) {
@@ -108,4 +90,30 @@ std::vector<TFleche> fleches(const QPolygonF& ligne, double pas) {
         avant -= longueur - parcouru;
     }
     return resultat;
+}
+
+void peintLigne(QPainter& peintre, const QPolygonF& ligne, const std::vector<TFleche>& fleches,
+                const QRectF& visible, const QColor& couleur) {
+    peintre.setPen(QPen(couleur, epaisseurLigne, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    for (qsizetype debut = 0; debut + 1 < ligne.size(); debut += sommetsParMorceau) {
+        peintre.drawPolyline(
+            ligne.constData() + debut,
+            static_cast<int>(std::min(sommetsParMorceau + 1, ligne.size() - debut)));
+    }
+    peintre.setPen(Qt::NoPen);
+    peintre.setBrush(couleur);
+    // How far an arrow reaches from its place.
+    const double portee = std::max(avantFleche, std::hypot(arriereFleche, demiLargeurFleche));
+    const QRectF large = visible.adjusted(-portee, -portee, portee, portee);
+    for (const TFleche& fleche : fleches) {
+        if (!large.contains(fleche.place)) {
+            continue;
+        }
+        const QPointF normale(-fleche.direction.y(), fleche.direction.x());
+        const std::array<QPointF, 3> pointe = {
+            fleche.place + fleche.direction * avantFleche,
+            fleche.place - fleche.direction * arriereFleche + normale * demiLargeurFleche,
+            fleche.place - fleche.direction * arriereFleche - normale * demiLargeurFleche};
+        peintre.drawPolygon(pointe.data(), static_cast<int>(pointe.size()));
+    }
 }

@@ -3,6 +3,7 @@
 #include "geometrie/geometrie_trace.h"
 #include "vue/cadrage.h"
 
+#include <QPainter>
 #include <QPolygonF>
 #include <QRectF>
 
@@ -11,14 +12,10 @@
 
 // The positioned points of the track in pixels, in file order, as few as the drawing needs: a
 // point is kept when it falls in another pixel than the last one kept, and a run of points
-// outside `visible` is reduced to its ends when nothing of it can cross the view. A million
-// points then cost a few thousand vertices.
+// outside `garde` is reduced to its ends when no straight line between them can cross it. A
+// million points then cost a few thousand vertices.
 [[nodiscard]] QPolygonF ligneDecimee(const TGeometrie& geometrie, const TCadrage& cadrage,
-                                     const QRectF& visible);
-
-// The place of the line nearest to `pixel`, if the line passes within `rayon` pixels of it.
-[[nodiscard]] std::optional<QPointF> piedSurLigne(const QPolygonF& ligne, QPointF pixel,
-                                                  double rayon);
+                                     const QRectF& garde);
 
 // An arrow along the line: its place and the direction of travel (a unit vector).
 struct TFleche {
@@ -28,3 +25,9 @@ struct TFleche {
 
 // Arrows every `pas` pixels along the line, the first half a step from its start.
 [[nodiscard]] std::vector<TFleche> fleches(const QPolygonF& ligne, double pas);
+
+// The line and its arrows, in short pieces: a wide line is filled as one shape, and a track
+// that crosses itself a thousand times makes that shape costly to fill. Arrows outside
+// `visible` are left out.
+void peintLigne(QPainter& peintre, const QPolygonF& ligne, const std::vector<TFleche>& fleches,
+                const QRectF& visible, const QColor& couleur);

@@ -1,7 +1,7 @@
 #include "vue/textes_vue.h"
 
 #include "geometrie/texte_distance.h"
-#include "track/texte_xml.h"
+#include "track/valeurs_point.h"
 
 #include <cmath>
 #include <optional>
@@ -10,22 +10,6 @@
 namespace {
 
 const QString separateur = QStringLiteral(" — ");
-
-// The text of the first element `nom` that a line holds whole ("<ele>230</ele>").
-std::optional<std::string> element(const TPoint& point, std::string_view ouvrant,
-                                   std::string_view fermant) {
-    for (const std::string_view ligne : point.lignes()) {
-        const std::size_t debut = chercheHorsSections(ligne, ouvrant);
-        if (debut == std::string_view::npos) {
-            continue;
-        }
-        const std::size_t fin = chercheHorsSections(ligne, fermant, debut + ouvrant.size());
-        if (fin != std::string_view::npos) {
-            return decodeTexte(ligne.substr(debut + ouvrant.size(), fin - debut - ouvrant.size()));
-        }
-    }
-    return std::nullopt;
-}
 
 QString texte(const std::string& octets) {
     return QString::fromUtf8(octets).trimmed();
@@ -53,14 +37,14 @@ QString texteInfoPoint(const TPoint& point, std::size_t index, const TGeometrie&
         info += separateur +
                 QString::fromStdString(texteDistance(geometrie.distanceDepuisDebut(index)));
     }
-    if (const auto altitude = element(point, "<ele>", "</ele>")) {
+    if (const std::optional<std::string> ecrite = texteAltitude(point)) {
         // In whole metres when it is a number: GPS elevations carry no centimetres.
-        const std::optional<double> metres = litCoordonnee(*altitude, 1e7);
+        const std::optional<double> metres = altitude(point);
         info += separateur + QStringLiteral("altitude ") +
-                (metres ? QString::number(std::lround(*metres)) : texte(*altitude)) +
+                (metres ? QString::number(std::lround(*metres)) : texte(*ecrite)) +
                 QStringLiteral(" m");
     }
-    if (const auto heure = element(point, "<time>", "</time>")) {
+    if (const std::optional<std::string> heure = texteHeure(point)) {
         info += separateur + texte(*heure);
     }
     return info;

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "carte/tuiles.h"
-#include "geometrie/geometrie_trace.h"
+#include "carte/fournisseur_tuiles.h"
 #include "vue/cadrage.h"
+#include "vue/construction_geometrie.h"
 #include "vue/dessin_trace.h"
+#include "vue/surimpressions.h"
 #include "vue/textes_vue.h"
 
 #include <QCheckBox>
@@ -12,15 +13,15 @@
 
 #include <memory>
 #include <optional>
-#include <thread>
 #include <vector>
 
 // The track drawn on the Web Mercator plane, fitted to the view: the start and end markers,
 // arrows for the direction of travel, a scale bar, the chosen starting point, and above it a
 // line on whether the track is a loop. A click near the line picks the nearest point; the
 // wheel zooms, dragging pans, a double click fits the whole track again; Left, Right, Page Up
-// and Page Down move the chosen point. The geometry of a new track is built in the background,
-// so that a read never waits for it.
+// and Page Down move the chosen point. The widget keeps the events, the transform and the
+// composition: the geometry is built in the background (TConstructionGeometrie), the map
+// decides its tiles (tuilesVisibles), and what is drawn over the track is drawn by functions.
 class TVueTrace : public QWidget {
     Q_OBJECT
 
@@ -28,17 +29,15 @@ public:
     enum class TMode { origine, inversion };
 
     explicit TVueTrace(QWidget* parent);
-    ~TVueTrace() override;
-    TVueTrace(const TVueTrace&) = delete;
-    TVueTrace& operator=(const TVueTrace&) = delete;
 
-    // A track just read: the view shows it once its geometry is built. The points must live
-    // until the next call; suspend() must come before anything replaces them.
-    void montre(const TListePoints& points);
+    // A track just read: the view shows it once its geometry is built, with `noteSegments`
+    // above it. The points must live until the next call; suspend() must come before anything
+    // replaces them.
+    void montre(const TListePoints& points, const QString& noteSegments);
     // Before a read that may replace the points: the background build stops.
-    void suspend();
+    void suspend() { construction_.arrete(); }
     // After a read that failed: the track shown stays, and its build goes on if it stopped.
-    void reprend();
+    void reprend() { construction_.reprend(); }
     // The chosen starting point, -1 for none.
     void choisit(int index);
     void fixeMode(TMode mode);
@@ -59,9 +58,6 @@ public:
     // Why the map does not show, or nothing.
     [[nodiscard]] QString etatCarte() const { return fond_ == nullptr ? QString() : fond_->etat(); }
 
-    // Pixels from the line within which a click picks a point.
-    static constexpr double rayonClic = 12;
-
 signals:
     // The user picked the point `index` with the mouse or the keyboard.
     void pointChoisi(int index);
@@ -80,30 +76,26 @@ protected:
     void leaveEvent(QEvent* evenement) override;
 
 private:
-    void lanceConstruction();
-    void recoit(std::shared_ptr<const TGeometrie> geometrie, unsigned generation, bool esquisse);
+    void recoit(std::shared_ptr<const TGeometrie> geometrie, bool esquisse);
     void ajuste();
     void survole(QPointF pixel);
-    [[nodiscard]] std::optional<std::size_t> pointPres(QPointF pixel);
+    [[nodiscard]] std::optional<std::size_t> pointPres(QPointF pixel) const;
     [[nodiscard]] int hauteurBandeau() const;
-    void metAJourDessin();
+    void metAJourDessin() const;
     // How far the view has been panned since the line was cut, in pixels.
     [[nodiscard]] QPointF decalageDessin() const;
+    [[nodiscard]] bool carteMontree() const;
     void peintMessage(QPainter& peintre, const QString& message) const;
-    void peintTrace(QPainter& peintre) const;
-    void peintMarqueur(QPainter& peintre, std::size_t index, const QColor& couleur,
-                       const QString& etiquette, bool aGauche) const;
-    void peintEchelle(QPainter& peintre) const;
-    void peintBandeaux(QPainter& peintre) const;
-    // Draws the tiles under the track, finer ones asked for when the view has moved; returns
+    // Draws the tiles under the track, and asks for them when the view has moved; returns
     // whether any tile showed.
-    bool peintTuiles(QPainter& peintre);
-    void peintAttribution(QPainter& peintre) const;
+    bool peintCarte(QPainter& peintre);
+    void peintTrace(QPainter& peintre) const;
+    [[nodiscard]] TMarqueurs marqueurs() const;
+    [[nodiscard]] QString texteBas() const;
 
     const TListePoints* points_ = nullptr;
     std::shared_ptr<const TGeometrie> geometrie_;
-    bool esquisse_ = false;   // geometrie_ is a sketch: no pick, no chosen point yet
-    unsigned generation_ = 0; // of the build whose result is awaited
+    bool esquisse_ = false; // geometrie_ is a sketch: no pick, no chosen point yet
     TCadrage cadrage_;
     bool ajustee_ = true; // the whole track is fitted, not zoomed or moved by the user
     int choisi_ = -1;
@@ -116,15 +108,15 @@ private:
     QCheckBox* caseCarte_;
     std::optional<TCadrage> cadrageDemande_; // the view when tiles were last asked for
 
-    // The drawing for cadrageDessin_, kept while the view neither pans nor zooms.
-    std::optional<TCadrage> cadrageDessin_;
-    QPolygonF ligne_;
-    std::vector<TFleche> fleches_;
+    // The drawing for cadrageDessin_, kept while the view neither pans nor zooms; made when
+    // first needed, by a paint or a pick.
+    mutable std::optional<TCadrage> cadrageDessin_;
+    mutable QPolygonF ligne_;
+    mutable std::vector<TFleche> fleches_;
 
     std::optional<QPointF> appui_; // where the left button went down, until it goes up
     QPointF dernierePosition_;
     bool glisse_ = false;
 
-    // Last, so that it stops before anything it uses goes.
-    std::jthread construction_;
+    TConstructionGeometrie construction_;
 };

@@ -1,6 +1,7 @@
 #include "windows/unit1.h"
 
 #include "rewrite/actions.h"
+#include "rewrite/messages.h"
 #include "track/lecture.h"
 #include "windows/attente_chargement.h"
 #include "windows/depot.h"
@@ -235,7 +236,7 @@ void TForm1::Button3Click() {
     try {
         const std::int32_t nombre = lireTrace(chemin, suivi);
         // First, so that the view's geometry is built while the rest of the window follows.
-        vueTrace->montre(*listePoints);
+        vueTrace->montre(*listePoints, QString::fromStdString(noteSegments(listePoints->segments)));
         services_.chargement.afficheNombreFinal(nombre);
         nbPoints->setText(QString::number(nombre) + QStringLiteral(" points"));
         nbPoints->adjustSize();

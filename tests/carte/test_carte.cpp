@@ -117,6 +117,7 @@ private slots:
         QVERIFY(boites_.boites.empty());
     }
 
+    // The line says why a tile is missing; after a restart the tile is asked for again.
     void aCorruptTileIsNeitherShownNorKept() {
         const QString corrompue = cheminTuile(10, 45.2, 5.8);
         serveur_->corrompues << corrompue;
@@ -124,7 +125,8 @@ private slots:
         litTrace();
         QTRY_VERIFY(serveur_->chemins.contains(corrompue));
         attendCalme();
-        QCOMPARE(form1_->vueTrace->etatCarte(), QString());
+        QCOMPARE(form1_->vueTrace->etatCarte(),
+                 QStringLiteral("Carte indisponible : le serveur envoie des tuiles illisibles"));
         const int avant = serveur_->chemins.size();
         demarre();
         litTrace();

@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -71,55 +69,6 @@ TEST(TexteDistance, MetresBelowAKilometreThenKilometresWithADecimalComma) {
     for (const auto& [metres, texte] : cas) {
         EXPECT_EQ(texteDistance(metres), texte) << metres;
     }
-}
-
-TEST(Projection, ReadsCoordinatesAndRefusesWhatIsNoPosition) {
-    const std::vector<std::pair<std::string, std::optional<double>>> cas = {
-        {"45.1234567", 45.1234567},
-        {"-0.5", -0.5},
-        {"+6.10", 6.10},
-        {" 7 ", 7.0},
-        {"90", 90.0},
-        {"-90", -90.0},
-        {"90.0001", std::nullopt},
-        {"", std::nullopt},
-        {"abc", std::nullopt},
-        {"4,5", std::nullopt},
-        {"1e", std::nullopt},
-        {"nan", std::nullopt},
-        {"inf", std::nullopt},
-        {"+-1", std::nullopt},
-        {"45.1x", std::nullopt},
-    };
-    for (const auto& [texte, valeur] : cas) {
-        EXPECT_EQ(litCoordonnee(texte, 90), valeur) << texte;
-    }
-    EXPECT_EQ(litCoordonnee("-180", 180), -180.0);
-    EXPECT_EQ(litCoordonnee("45.12345678901234567", 90), 45.123456789012346);
-    EXPECT_EQ(litCoordonnee("45.", 90), 45.0);
-    EXPECT_EQ(litCoordonnee("-", 90), std::nullopt);
-    EXPECT_EQ(litCoordonnee("4.5.1", 90), std::nullopt);
-    // Short decimals are read on a path of their own: it must round as from_chars does.
-    std::mt19937_64 hasard(7);
-    for (int essai = 0; essai < 100'000; ++essai) {
-        const int decimales = static_cast<int>(hasard() % 13);
-        const auto entier = static_cast<long long>(hasard() % 90'000'000'000'000ULL);
-        std::string texte = std::to_string(entier);
-        texte = std::string(std::max<int>(0, decimales + 1 - static_cast<int>(texte.size())), '0') +
-                texte;
-        if (decimales > 0) {
-            texte.insert(texte.size() - static_cast<std::size_t>(decimales), ".");
-        }
-        if (essai % 2 == 1) {
-            texte.insert(0, "-");
-        }
-        double attendu = 0;
-        std::from_chars(texte.data(), texte.data() + texte.size(), attendu);
-        const std::optional<double> lu = litCoordonnee(texte, 1e300);
-        ASSERT_TRUE(lu.has_value()) << texte;
-        ASSERT_EQ(*lu, attendu) << texte;
-    }
-    EXPECT_EQ(litCoordonnee("180.5", 180), std::nullopt);
 }
 
 TEST(Geometrie, PointsWithoutPositionKeepTheirIndexAndAreSkipped) {

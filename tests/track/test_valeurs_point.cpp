@@ -1,0 +1,102 @@
+// Numbers and values read from a point's inner lines.
+#include "tests/support/fichiers.h"
+#include "track/lecture.h"
+#include "track/nombre.h"
+#include "track/valeurs_point.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(LitNombre, ReadsCoordinatesAndRefusesWhatIsNoPosition) {
+    const std::vector<std::pair<std::string, std::optional<double>>> cas = {
+        {"45.1234567", 45.1234567},
+        {"-0.5", -0.5},
+        {"+6.10", 6.10},
+        {" 7 ", 7.0},
+        {"90", 90.0},
+        {"-90", -90.0},
+        {"90.0001", std::nullopt},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"4,5", std::nullopt},
+        {"1e", std::nullopt},
+        {"nan", std::nullopt},
+        {"inf", std::nullopt},
+        {"+-1", std::nullopt},
+        {"45.1x", std::nullopt},
+    };
+    for (const auto& [texte, valeur] : cas) {
+        EXPECT_EQ(litNombre(texte, 90), valeur) << texte;
+    }
+    EXPECT_EQ(litNombre("-180", 180), -180.0);
+    EXPECT_EQ(litNombre("45.12345678901234567", 90), 45.123456789012346);
+    EXPECT_EQ(litNombre("45.", 90), 45.0);
+    EXPECT_EQ(litNombre("-", 90), std::nullopt);
+    EXPECT_EQ(litNombre("4.5.1", 90), std::nullopt);
+    // Short decimals are read on a path of their own: it must round as from_chars does.
+    std::mt19937_64 hasard(7);
+    for (int essai = 0; essai < 100'000; ++essai) {
+        const int decimales = static_cast<int>(hasard() % 13);
+        const auto entier = static_cast<long long>(hasard() % 90'000'000'000'000ULL);
+        std::string texte = std::to_string(entier);
+        texte = std::string(std::max<int>(0, decimales + 1 - static_cast<int>(texte.size())), '0') +
+                texte;
+        if (decimales > 0) {
+            texte.insert(texte.size() - static_cast<std::size_t>(decimales), ".");
+        }
+        if (essai % 2 == 1) {
+            texte.insert(0, "-");
+        }
+        double attendu = 0;
+        std::from_chars(texte.data(), texte.data() + texte.size(), attendu);
+        const std::optional<double> lu = litNombre(texte, 1e300);
+        ASSERT_TRUE(lu.has_value()) << texte;
+        ASSERT_EQ(*lu, attendu) << texte;
+    }
+    EXPECT_EQ(litNombre("180.5", 180), std::nullopt);
+}
+
+struct CasValeurs {
+    std::string interieur; // a point's inner lines
+    std::optional<std::string> altitudeEcrite;
+    std::optional<double> altitude;
+    std::optional<std::string> heure;
+};
+
+TEST(ValeursPoint, TheFirstElevationAndTimeOfAPointAsAnXmlReaderGivesThem) {
+    const std::vector<CasValeurs> cas = {
+        {"<ele>230.4</ele>\n<time>2024-05-01T08:00:00Z</time>", "230.4", 230.4,
+         "2024-05-01T08:00:00Z"},
+        {"", std::nullopt, std::nullopt, std::nullopt},
+        {"<ele> +12 </ele>\n<ele>99</ele>", " +12 ", 12.0, std::nullopt},
+        {"<ele>haut</ele>", "haut", std::nullopt, std::nullopt},
+        {"<ele>1e300</ele>", "1e300", std::nullopt, std::nullopt},
+        {"<ele><![CDATA[ 5 ]]></ele>", " 5 ", 5.0, std::nullopt},
+        {"<ele>&#x31;0</ele>", "10", 10.0, std::nullopt},
+        {"<!-- <ele>7</ele> -->\n<ele>8</ele>", "8", 8.0, std::nullopt},
+        {"<ele>\n3\n</ele>", std::nullopt, std::nullopt, std::nullopt}, // not on one line
+        {"<time>&lt;t&gt;</time>", std::nullopt, std::nullopt, "<t>"},
+    };
+    for (const auto& [interieur, altitudeEcrite, metres, heure] : cas) {
+        SCOPED_TRACE(interieur);
+        const TDossierTemporaire dossier;
+        TSansSuivi sansSuivi;
+        const TDocument document = lisDocument(
+            dossier.ecrit("t.gpx", "<trkpt lat=\"1\" lon=\"2\">\n" + interieur + "\n</trkpt>\n"),
+            sansSuivi);
+        ASSERT_EQ(document.points.points.size(), 1U);
+        const TPoint& point = document.points.points[0];
+        EXPECT_EQ(texteAltitude(point), altitudeEcrite);
+        EXPECT_EQ(altitude(point), metres);
+        EXPECT_EQ(texteHeure(point), heure);
+    }
+}
+
+} // namespace

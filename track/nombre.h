@@ -1,0 +1,8 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+// The number written in an attribute or an element (blanks around it and a leading "+"
+// allowed), or none when it is empty, not a number, or beyond `limite` in absolute value.
+[[nodiscard]] std::optional<double> litNombre(std::string_view texte, double limite);

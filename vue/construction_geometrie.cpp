@@ -1,0 +1,64 @@
+#include "vue/construction_geometrie.h"
+
+void TConstructionGeometrie::construis(const TPoints& points) {
+    arrete();
+    points_ = &points;
+    entiere_ = false;
+    const unsigned generation = generation_;
+    fil_ = std::jthread([this, &points, generation](const std::stop_token& arret) {
+        const auto envoie = [this, generation](TGeometrie&& geometrie, bool esquisse) {
+            auto partagee = std::make_shared<const TGeometrie>(std::move(geometrie));
+            QMetaObject::invokeMethod(
+                this,
+                [this, partagee, generation, esquisse] { recoit(partagee, generation, esquisse); },
+                Qt::QueuedConnection);
+        };
+        try {
+            const std::size_t pas = points.size() / pointsEsquisse;
+            if (pas > 1) {
+                std::optional<TGeometrie> esquisse = TGeometrie::construis(points, arret, pas);
+                if (!esquisse) {
+                    return;
+                }
+                envoie(std::move(*esquisse), true);
+            }
+            if (std::optional<TGeometrie> geometrie = TGeometrie::construis(points, arret)) {
+                envoie(std::move(*geometrie), false);
+            }
+        } catch (...) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, echec = std::current_exception(), generation] {
+                    if (generation == generation_) {
+                        emit echouee(echec);
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+    });
+}
+
+// A result already sent and not yet received is dropped too: its points may be replaced
+// before it would arrive.
+void TConstructionGeometrie::arrete() {
+    fil_.request_stop();
+    if (fil_.joinable()) {
+        fil_.join();
+    }
+    ++generation_;
+}
+
+void TConstructionGeometrie::reprend() {
+    if (points_ != nullptr && !entiere_) {
+        construis(*points_);
+    }
+}
+
+void TConstructionGeometrie::recoit(std::shared_ptr<const TGeometrie> geometrie,
+                                    unsigned generation, bool esquisse) {
+    if (generation != generation_) {
+        return; // the build of points replaced since
+    }
+    entiere_ = !esquisse;
+    emit construite(std::move(geometrie), esquisse);
+}
