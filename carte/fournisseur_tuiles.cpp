@@ -129,31 +129,22 @@ void TFournisseurTuiles::lanceSuivantes() {
         const TTuile tuile = attente_.front();
         attente_.erase(attente_.begin());
         if (manquante(tuile)) {
-            lance(tuile);
+            lance(tuile, source_->url(tuile), 0);
         }
     }
 }
 
-void TFournisseurTuiles::lance(TTuile tuile) {
-    QNetworkRequest requete(source_->url(tuile));
+void TFournisseurTuiles::lance(TTuile tuile, const QUrl& url, int redirections) {
+    QNetworkRequest requete(url);
     requete.setHeader(QNetworkRequest::UserAgentHeader, agent);
     // Cookies neither sent nor kept.
     requete.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     requete.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     requete.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
-    // Each redirect is checked below: a template's scheme is never traded for another (file:).
     requete.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::UserVerifiedRedirectPolicy);
-    requete.setMaximumRedirectsAllowed(politique_.redirectionsMax);
+                         QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply* reponse = reseau_.get(requete);
-    enCours_[tuile] = {.reponse = reponse};
-    connect(reponse, &QNetworkReply::redirected, this, [this, reponse, tuile](const QUrl& vers) {
-        if (vers.scheme() == source_->url(tuile).scheme()) {
-            emit reponse->redirectAllowed();
-        } else if (enCours_.contains(tuile) && enCours_[tuile].reponse == reponse) {
-            abandonne(tuile, texteRedirectionRefusee(vers));
-        }
-    });
+    enCours_[tuile] = {.reponse = reponse, .redirections = redirections};
     connect(reponse, &QNetworkReply::downloadProgress, this,
             [this, reponse, tuile](qint64 recus, qint64 total) {
                 if (enCours_.contains(tuile) && enCours_[tuile].reponse == reponse) {
@@ -169,6 +160,17 @@ void TFournisseurTuiles::lance(TTuile tuile) {
     veille->start(politique_.silence);
     connect(reponse, &QNetworkReply::finished, this,
             [this, reponse, tuile] { termine(reponse, tuile); });
+}
+
+// Redirects are followed here, one request at a time, so that each is counted and checked.
+void TFournisseurTuiles::redirige(TTuile tuile, const QUrl& vers, int faites) {
+    if (faites >= politique_.redirectionsMax) {
+        echoue(tuile, texteRedirections);
+    } else if (vers.scheme() != source_->url(tuile).scheme()) {
+        echoue(tuile, texteRedirectionRefusee(vers));
+    } else {
+        lance(tuile, vers, faites + 1);
+    }
 }
 
 void TFournisseurTuiles::abandonne(TTuile tuile, const QString& raison) {
@@ -201,6 +203,7 @@ void TFournisseurTuiles::termine(QNetworkReply* reponse, TTuile tuile) {
         return; // a request of a source since replaced
     }
     const QString abandon = transfert->second.abandon;
+    const int redirections = transfert->second.redirections;
     enCours_.erase(transfert);
     prevoitLancement();
     const QNetworkReply::NetworkError erreur = reponse->error();
@@ -211,12 +214,15 @@ void TFournisseurTuiles::termine(QNetworkReply* reponse, TTuile tuile) {
     if (erreur == QNetworkReply::OperationCanceledError) {
         return; // no longer wanted
     }
+    const QUrl vers = reponse->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    if (!vers.isEmpty()) {
+        redirige(tuile, reponse->url().resolved(vers), redirections);
+        return;
+    }
     if (erreur != QNetworkReply::NoError) {
         const int statut = reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (statut > 0) {
             echoue(tuile, texteRefus(statut));
-        } else if (erreur == QNetworkReply::TooManyRedirectsError) {
-            echoue(tuile, texteRedirections);
         } else {
             // Offline, the other tiles would fail alike: they wait until the view moves.
             attente_.clear();
@@ -232,7 +238,7 @@ void TFournisseurTuiles::termine(QNetworkReply* reponse, TTuile tuile) {
     const quint64 numero = ++numeroDecodage_;
     decodages_[numero] = {
         .tuile = tuile,
-        .url = source_->url(tuile),
+        .url = reponse->url(),
         .duCache = reponse->attribute(QNetworkRequest::SourceIsFromCacheAttribute).toBool()};
     decodeur_.decode(numero, octets);
 }

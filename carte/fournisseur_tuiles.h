@@ -78,6 +78,7 @@ private:
         QNetworkReply* reponse = nullptr;
         qint64 recus = 0;
         qint64 recusAuControle = 0;
+        int redirections = 0;
         QString abandon = {};
     };
     // A tile's bytes on the decoding thread.
@@ -89,7 +90,8 @@ private:
 
     void prevoitLancement();
     void lanceSuivantes();
-    void lance(TTuile tuile);
+    void lance(TTuile tuile, const QUrl& url, int redirections);
+    void redirige(TTuile tuile, const QUrl& vers, int faites);
     void abandonne(TTuile tuile, const QString& raison);
     void progresse(TTuile tuile, qint64 recus, qint64 total);
     void controle(TTuile tuile);

@@ -10,6 +10,7 @@
 
 #include <QSettings>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <cmath>
 #include <memory>
@@ -108,6 +109,46 @@ private slots:
         QVERIFY(boites_.boites.empty());
     }
 
+    // Zoomed out until the world is narrower than the view, it repeats across it: each tile
+    // is asked for once all the same, and never more than two at once.
+    void aWorldNarrowerThanTheViewAsksForEachTileOnce_data() {
+        QTest::addColumn<int>("crans");
+        QTest::addColumn<QStringList>("tuiles");
+        QTest::newRow("zoom 0") << 0 << QStringList{"/0/0/0.png"};
+        QTest::newRow("zoom 1") << 2
+                                << QStringList{"/1/0/0.png", "/1/1/0.png", "/1/0/1.png",
+                                               "/1/1/1.png"};
+    }
+
+    void aWorldNarrowerThanTheViewAsksForEachTileOnce() {
+        QFETCH(int, crans);
+        QFETCH(QStringList, tuiles);
+        demarre();
+        form1_->resize(1400, 700);
+        litTrace();
+        attendCalme();
+        TVueTrace* vue = form1_->vueTrace;
+        const QPointF centre(vue->width() / 2.0, vue->height() / 2.0);
+        for (const int angle : {-120 * 60, 120 * crans}) {
+            QWheelEvent roue(centre, vue->mapToGlobal(centre), {}, QPoint(0, angle), Qt::NoButton,
+                             Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(vue, &roue);
+            vue->repaint();
+        }
+        attendCalme();
+        const int z = crans == 0 ? 0 : 1;
+        QStringList demandees;
+        for (const QString& demande : serveur_->chemins) {
+            if (demande.section(QLatin1Char('/'), 1, 1).toInt() == z) {
+                demandees << demande;
+            }
+        }
+        demandees.sort();
+        tuiles.sort();
+        QCOMPARE(demandees, tuiles);
+        QVERIFY(serveur_->ouvertesMax <= 2);
+    }
+
     void offlineTheViewSaysSoWithoutABox() {
         serveur_->close(); // nothing listens on its port any more
         demarre();
@@ -120,7 +161,7 @@ private slots:
     // The line says why a tile is missing; after a restart the tile is asked for again.
     void aCorruptTileIsNeitherShownNorKept() {
         const QString corrompue = cheminTuile(10, 45.2, 5.8);
-        serveur_->corrompues << corrompue;
+        serveur_->conduites[corrompue] = TServeurTuiles::TConduite::corrompue;
         demarre();
         litTrace();
         QTRY_VERIFY(serveur_->chemins.contains(corrompue));
@@ -144,8 +185,11 @@ private slots:
         demarre();
         QVERIFY(!form1_->vueTrace->caseCarte()->isChecked());
         litTrace();
+        // Turned on again, the map asks: the quiet before was the switch's doing.
         QTest::qWait(200);
         QVERIFY(serveur_->chemins.isEmpty());
+        form1_->vueTrace->caseCarte()->setChecked(true);
+        QTRY_VERIFY(!serveur_->chemins.isEmpty());
 
         fixeSource(QStringLiteral("ftp://tuiles/{z}/{x}.png"));
         QSettings(reglages_, QSettings::IniFormat).setValue(QStringLiteral("CARTE/active"), 1);
