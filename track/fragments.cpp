@@ -90,6 +90,18 @@ std::size_t chercheHorsSections(std::string_view fragment, std::string_view moti
     }
 }
 
+std::size_t chercheDansLeTexte(std::string_view texte, std::string_view motif, std::size_t depuis) {
+    for (std::size_t p = depuis;;) {
+        const std::size_t trouve = texte.find(motif, p);
+        const std::size_t balise = texte.find("<!", p);
+        if (trouve == std::string_view::npos || balise == std::string_view::npos ||
+            trouve < balise) {
+            return trouve;
+        }
+        p = ouvreSection(texte, balise) ? finSection(texte, balise) : balise + 2;
+    }
+}
+
 // Whether the fragment ends after the ">" at `chevron`: blanks, then on the same line a "<"
 // that does not open a CDATA section.
 bool TCurseurFragments::coupeApres(std::size_t chevron) const {

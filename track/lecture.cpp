@@ -163,16 +163,17 @@ std::string joint(std::initializer_list<std::string_view> morceaux) {
     return texte;
 }
 
-// The points' element as the file writes it: the local name alone when "<trkpt" (say) stands
-// anywhere, or else with the prefix of the first prefixed tag ("<gpx:trkpt"); none when the
-// file has neither.
+// The points' element as the file writes it: the local name alone when a tag "<trkpt" (say)
+// stands outside comments and CDATA sections, or else with the prefix of the first such
+// prefixed tag ("<gpx:trkpt"); none when the file has neither. A point commented out must not
+// decide the name of the points that are read.
 std::optional<std::string> baliseQualifiee(std::string_view texte, std::string_view local) {
-    if (texte.find(joint({"<", local})) != std::string_view::npos) {
+    if (chercheDansLeTexte(texte, joint({"<", local})) != std::string_view::npos) {
         return std::string(local);
     }
     const std::string suffixe = joint({":", local});
-    for (std::size_t p = texte.find(suffixe); p != std::string_view::npos;
-         p = texte.find(suffixe, p + 1)) {
+    for (std::size_t p = chercheDansLeTexte(texte, suffixe); p != std::string_view::npos;
+         p = chercheDansLeTexte(texte, suffixe, p + 1)) {
         const std::size_t debut = debutDuNom(texte, p);
         if (debut < p && debut > 0 && texte[debut - 1] == '<' &&
             finDeNom(texte, p + suffixe.size())) {

@@ -141,6 +141,10 @@ TEST(LireTrace, FollowsTheInputRuleAndTheFragmentRules) {
         {"prefixed points",
          "<g:trk><g:trkpt lat=\"1\" lon=\"2\"><g:ele>3</g:ele></g:trkpt></g:trk>",
          "entete[<g:trk>]\npt 1 2 1[<g:ele>3</g:ele>]\npied[</g:trk>]"},
+        {"prefixed points beside a point in a comment or a CDATA section",
+         "<!-- <trkpt lat=\"9\" lon=\"9\"/> --><g:trkpt lat=\"1\" lon=\"2\"/>\n"
+         "<desc><![CDATA[<trkpt]]></desc><g:trkpt lat=\"3\" lon=\"4\"/>",
+         "entete[<!-- <trkpt lat=\"9\" lon=\"9\"/> -->]\npt 1 2 1[]\npt 3 4 2[]\npied[]"},
         {"route points when there is no track point",
          "<!-- <trkpt> --><rte><rtept lat=\"1\" lon=\"2\"><name>A</name></rtept></rte>",
          "entete[<!-- <trkpt> -->|<rte>]\npt 1 2 A[<name>A</name>]\npied[</rte>]"},
