@@ -1,7 +1,11 @@
 #include "windows/application.h"
 
+#include "windows/icone.h"
+
 TApplication::TApplication(int& argc, char** argv, TBoites& boites)
-    : QApplication(argc, argv), boites_(boites) {}
+    : QApplication(argc, argv), boites_(boites) {
+    setWindowIcon(iconeVireloup());
+}
 
 bool TApplication::notify(QObject* destinataire, QEvent* evenement) {
     try {

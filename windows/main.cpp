@@ -1,7 +1,6 @@
 #include "windows/application.h"
 #include "windows/attente_chargement.h"
 #include "windows/dialogue_ouverture.h"
-#include "windows/icone.h"
 #include "windows/reglages.h"
 #include "windows/unit1.h"
 
@@ -47,7 +46,6 @@ int main(int argc, char** argv) {
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(&traduction);
     }
-    QApplication::setWindowIcon(iconeVireloup());
     TDialogueOuvertureQt dialogue;
     const QString reglages =
         emplacementReglages(QCoreApplication::applicationFilePath(),

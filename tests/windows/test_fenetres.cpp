@@ -149,6 +149,20 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form1_->Edit1);
     }
 
+    // The icon is drawn from a resource of a static library, which exists only once
+    // registered: without that, the image is empty.
+    void theWindowHasTheProgramsIcon() {
+        const QImage image = form1_->windowIcon().pixmap(32).toImage();
+        QCOMPARE(image.size(), QSize(32, 32));
+        bool visible = false;
+        for (int y = 0; y < image.height() && !visible; ++y) {
+            for (int x = 0; x < image.width() && !visible; ++x) {
+                visible = qAlpha(image.pixel(x, y)) != 0;
+            }
+        }
+        QVERIFY(visible);
+    }
+
     void aSuccessfulReadFillsTheCountAndTheChooser() {
         lit(copie("trois-points.gpx", "tour.gpx"));
         QVERIFY(boites_.boites.empty());
