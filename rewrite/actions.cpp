@@ -70,21 +70,32 @@ void ecritEnteteFiltree(TFichierSortie& fichier, const TListeFragments& entete,
 
 } // namespace
 
-TMessage changeOrigine(const TEntreesChgOrg& entrees, const std::optional<TListePoints>& points,
-                       const std::optional<TTrace>& autour) {
-    const std::string nom = nomSortie(entrees.nomFichier, "_DEP_" + entrees.libelle);
-    if (entrees.libelle.empty() || aucunPoint(points)) {
+std::optional<TMessage> refusChangeOrigine(const TEntreesChgOrg& entrees,
+                                           const std::optional<TListePoints>& points,
+                                           const std::optional<TTrace>& autour) {
+    if (entrees.libelle.empty() || aucunPoint(points) || !autour) {
         return messageRienLu();
     }
-    if (!libelleAccepte(entrees.libelle)) {
-        return messageEchecCreation(nom);
+    const std::string nom = nomSortie(entrees.nomFichier, "_DEP_" + entrees.libelle);
+    if (const std::optional<char32_t> caractere = caractereRefuse(entrees.libelle)) {
+        return messageEchecCreation(nom, causeCaractereRefuse(*caractere));
     }
+    if (entrees.indexChoisi < 0 ||
+        static_cast<std::size_t>(entrees.indexChoisi) >= points->points.size()) {
+        return messageEchecCreation(nom, causeHorsListe());
+    }
+    return std::nullopt;
+}
+
+TMessage changeOrigine(const TEntreesChgOrg& entrees, const std::optional<TListePoints>& points,
+                       const std::optional<TTrace>& autour) {
+    if (std::optional<TMessage> refus = refusChangeOrigine(entrees, points, autour)) {
+        return *std::move(refus);
+    }
+    const std::string nom = nomSortie(entrees.nomFichier, "_DEP_" + entrees.libelle);
     const auto& liste = points->points;
     const int n = static_cast<int>(liste.size());
     const int k = entrees.indexChoisi;
-    if (k < 0 || k >= n || !autour) {
-        return messageEchecCreation(nom);
-    }
     const TLignesTime lignesTime =
         entrees.supprimeTime ? TLignesTime::sansTime : TLignesTime::toutes;
     return genereFichier(nom, autour->droits, [&](TFichierSortie& fichier) {
@@ -103,11 +114,8 @@ TMessage changeOrigine(const TEntreesChgOrg& entrees, const std::optional<TListe
 TMessage inverseOrdre(const std::string& nomFichier, const std::optional<TListePoints>& points,
                       const std::optional<TTrace>& autour) {
     const std::string nom = nomSortie(nomFichier, "_INV");
-    if (aucunPoint(points)) {
+    if (aucunPoint(points) || !autour) {
         return messageRienLu();
-    }
-    if (!autour) {
-        return messageEchecCreation(nom);
     }
     return genereFichier(nom, autour->droits, [&](TFichierSortie& fichier) {
         ecritLignes(fichier, autour->entete);

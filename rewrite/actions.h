@@ -15,6 +15,13 @@ struct TEntreesChgOrg {
     bool supprimeBounds = true; // leave out a header's bounds element written on one line
 };
 
+// Why the change of starting point would write nothing, found before anything is written: no
+// track read, a label that cannot name a file, a starting point outside the list. None when
+// it can go ahead.
+[[nodiscard]] std::optional<TMessage> refusChangeOrigine(const TEntreesChgOrg& entrees,
+                                                         const std::optional<TListePoints>& points,
+                                                         const std::optional<TTrace>& autour);
+
 // Writes the track from the chosen point to the last, then from the first back to the chosen
 // one, beside the input under its name with "_DEP_" and the label. Returns the one message
 // to show.

@@ -3,14 +3,16 @@
 #include "track/erreurs.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <new>
 
 TMessage messageRienLu() {
     return {TGenreMessage::erreur, "Vous devez d'abord lire un fichier trace !!"};
 }
 
-TMessage messageEchecCreation(std::string_view nomSortie) {
-    return {TGenreMessage::erreur, "Impossible de creer le fichier" + std::string(nomSortie)};
+TMessage messageEchecCreation(std::string_view nomSortie, std::string_view cause) {
+    return {TGenreMessage::erreur, "Impossible de creer le fichier" + std::string(nomSortie) +
+                                       "\n\n" + std::string(cause)};
 }
 
 TMessage messageSucces(std::string_view nomSortie) {
@@ -43,6 +45,29 @@ std::string causeFichier(int code) {
     }
 }
 
+std::string causeEcriture(int code) {
+    switch (code) {
+    case ENOENT:
+    case ENOTDIR:
+        return "Le dossier de destination n'existe pas.";
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return "L'écriture dans ce dossier n'est pas permise.";
+    case ENOSPC:
+    case EDQUOT:
+        return "Le disque est plein.";
+    case EFBIG:
+        return "Le fichier dépasse la taille permise.";
+    case EISDIR:
+        return "Un dossier porte déjà ce nom.";
+    case ENAMETOOLONG:
+        return "Le nom du fichier est trop long.";
+    default:
+        return "Le fichier ne peut pas être écrit (erreur système " + std::to_string(code) + ").";
+    }
+}
+
 std::string causeTrace(const ETraceInvalide& echec) {
     switch (echec.raison()) {
     case ETraceInvalide::TRaison::aucunPoint:
@@ -67,6 +92,34 @@ std::string causeEchecLecture() {
     } catch (const std::bad_alloc&) {
         return "La mémoire manque pour lire ce fichier.";
     }
+}
+
+std::string causeEchecEcriture() {
+    try {
+        throw;
+    } catch (const EInOutError& echec) {
+        return causeEcriture(echec.code());
+    } catch (const std::bad_alloc&) {
+        return "La mémoire manque pour écrire ce fichier.";
+    } catch (const std::exception&) {
+        return "Le fichier ne peut pas être écrit.";
+    }
+}
+
+std::string causeCaractereRefuse(char32_t caractere) {
+    std::string nom;
+    if (caractere > 0x20 && caractere < 0x7F) {
+        nom = std::string("« ") + static_cast<char>(caractere) + " »";
+    } else {
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(caractere));
+        nom = std::string("le caractère invisible ") + code;
+    }
+    return "Le nom du point contient " + nom + ", qu'un nom de fichier ne peut pas contenir.";
+}
+
+std::string causeHorsListe() {
+    return "Le nouveau point de départ n'est pas un point de la liste.";
 }
 
 std::string noteSegments(int segments) {

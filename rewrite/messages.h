@@ -33,7 +33,8 @@ protected:
 };
 
 [[nodiscard]] TMessage messageRienLu();
-[[nodiscard]] TMessage messageEchecCreation(std::string_view nomSortie);
+// "Impossible de creer le fichier" and the output's name, then, after a blank line, why.
+[[nodiscard]] TMessage messageEchecCreation(std::string_view nomSortie, std::string_view cause);
 [[nodiscard]] TMessage messageSucces(std::string_view nomSortie);
 // The message of a failed read: "Impossible d'ouvrir le fichier" and the file's name, then,
 // after a blank line, the cause in plain words.
@@ -43,6 +44,16 @@ protected:
 // failure of a read (a fault of the program) is thrown again, so that it never passes for a
 // missing file.
 [[nodiscard]] std::string causeEchecLecture();
+
+// The cause of the write failure being handled: to be called inside a catch block.
+[[nodiscard]] std::string causeEchecEcriture();
+
+// Why a label cannot name an output: it holds `caractere`.
+[[nodiscard]] std::string causeCaractereRefuse(char32_t caractere);
+
+// Why the change of starting point has no point to start from: the chooser's text names no
+// entry of the list.
+[[nodiscard]] std::string causeHorsListe();
 
 // "3 segments réunis en un seul": the points of several segments are read and written as one
 // run. Empty for one segment.

@@ -8,20 +8,18 @@ std::size_t debutExtension(std::string_view nomFichier) {
     return extension ? coupure : nomFichier.size();
 }
 
-bool libelleAccepte(std::string_view libelle) {
-    if (libelle.find_first_of("\\/:") != std::string_view::npos) {
-        return false;
-    }
+std::optional<char32_t> caractereRefuse(std::string_view libelle) {
     // Bytes that are not UTF-8 stay as they are: a label may come from a file in another
     // encoding, and a name of such bytes is still a name.
     for (std::size_t p = 0; p < libelle.size();) {
         const std::optional<TCaractere> caractere = caractereAuDebut(libelle.substr(p));
-        if (caractere && caractereTrompeur(caractere->code)) {
-            return false;
+        if (caractere && (caractere->code == '\\' || caractere->code == '/' ||
+                          caractere->code == ':' || caractereTrompeur(caractere->code))) {
+            return caractere->code;
         }
         p += caractere ? caractere->taille : 1;
     }
-    return true;
+    return std::nullopt;
 }
 
 std::string nomSortie(std::string_view nomFichier, std::string_view insertion) {

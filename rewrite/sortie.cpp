@@ -37,7 +37,7 @@ TMessage genereFichier(const std::string& nom, std::uint32_t droits,
         contenu(fichier);
         fichier.valide();
     } catch (const std::exception&) {
-        return messageEchecCreation(nom);
+        return messageEchecCreation(nom, causeEchecEcriture());
     }
     return messageSucces(nom);
 }

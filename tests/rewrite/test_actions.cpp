@@ -122,7 +122,8 @@ TEST(NomSortie, LabelsThatCouldRewriteATerminalOrDisguiseTheNameAreRefused) {
         {"a/b", false},
     };
     for (const auto& [libelle, accepte] : cas) {
-        EXPECT_EQ(libelleAccepte(libelle), accepte) << testing::PrintToString(libelle);
+        EXPECT_EQ(!caractereRefuse(libelle).has_value(), accepte)
+            << testing::PrintToString(libelle);
     }
 }
 
@@ -148,25 +149,46 @@ TEST(ChangeOrigine, RefusesWhatCannotMakeTheFileAndLeavesNothingBehind) {
     const auto dans = [&](const std::string& nom) { return (dossier.chemin() / nom).string(); };
     ecritFichier(dans("un-fichier"), "x");
     std::filesystem::create_directory(dans("trois-points_DEP_1.gpx"));
-    const std::vector<std::pair<TEntreesChgOrg, std::string>> cas = {
-        {depart(entree, "a\\b", 0), dans("trois-points_DEP_a\\b.gpx")},
-        {depart(entree, "a/b", 0), dans("trois-points_DEP_a/b.gpx")},
-        {depart(entree, "a:b", 0), dans("trois-points_DEP_a:b.gpx")},
-        {depart(entree, "a\0b"s, 0), dans("trois-points_DEP_a\0b.gpx"s)},
-        {depart(entree, "\x1b[2J", 0), dans("trois-points_DEP_\x1b[2J.gpx")},
-        {depart(entree, "a\tb", 0), dans("trois-points_DEP_a\tb.gpx")},
-        {depart(entree, "a\x7f", 0), dans("trois-points_DEP_a\x7f.gpx")},
-        {depart(entree, "fpg.\u202Eexe", 0), dans("trois-points_DEP_fpg.\u202Eexe.gpx")},
-        {depart(entree, "\u2066x", 0), dans("trois-points_DEP_\u2066x.gpx")},
-        {depart(entree, "\u009B2J", 0), dans("trois-points_DEP_\u009B2J.gpx")},
-        {depart(entree, "a\u2028b", 0), dans("trois-points_DEP_a\u2028b.gpx")},
-        {depart(entree, "typed", -1), dans("trois-points_DEP_typed.gpx")},
-        {depart(entree, "3", 3), dans("trois-points_DEP_3.gpx")},
-        {depart(dans("absent/tour.gpx"), "3", 2), dans("absent/tour_DEP_3.gpx")},
-        {depart(dans("un-fichier/tour.gpx"), "3", 2), dans("un-fichier/tour_DEP_3.gpx")},
-        {depart(entree, "1", 0), dans("trois-points_DEP_1.gpx")},
+    const std::string nomInterdit = "qu'un nom de fichier ne peut pas contenir.";
+    const std::string horsListe = "Le nouveau point de départ n'est pas un point de la liste.";
+    struct TCas {
+        TEntreesChgOrg entrees;
+        std::string nom;
+        std::string cause;
+    };
+    const std::vector<TCas> cas = {
+        {depart(entree, "a\\b", 0), dans("trois-points_DEP_a\\b.gpx"),
+         "Le nom du point contient « \\ », " + nomInterdit},
+        {depart(entree, "a/b", 0), dans("trois-points_DEP_a/b.gpx"),
+         "Le nom du point contient « / », " + nomInterdit},
+        {depart(entree, "a:b", 0), dans("trois-points_DEP_a:b.gpx"),
+         "Le nom du point contient « : », " + nomInterdit},
+        {depart(entree, "a\0b"s, 0), dans("trois-points_DEP_a\0b.gpx"s),
+         "Le nom du point contient le caractère invisible U+0000, " + nomInterdit},
+        {depart(entree, "\x1b[2J", 0), dans("trois-points_DEP_\x1b[2J.gpx"),
+         "Le nom du point contient le caractère invisible U+001B, " + nomInterdit},
+        {depart(entree, "a\tb", 0), dans("trois-points_DEP_a\tb.gpx"),
+         "Le nom du point contient le caractère invisible U+0009, " + nomInterdit},
+        {depart(entree, "a\x7f", 0), dans("trois-points_DEP_a\x7f.gpx"),
+         "Le nom du point contient le caractère invisible U+007F, " + nomInterdit},
+        {depart(entree, "fpg.\u202Eexe", 0), dans("trois-points_DEP_fpg.\u202Eexe.gpx"),
+         "Le nom du point contient le caractère invisible U+202E, " + nomInterdit},
+        {depart(entree, "\u2066x", 0), dans("trois-points_DEP_\u2066x.gpx"),
+         "Le nom du point contient le caractère invisible U+2066, " + nomInterdit},
+        {depart(entree, "\u009B2J", 0), dans("trois-points_DEP_\u009B2J.gpx"),
+         "Le nom du point contient le caractère invisible U+009B, " + nomInterdit},
+        {depart(entree, "a\u2028b", 0), dans("trois-points_DEP_a\u2028b.gpx"),
+         "Le nom du point contient le caractère invisible U+2028, " + nomInterdit},
+        {depart(entree, "typed", -1), dans("trois-points_DEP_typed.gpx"), horsListe},
+        {depart(entree, "3", 3), dans("trois-points_DEP_3.gpx"), horsListe},
+        {depart(dans("absent/tour.gpx"), "3", 2), dans("absent/tour_DEP_3.gpx"),
+         "Le dossier de destination n'existe pas."},
+        {depart(dans("un-fichier/tour.gpx"), "3", 2), dans("un-fichier/tour_DEP_3.gpx"),
+         "Le dossier de destination n'existe pas."},
+        {depart(entree, "1", 0), dans("trois-points_DEP_1.gpx"), "Un dossier porte déjà ce nom."},
         {depart(entree, std::string(300, 'x'), 0),
-         dans("trois-points_DEP_" + std::string(300, 'x') + ".gpx")},
+         dans("trois-points_DEP_" + std::string(300, 'x') + ".gpx"),
+         "Le nom du fichier est trop long."},
     };
     // Nor an open file: the descriptors are counted.
     const auto descripteurs = [] {
@@ -174,14 +196,16 @@ TEST(ChangeOrigine, RefusesWhatCannotMakeTheFileAndLeavesNothingBehind) {
                              std::filesystem::directory_iterator());
     };
     const auto avant = descripteurs();
-    for (const auto& [entrees, nomAttendu] : cas) {
+    for (const auto& [entrees, nomAttendu, cause] : cas) {
         SCOPED_TRACE(nomAttendu);
-        EXPECT_EQ(changeOrigine(entrees, listePoints, trace), messageEchecCreation(nomAttendu));
+        EXPECT_EQ(changeOrigine(entrees, listePoints, trace),
+                  messageEchecCreation(nomAttendu, cause));
         EXPECT_EQ(listeDossier(dossier.chemin()),
                   "trois-points.gpx trois-points_DEP_1.gpx un-fichier");
     }
     EXPECT_EQ(descripteurs(), avant);
-    EXPECT_EQ(messageEchecCreation("x.gpx").texte, "Impossible de creer le fichierx.gpx");
+    EXPECT_EQ(messageEchecCreation("x.gpx", "Le disque est plein.").texte,
+              "Impossible de creer le fichierx.gpx\n\nLe disque est plein.");
 }
 
 TEST(InverseOrdre, ReportsAFailureToCreateLikeTheChangeOfStartingPoint) {
@@ -189,7 +213,8 @@ TEST(InverseOrdre, ReportsAFailureToCreateLikeTheChangeOfStartingPoint) {
     (void)litFixture(dossier, "trois-points.gpx");
     const std::string nom = (dossier.chemin() / "absent" / "tour.gpx").string();
     EXPECT_EQ(inverseOrdre(nom, listePoints, trace),
-              messageEchecCreation((dossier.chemin() / "absent" / "tour_INV.gpx").string()));
+              messageEchecCreation((dossier.chemin() / "absent" / "tour_INV.gpx").string(),
+                                   "Le dossier de destination n'existe pas."));
 }
 
 TEST(Actions, AFailureMidwayKeepsThePreviousFileAndLeavesNoTemporaryFile) {
@@ -213,8 +238,9 @@ TEST(Actions, AFailureMidwayKeepsThePreviousFileAndLeavesNoTemporaryFile) {
         inversion = inverseOrdre(entree, listePoints, trace);
         boucle = changeOrigine(depart(entree, "7", 6), listePoints, trace);
     }
-    EXPECT_EQ(inversion, messageEchecCreation(dans("grande_INV.gpx")));
-    EXPECT_EQ(boucle, messageEchecCreation(dans("grande_DEP_7.gpx")));
+    const std::string tropGrand = "Le fichier dépasse la taille permise.";
+    EXPECT_EQ(inversion, messageEchecCreation(dans("grande_INV.gpx"), tropGrand));
+    EXPECT_EQ(boucle, messageEchecCreation(dans("grande_DEP_7.gpx"), tropGrand));
     EXPECT_EQ(litFichier(dans("grande_INV.gpx")), "previous reversal");
     EXPECT_EQ(litFichier(dans("grande_DEP_7.gpx")), "previous loop");
     EXPECT_EQ(listeDossier(dossier.chemin()), "grande.gpx grande_DEP_7.gpx grande_INV.gpx");
@@ -300,6 +326,26 @@ TEST(Messages, AFailedReadSaysItsCauseAndAFaultIsNoFailedRead) {
     EXPECT_THROW((void)cause(std::logic_error("a fault")), std::logic_error);
     EXPECT_EQ(messageEchecLecture("/t.gpx", "Le fichier n'existe pas."),
               "Impossible d'ouvrir le fichier/t.gpx\n\nLe fichier n'existe pas.");
+}
+
+// The causes that a test cannot bring about for real (as root, or without filling a disk).
+TEST(Messages, AFailedWriteSaysItsCause) {
+    const auto cause = [](const auto& echec) {
+        try {
+            throw echec;
+        } catch (const std::exception&) {
+            return causeEchecEcriture();
+        }
+    };
+    const std::string interdit = "L'écriture dans ce dossier n'est pas permise.";
+    EXPECT_EQ(cause(EInOutError("x", EACCES)), interdit);
+    EXPECT_EQ(cause(EInOutError("x", EPERM)), interdit);
+    EXPECT_EQ(cause(EInOutError("x", EROFS)), interdit);
+    EXPECT_EQ(cause(EInOutError("x", ENOSPC)), "Le disque est plein.");
+    EXPECT_EQ(cause(EInOutError("x", EDQUOT)), "Le disque est plein.");
+    EXPECT_EQ(cause(EInOutError("x", EIO)),
+              "Le fichier ne peut pas être écrit (erreur système " + std::to_string(EIO) + ").");
+    EXPECT_EQ(cause(std::bad_alloc()), "La mémoire manque pour écrire ce fichier.");
 }
 
 } // namespace

@@ -320,6 +320,37 @@ private slots:
                  litFichier(donnees / "attendu" / "trois-points_INV.gpx"));
     }
 
+    // The first line stays the same; a blank line, then why.
+    void aRefusedActionSaysWhy() {
+        lit(QString::fromStdString(
+            dossier_->ecrit("col.gpx", "<trkpt lat=\"45\" lon=\"5\"><name>Col/Nord</name></trkpt>\n"
+                                       "<trkpt lat=\"45.1\" lon=\"5.1\"/>\n")));
+        QCOMPARE(form1_->cbPoints->texte(), QStringLiteral("Col/Nord"));
+        QTest::mouseClick(form1_->Button2, Qt::LeftButton);
+
+        const std::filesystem::path sousDossier = dossier_->chemin() / "sous-dossier";
+        std::filesystem::create_directory(sousDossier);
+        const QString fichier = chemin(sousDossier / "tour.gpx");
+        ecritFichier(sousDossier / "tour.gpx", litFichier(donnees / "trois-points.gpx"));
+        lit(fichier);
+        std::filesystem::remove_all(sousDossier);
+        choisitEntree(form1_->cbOpe, 1);
+        QTest::mouseClick(form1_->Button2, Qt::LeftButton);
+
+        const QString dossier = chemin(dossier_->chemin());
+        QCOMPARE(boites_.boites.size(), 2U);
+        QCOMPARE(boites_.boites[0].genre, QStringLiteral("erreur"));
+        QCOMPARE(boites_.boites[0].texte,
+                 "Impossible de creer le fichier" + dossier +
+                     "/col_DEP_Col/Nord.gpx\n\nLe nom du point contient « / », qu'un nom de "
+                     "fichier ne peut pas contenir.");
+        QCOMPARE(boites_.boites[1].texte, "Impossible de creer le fichier" + dossier +
+                                              "/sous-dossier/tour_INV.gpx\n\nLe dossier de "
+                                              "destination n'existe pas.");
+        QCOMPARE(QString::fromStdString(listeDossier(dossier_->chemin())),
+                 QStringLiteral("col.gpx"));
+    }
+
     void executeWithoutAReadSaysSo() {
         QTest::mouseClick(form1_->Button2, Qt::LeftButton);
         QCOMPARE(boites_.boites.size(), 1U);

@@ -5,4 +5,6 @@ commande=("$cli" origine piege.gpx --point $'a\302\2332Jb')
 statut=1
 cat > attendu/erreurs <<FIN
 Impossible de creer le fichierpiege_DEP_a\\u009b2Jb.gpx
+
+Le nom du point contient le caractère invisible U+009B, qu'un nom de fichier ne peut pas contenir.
 FIN

@@ -4,4 +4,6 @@ commande=("$cli" origine piege.gpx --index 1)
 statut=1
 cat > attendu/erreurs <<FIN
 Impossible de creer le fichierpiege_DEP_\\x1b[2J\\u202eexe.gpx
+
+Le nom du point contient le caractère invisible U+001B, qu'un nom de fichier ne peut pas contenir.
 FIN
