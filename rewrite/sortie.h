@@ -18,7 +18,7 @@ void ecritPoint(TFichierSortie& fichier, const TPoint& point, std::string_view b
 void ecritLignes(TFichierSortie& fichier, const TListeFragments& lignes);
 
 // Writes the file `nom` with `contenu` and tells how it went: success, or the failure to
-// create the file and its cause, whatever went wrong. The file gets the permission bits `droits`,
-// limited by the umask.
+// create the file and its cause, whatever went wrong. The file gets the permission bits
+// `droits`, limited by the umask.
 [[nodiscard]] TMessage genereFichier(const std::string& nom, std::uint32_t droits,
                                      const std::function<void(TFichierSortie&)>& contenu);
