@@ -101,7 +101,6 @@ std::optional<TGeometrie> TGeometrie::construis(const TPoints& points, std::stop
 // Joins the parts: each is moved by whole worlds to go on from the one before, and the steps
 // between points are added up into distances from the first point.
 void TGeometrie::relieTroncons(const std::vector<TTroncon>& troncons) {
-    std::optional<TAngles> debut;
     std::optional<TAngles> precedent;
     double xPrecedent = 0;
     double distance = 0;
@@ -111,7 +110,6 @@ void TGeometrie::relieTroncons(const std::vector<TTroncon>& troncons) {
         if (!troncon.premier) {
             continue;
         }
-        debut = debut.value_or(*troncon.premier);
         double mondes = 0;
         if (precedent) {
             mondes = std::round(xPrecedent - troncon.xPremier);
@@ -139,8 +137,6 @@ void TGeometrie::relieTroncons(const std::vector<TTroncon>& troncons) {
     }
     if (positionnes_ == 0) {
         coinMin_ = coinMax_ = {};
-    } else {
-        ecartBoucle_ = debut->distance(*precedent);
     }
 }
 

@@ -53,11 +53,6 @@ public:
     // The positioned point nearest to a place of the plane within `rayon` (in world widths);
     // the first in file order among equally near ones.
     [[nodiscard]] std::optional<std::size_t> plusProche(TPlan place, double rayon) const;
-    // The great-circle distance between the first and the last positioned points, from their
-    // true positions (not the plane's, which holds the poles at its edge and a track that
-    // circles the world more than once at the edge of its units): a loop's start and end
-    // nearly meet.
-    [[nodiscard]] std::optional<double> ecartBoucle() const { return ecartBoucle_; }
 
 private:
     struct TTroncon;
@@ -71,7 +66,6 @@ private:
     std::size_t positionnes_ = 0;
     std::optional<std::size_t> premier_;
     std::optional<std::size_t> dernier_;
-    std::optional<double> ecartBoucle_;
     TPlan coinMin_;
     TPlan coinMax_;
 };

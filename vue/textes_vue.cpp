@@ -1,5 +1,6 @@
 #include "vue/textes_vue.h"
 
+#include "geometrie/boucle.h"
 #include "geometrie/texte_distance.h"
 #include "track/valeurs_point.h"
 
@@ -19,7 +20,7 @@ QString texte(const std::string& octets) {
 
 TTexteBoucle texteBoucle(double ecart) {
     const QString distance = QString::fromStdString(texteDistance(ecart));
-    if (ecart > ecartBoucleMax) {
+    if (!estBoucle(ecart)) {
         return {QStringLiteral("Attention : départ et arrivée à ") + distance +
                     QStringLiteral(" — ce n'est pas une boucle"),
                 true};

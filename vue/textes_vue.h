@@ -4,11 +4,8 @@
 
 #include <QString>
 
-// Beyond this gap between its first and last points a track is not a loop.
-inline constexpr double ecartBoucleMax = 200; // metres
-
 // What the view says of the gap between the first and last points: "Boucle : départ et arrivée
-// à 35 m", or, beyond ecartBoucleMax, a warning that the track is not a loop.
+// à 35 m", or, when the track is not a loop, a warning.
 struct TTexteBoucle {
     QString texte;
     bool attention = false;

@@ -1,6 +1,7 @@
 #include "vue/vue_trace.h"
 
 #include "carte/tuiles_visibles.h"
+#include "geometrie/boucle.h"
 #include "vue/choix_point.h"
 #include "vue/dessin_carte.h"
 #include "vue/surimpressions.h"
@@ -64,7 +65,8 @@ void TVueTrace::montre(const TListePoints& points, const QString& noteSegments) 
     choisi_ = -1;
     info_.clear();
     segments_ = noteSegments;
-    boucle_ = {};
+    const std::optional<double> ecart = ecartBoucle(points.points);
+    boucle_ = ecart ? texteBoucle(*ecart) : TTexteBoucle{};
     construction_.construis(points.points);
     update();
 }
@@ -74,9 +76,6 @@ void TVueTrace::recoit(std::shared_ptr<const TGeometrie> geometrie, bool esquiss
     geometrie_ = std::move(geometrie);
     esquisse_ = esquisse;
     cadrageDessin_.reset();
-    if (const std::optional<double> ecart = geometrie_->ecartBoucle()) {
-        boucle_ = texteBoucle(*ecart);
-    }
     // The whole track fits again where the sketch did, unless the user has moved it since.
     if (premiere || ajustee_) {
         ajuste();

@@ -1,3 +1,4 @@
+#include "geometrie/boucle.h"
 #include "geometrie/geometrie_trace.h"
 #include "geometrie/positions.h"
 #include "geometrie/texte_distance.h"
@@ -5,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,7 +85,6 @@ TEST(Geometrie, PointsWithoutPositionKeepTheirIndexAndAreSkipped) {
     EXPECT_TRUE(geometrie.positionne(5));
     // One degree of longitude at the equator, measured from the first point over the gap.
     EXPECT_NEAR(geometrie.distanceDepuisDebut(5), 111195.08, 0.1);
-    EXPECT_NEAR(*geometrie.ecartBoucle(), 111195.08, 0.1);
     // A click on the missing points' places picks a positioned one.
     EXPECT_EQ(geometrie.plusProche(projette({0, 0.9}), 1), 5U);
     EXPECT_EQ(plusProcheDe(trace.points(), {0, 0.4})->index, 0U);
@@ -104,13 +105,11 @@ TEST(Geometrie, NearestPointWithTiesRadiusOnePointAndOnePlace) {
     EXPECT_EQ(geometrie.plusProche(projette({0.0021, 0.0019}), 1), 2U);
     EXPECT_EQ(geometrie.plusProche(projette({0.0021, 0.0019}), 1e-9), std::nullopt);
     EXPECT_EQ(geometrie.plusProche(projette({-30, 100}), 1), 1U); // far outside: still found
-    EXPECT_NEAR(*geometrie.ecartBoucle(), 0, 1e-6);
     EXPECT_NEAR(geometrie.distanceDepuisDebut(4), 4 * 222.39, 0.05);
 
     const TTraceEcrite seul(std::vector<std::pair<std::string, std::string>>{{"45.1", "5.7"}});
     const TGeometrie un(seul.points());
     EXPECT_EQ(un.plusProche(projette({10, 10}), 1), 0U);
-    EXPECT_EQ(un.ecartBoucle(), 0.0);
 
     const TTraceEcrite memePlace({{"45.1", "5.7"}, {"45.1", "5.7"}, {"45.1", "5.7"}});
     const TGeometrie meme(memePlace.points());
@@ -131,7 +130,36 @@ TEST(Geometrie, NearestPointWithTiesRadiusOnePointAndOnePlace) {
     const TGeometrie vide(aucun.points());
     EXPECT_EQ(vide.plusProche({0.5, 0.5}, 1), std::nullopt);
     EXPECT_FALSE(plusProcheDe(aucun.points(), {0, 0}).has_value());
-    EXPECT_EQ(vide.ecartBoucle(), std::nullopt);
+}
+
+// The loop rule, shared by the view, the window's question and the command line's warning.
+TEST(Boucle, TheGapBetweenTheFirstAndLastPositionedPoints) {
+    struct TCas {
+        const char* nom;
+        std::vector<std::pair<std::string, std::string>> coordonnees;
+        std::optional<double> ecart; // metres
+    };
+    const std::vector<TCas> cas = {
+        {"a loop", {{"45", "5"}, {"45.1", "5.1"}, {"45.0003", "5"}}, 33.36},
+        {"one way", {{"0", "0"}, {"0", "0.5"}, {"0", "1"}}, 111195.08},
+        {"ends without a position are skipped",
+         {{"x", "0"}, {"0", "0"}, {"0", "1"}, {"0", "0.001"}, {"", ""}},
+         111.2},
+        {"one positioned point", {{"x", "y"}, {"45", "5"}}, 0},
+        {"no positioned point", {{"", ""}, {"x", "y"}}, std::nullopt},
+    };
+    for (const auto& [nom, coordonnees, ecart] : cas) {
+        SCOPED_TRACE(nom);
+        const TTraceEcrite trace(coordonnees);
+        const std::optional<double> obtenu = ecartBoucle(trace.points());
+        ASSERT_EQ(obtenu.has_value(), ecart.has_value());
+        if (ecart) {
+            EXPECT_NEAR(*obtenu, *ecart, 0.1);
+        }
+    }
+    EXPECT_TRUE(estBoucle(0));
+    EXPECT_TRUE(estBoucle(200));
+    EXPECT_FALSE(estBoucle(200.01));
 }
 
 // Beyond 85° the plane holds latitudes at its edge, and its units hold a track that circles the
@@ -168,8 +196,7 @@ TEST(Geometrie, DistancesComeFromTruePositionsNotThePlane) {
         ASSERT_TRUE(proche.has_value());
         EXPECT_EQ(proche->index, c.plusProche);
         EXPECT_NEAR(proche->distance, c.distance, 0.01);
-        const TGeometrie geometrie(trace.points());
-        EXPECT_NEAR(*geometrie.ecartBoucle(), c.ecartBoucle, 0.01);
+        EXPECT_NEAR(*ecartBoucle(trace.points()), c.ecartBoucle, 0.01);
     }
     // Steps are measured on the sphere too: 144 steps of 10° along the parallel.
     const TTraceEcrite tours(quatreTours);
