@@ -5,7 +5,7 @@ void TConstructionGeometrie::construis(const TPoints& points) {
     points_ = &points;
     entiere_ = false;
     const unsigned generation = generation_;
-    fil_ = std::jthread([this, &points, generation](const std::stop_token& arret) {
+    const auto construit = [this, &points, generation](const std::stop_token& arret) {
         const auto envoie = [this, generation](TGeometrie&& geometrie, bool esquisse) {
             auto partagee = std::make_shared<const TGeometrie>(std::move(geometrie));
             QMetaObject::invokeMethod(
@@ -16,26 +16,41 @@ void TConstructionGeometrie::construis(const TPoints& points) {
         try {
             const std::size_t pas = points.size() / pointsEsquisse;
             if (pas > 1) {
-                std::optional<TGeometrie> esquisse = TGeometrie::construis(points, arret, pas);
+                std::optional<TGeometrie> esquisse = constructeur_(points, arret, pas);
                 if (!esquisse) {
                     return;
                 }
                 envoie(std::move(*esquisse), true);
             }
-            if (std::optional<TGeometrie> geometrie = TGeometrie::construis(points, arret)) {
+            if (std::optional<TGeometrie> geometrie = constructeur_(points, arret, 1)) {
                 envoie(std::move(*geometrie), false);
             }
         } catch (...) {
-            QMetaObject::invokeMethod(
-                this,
-                [this, echec = std::current_exception(), generation] {
-                    if (generation == generation_) {
-                        emit echouee(echec);
-                    }
-                },
-                Qt::QueuedConnection);
+            signaleEchec(std::current_exception(), generation);
         }
-    });
+    };
+    // Out of memory, even the thread may not start.
+    try {
+        fil_ = std::jthread(construit);
+    } catch (...) {
+        signaleEchec(std::current_exception(), generation);
+    }
+}
+
+void TConstructionGeometrie::signaleEchec(std::exception_ptr echec, unsigned generation) {
+    // Posting the failure takes a little memory, which the failed build has just given back;
+    // should even that fail, the view goes on waiting rather than the program ending.
+    try {
+        QMetaObject::invokeMethod(
+            this,
+            [this, echec, generation] {
+                if (generation == generation_) {
+                    emit echouee(echec);
+                }
+            },
+            Qt::QueuedConnection);
+    } catch (...) {
+    }
 }
 
 // A result already sent and not yet received is dropped too: its points may be replaced

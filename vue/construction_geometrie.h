@@ -8,15 +8,23 @@
 #include <memory>
 #include <thread>
 
+// How a geometry is built: TGeometrie::construis, or in tests one that fails as it would when
+// memory runs out.
+using TConstructeurGeometrie = std::optional<TGeometrie> (*)(const TPoints& points,
+                                                             std::stop_token arret,
+                                                             std::size_t pas);
+
 // Builds the geometry of a track's points on a thread of its own, so that a read never waits for
 // it. A huge track comes first as a sketch of some of its points, built in a few milliseconds,
 // then whole. One entry point (construis), the restart and the stop handled here, and the
-// result sent by a signal; no exception leaves the thread: it comes on `echouee`.
+// result sent by a signal; no exception leaves the thread, nor construis when the thread cannot
+// start: it comes on `echouee`.
 class TConstructionGeometrie : public QObject {
     Q_OBJECT
 
 public:
-    explicit TConstructionGeometrie(QObject* parent = nullptr) : QObject(parent) {}
+    explicit TConstructionGeometrie(TConstructeurGeometrie constructeur = &TGeometrie::construis)
+        : constructeur_(constructeur) {}
     ~TConstructionGeometrie() override = default;
     TConstructionGeometrie(const TConstructionGeometrie&) = delete;
     TConstructionGeometrie& operator=(const TConstructionGeometrie&) = delete;
@@ -40,6 +48,10 @@ signals:
 private:
     void recoit(std::shared_ptr<const TGeometrie> geometrie, unsigned generation, bool esquisse);
 
+    // Sends the failure of the build `generation`, from any thread.
+    void signaleEchec(std::exception_ptr echec, unsigned generation);
+
+    TConstructeurGeometrie constructeur_;
     const TPoints* points_ = nullptr;
     bool entiere_ = false;    // the whole geometry of points_ came
     unsigned generation_ = 0; // of the build whose result is awaited

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -49,4 +50,19 @@ QString texteInfoPoint(const TPoint& point, std::size_t index, const TGeometrie&
         info += separateur + texte(*heure);
     }
     return info;
+}
+
+QString texteEchecDessin(const std::exception_ptr& echec) {
+    try {
+        std::rethrow_exception(echec);
+    } catch (const std::bad_alloc&) {
+        return QStringLiteral("Mémoire insuffisante pour dessiner cette trace");
+    } catch (const std::system_error& erreur) {
+        if (erreur.code() == std::errc::resource_unavailable_try_again ||
+            erreur.code() == std::errc::not_enough_memory) {
+            return QStringLiteral("Mémoire insuffisante pour dessiner cette trace");
+        }
+    } catch (...) {
+    }
+    return QStringLiteral("Impossible de dessiner cette trace");
 }

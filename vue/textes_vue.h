@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <exception>
+
 // What the view says of the gap between the first and last points: "Boucle : départ et arrivée
 // à 35 m", or, when the track is not a loop, a warning.
 struct TTexteBoucle {
@@ -16,3 +18,7 @@ struct TTexteBoucle {
 // point, and its elevation and time when its inner lines hold them.
 [[nodiscard]] QString texteInfoPoint(const TPoint& point, std::size_t index,
                                      const TGeometrie& geometrie);
+
+// Why the track cannot be drawn, from the failure of its geometry's build: "Mémoire
+// insuffisante pour dessiner cette trace" when memory or threads ran out.
+[[nodiscard]] QString texteEchecDessin(const std::exception_ptr& echec);

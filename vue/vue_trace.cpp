@@ -29,8 +29,9 @@ constexpr int margeAttribution = 4;
 
 } // namespace
 
-TVueTrace::TVueTrace(QWidget* parent)
-    : QWidget(parent), caseCarte_(new QCheckBox(QStringLiteral("Fond de carte"), this)) {
+TVueTrace::TVueTrace(QWidget* parent, TConstructeurGeometrie constructeur)
+    : QWidget(parent), caseCarte_(new QCheckBox(QStringLiteral("Fond de carte"), this)),
+      construction_(constructeur) {
     setObjectName(QStringLiteral("vueTrace"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -43,6 +44,7 @@ TVueTrace::TVueTrace(QWidget* parent)
         emit carteActivee(active);
     });
     connect(&construction_, &TConstructionGeometrie::construite, this, &TVueTrace::recoit);
+    connect(&construction_, &TConstructionGeometrie::echouee, this, &TVueTrace::echoue);
 }
 
 void TVueTrace::fixeFond(TFournisseurTuiles* fond, bool actif) {
@@ -67,6 +69,7 @@ void TVueTrace::montre(const TListePoints& points, const QString& noteSegments) 
     segments_ = noteSegments;
     const std::optional<double> ecart = ecartBoucle(points.points);
     boucle_ = ecart ? texteBoucle(*ecart) : TTexteBoucle{};
+    echec_.clear();
     construction_.construis(points.points);
     update();
 }
@@ -75,6 +78,7 @@ void TVueTrace::recoit(std::shared_ptr<const TGeometrie> geometrie, bool esquiss
     const bool premiere = geometrie_ == nullptr;
     geometrie_ = std::move(geometrie);
     esquisse_ = esquisse;
+    echec_.clear();
     cadrageDessin_.reset();
     // The whole track fits again where the sketch did, unless the user has moved it since.
     if (premiere || ajustee_) {
@@ -82,6 +86,16 @@ void TVueTrace::recoit(std::shared_ptr<const TGeometrie> geometrie, bool esquiss
     } else {
         update();
     }
+}
+
+// A sketch already shown goes too: nothing could be picked on it.
+void TVueTrace::echoue(const std::exception_ptr& echec) {
+    geometrie_.reset();
+    cadrageDessin_.reset();
+    ligne_ = {};
+    fleches_ = {};
+    echec_ = texteEchecDessin(echec);
+    update();
 }
 
 void TVueTrace::ajuste() {
@@ -253,6 +267,10 @@ void TVueTrace::paintEvent(QPaintEvent*) {
     peintre.fillRect(rect(), couleurFond);
     if (points_ == nullptr) {
         peintMessage(peintre, QStringLiteral("Lisez un fichier trace pour le voir ici"));
+        return;
+    }
+    if (!echec_.isEmpty()) {
+        peintMessage(peintre, echec_);
         return;
     }
     if (geometrie_ == nullptr) {

@@ -28,7 +28,8 @@ class TVueTrace : public QWidget {
 public:
     enum class TMode { origine, inversion };
 
-    explicit TVueTrace(QWidget* parent);
+    explicit TVueTrace(QWidget* parent,
+                       TConstructeurGeometrie constructeur = &TGeometrie::construis);
 
     // A track just read: the view shows it once its geometry is built, with `noteSegments`
     // above it. The points must live until the next call; suspend() must come before anything
@@ -55,6 +56,9 @@ public:
     [[nodiscard]] QString texteInfo() const { return info_; }
     [[nodiscard]] TTexteBoucle boucle() const { return boucle_; }
     [[nodiscard]] QString texteSegments() const { return segments_; }
+    // Why the track cannot be drawn (its geometry could not be built), or nothing; the track
+    // read stays the window's to work on.
+    [[nodiscard]] QString texteEchec() const { return echec_; }
     // Why the map does not show, or nothing.
     [[nodiscard]] QString etatCarte() const { return fond_ == nullptr ? QString() : fond_->etat(); }
 
@@ -77,6 +81,7 @@ protected:
 
 private:
     void recoit(std::shared_ptr<const TGeometrie> geometrie, bool esquisse);
+    void echoue(const std::exception_ptr& echec);
     void ajuste();
     void survole(QPointF pixel);
     [[nodiscard]] std::optional<std::size_t> pointPres(QPointF pixel) const;
@@ -103,6 +108,7 @@ private:
     TTexteBoucle boucle_;
     QString segments_;
     QString info_;
+    QString echec_;
 
     TFournisseurTuiles* fond_ = nullptr;
     QCheckBox* caseCarte_;

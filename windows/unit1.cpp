@@ -136,7 +136,7 @@ void TForm1::creeEtape5() {
 }
 
 void TForm1::creeVue() {
-    vueTrace = new TVueTrace(this);
+    vueTrace = new TVueTrace(this, services_.construisGeometrie);
     placeVue();
     if (!services_.cacheCarte.isEmpty()) {
         creeCarte();

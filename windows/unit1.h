@@ -22,6 +22,8 @@ struct TServicesFenetre {
     QString reglages;   // the settings file's path
     // Where map tiles are kept on disk; without one the view shows no map and asks no server.
     QString cacheCarte = {};
+    // How the view builds the track's geometry.
+    TConstructeurGeometrie construisGeometrie = &TGeometrie::construis;
 };
 
 // The main window: five numbered steps, from choosing a track file to running an action.

@@ -4,7 +4,8 @@ QString chemin(const std::filesystem::path& p) {
     return QString::fromStdString(p.string());
 }
 
-void TBancFenetres::cree(const QString& reglages, const QString& cacheCarte) {
+void TBancFenetres::cree(const QString& reglages, const QString& cacheCarte,
+                         TConstructeurGeometrie construisGeometrie) {
     form1_.reset();
     form2_ = std::make_unique<TForm2>();
     Form2 = form2_.get();
@@ -12,7 +13,8 @@ void TBancFenetres::cree(const QString& reglages, const QString& cacheCarte) {
                                                        .dialogue = dialogue_,
                                                        .chargement = *form2_,
                                                        .reglages = reglages,
-                                                       .cacheCarte = cacheCarte});
+                                                       .cacheCarte = cacheCarte,
+                                                       .construisGeometrie = construisGeometrie});
 }
 
 void TBancFenetres::detruit() {

@@ -23,7 +23,8 @@ protected:
 
     // The loading window, then the main window on `reglages` (with a map when `cacheCarte` is
     // given), as the program makes them; the previous ones go first.
-    void cree(const QString& reglages, const QString& cacheCarte = {});
+    void cree(const QString& reglages, const QString& cacheCarte = {},
+              TConstructeurGeometrie construisGeometrie = &TGeometrie::construis);
     // The main window, then the loading window; the global no longer names the main window.
     void detruit();
 

@@ -223,6 +223,36 @@ private slots:
         QVERIFY(boites_.boites.empty());
     }
 
+    // Memory runs out while the view builds the track's geometry: the view says so, the
+    // window stays, and the actions work on the track that was read.
+    void aTrackThatCannotBeDrawnCanStillBeWorkedOn() {
+        cree(chemin(reglages_.chemin() / "vireloup.ini"), {},
+             [](const TPoints&, std::stop_token, std::size_t) -> std::optional<TGeometrie> {
+                 throw std::bad_alloc();
+             });
+        form1_->show();
+        const QString fichier = copie("trois-points.gpx", "tour.gpx");
+        lit(fichier);
+        QTRY_COMPARE(form1_->vueTrace->texteEchec(),
+                     QStringLiteral("Mémoire insuffisante pour dessiner cette trace"));
+        QVERIFY(!form1_->vueTrace->dessinee());
+        QVERIFY(form1_->isVisible());
+        QCOMPARE(form1_->nbPoints->text(), QStringLiteral("3 points"));
+        choisitEntree(form1_->cbOpe, 1);
+        QTest::mouseClick(form1_->Button2, Qt::LeftButton);
+        QCOMPARE(boites_.boites.size(), 1U);
+        QCOMPARE(boites_.boites[0].texte, "Le fichier " + chemin(dossier_->chemin()) +
+                                              "/tour_INV.gpx a été généré avec succes");
+        QCOMPARE(litFichier(dossier_->chemin() / "tour_INV.gpx"),
+                 litFichier(donnees / "attendu" / "trois-points_INV.gpx"));
+        // A failure of another kind is not called a want of memory.
+        QCOMPARE(texteEchecDessin(std::make_exception_ptr(std::logic_error("x"))),
+                 QStringLiteral("Impossible de dessiner cette trace"));
+        QCOMPARE(texteEchecDessin(std::make_exception_ptr(std::system_error(
+                     std::make_error_code(std::errc::resource_unavailable_try_again)))),
+                 QStringLiteral("Mémoire insuffisante pour dessiner cette trace"));
+    }
+
     // As "vireloup tour.gpx" from a file manager: the field gets the absolute path and the
     // file is read once the window is back to its loop; another extension is refused.
     void aFileGivenAtStartIsRead() {
