@@ -1,5 +1,6 @@
 // Times vireloup-cli's two actions on a synthetic track of N points next to cat and, when it is
-// installed, gpsbabel's reversal, with their peak memory.
+// installed, gpsbabel's reversal, with their peak memory; the reversal with the times as they
+// are, and recomputed.
 // Usage: bench_actions [points] [folder]
 #include "bench/generateur.h"
 #include "bench/mesure.h"
@@ -33,7 +34,8 @@ int main(int argc, char** argv) {
         {"cat",
          {"sh", "-c", "cat \"$1\" > \"$2\"", "sh", entree,
           (dossier / "vireloup-bench-cat.gpx").string()}},
-        {"vireloup-cli inverser", {VIRELOUP_CLI, "inverser", entree}},
+        {"vireloup-cli inverser", {VIRELOUP_CLI, "inverser", entree, "--heures", "garder"}},
+        {"inverser, heures recalc.", {VIRELOUP_CLI, "inverser", entree, "--heures", "recalculer"}},
         {"vireloup-cli origine",
          {VIRELOUP_CLI, "origine", entree, "--index", std::to_string(points / 2)}},
     };

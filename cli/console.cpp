@@ -50,6 +50,13 @@ void TConsole::information(std::string_view texte) {
     ecrit(stdout, echappe(texte, true));
 }
 
+void TConsole::montre(const TMessage& message) {
+    TBoitesMessage::montre({message.genre, message.texte});
+    if (!message.note.empty()) {
+        erreur(message.note);
+    }
+}
+
 int usage(std::string_view probleme) {
     const std::string sur = echappe(probleme);
     std::fprintf(stderr, "vireloup-cli : %s\nVoir vireloup-cli --help\n", sur.c_str());

@@ -15,10 +15,12 @@ void ecrit(std::FILE* flux, std::string_view texte);
 
 // Information on the standard output, errors on the standard error. Messages name files and
 // points that come from outside: they are printed escaped.
+// A message's note goes to the standard error after it.
 class TConsole final : public TBoitesMessage {
 public:
     void erreur(std::string_view texte) override;
     void information(std::string_view texte) override;
+    void montre(const TMessage& message) override;
 };
 
 // Says what is wrong with the command line; returns erreurUsage.

@@ -1,18 +1,36 @@
 #include "cli/commandes.h"
+#include "cli/option_heures.h"
 #include "rewrite/actions.h"
 #include "track/lecture.h"
 
 int commandeInverser(const std::vector<std::string>& arguments, TConsole& console) {
-    if (arguments.empty()) {
+    std::vector<std::string> fichiers;
+    THeures heures = THeures::recalculer;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--heures") {
+            const std::optional<THeures> choix =
+                i + 1 < arguments.size() ? choixHeures(arguments[++i]) : std::nullopt;
+            if (!choix) {
+                return usage(usageHeures);
+            }
+            heures = *choix;
+        } else if (argument.starts_with("--")) {
+            return usage("argument inattendu : " + argument);
+        } else {
+            fichiers.push_back(argument);
+        }
+    }
+    if (fichiers.empty()) {
         return usage("inverser attend au moins un FICHIER");
     }
     int statut = succes;
-    for (const std::string& fichier : arguments) {
+    for (const std::string& fichier : fichiers) {
         if (!lit(fichier, console)) {
             statut = echec;
             continue;
         }
-        const TMessage message = inverseOrdre(fichier, listePoints, trace);
+        const TMessage message = inverseOrdre(fichier, heures, listePoints, trace);
         console.montre(message);
         if (message.genre == TGenreMessage::erreur) {
             statut = echec;

@@ -16,21 +16,35 @@ constexpr std::string_view aide = R"(Usage:
       sa position comptée à partir de 1, une tabulation et son nom. Avec --details, la ligne
       donne aussi, séparées par des tabulations, la latitude et la longitude telles qu'écrites
       et la distance depuis le premier point en mètres ("-" pour un point sans position).
-  vireloup-cli inverser FICHIER...
+  vireloup-cli inverser FICHIER... [--heures supprimer|recalculer|garder]
       Écrit chaque FICHIER avec ses points dans l'ordre inverse, sous le nom de FICHIER
-      suivi de "_INV" avant l'extension (tour.gpx donne tour_INV.gpx).
+      suivi de "_INV" avant l'extension (tour.gpx donne tour_INV.gpx). Par défaut, les heures
+      des points sont recalculées pour avancer dans le nouvel ordre (voir --heures).
   vireloup-cli origine FICHIER (--point NOM | --index N | --pres LAT,LON)
-                       [--garder-time] [--garder-bounds]
+                       [--heures supprimer|recalculer|garder | --garder-time]
+                       [--garder-bounds]
       Écrit la trace en boucle à partir du premier point qui porte NOM, du N-ième point
       compté à partir de 1, ou du point le plus proche de la position LAT,LON (en degrés, avec
       un point décimal : --pres 45.1876,5.7245) : ce point vient en premier et en dernier. Le
       fichier écrit porte le nom de FICHIER suivi de "_DEP_" et du nom de ce point (tour.gpx
       donne tour_DEP_12.gpx). Par défaut, les éléments <time> des points et un élément
-      <bounds .../> de l'en-tête sont omis ; --garder-time et --garder-bounds les gardent.
+      <bounds .../> de l'en-tête sont omis ; --garder-bounds garde ce dernier, et
+      --garder-time, qui vaut --heures garder, garde les heures telles quelles (donner
+      --garder-time et --heures ensemble est une erreur d'utilisation).
   vireloup-cli --help
       Affiche cette aide.
   vireloup-cli --version
       Affiche la version.
+
+  --heures supprimer|recalculer|garder
+      Ce que deviennent les éléments <time> des points : omis (supprimer), recalculés pour
+      avancer dans l'ordre du fichier écrit (recalculer), ou écrits tels quels (garder). Le
+      recalcul donne au premier point écrit l'heure du premier point lu, puis à chaque point
+      l'heure du précédent plus la durée de ce pas dans la trace lue ; le pas qui va du dernier
+      point au premier dure la médiane des pas. Chaque valeur garde sa forme (chiffres après
+      la virgule des secondes, fuseau). Il faut pour cela que chaque point ait exactement une
+      heure lisible ; sinon les heures sont écrites telles quelles et une note le dit sur la
+      sortie d'erreur. Les heures de l'en-tête ne changent jamais.
 
 Le fichier d'entrée n'est jamais modifié ; un fichier existant du nom de sortie est remplacé.
 Les messages d'information vont sur la sortie standard, les erreurs sur la sortie d'erreur.

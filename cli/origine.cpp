@@ -1,4 +1,5 @@
 #include "cli/commandes.h"
+#include "cli/option_heures.h"
 #include "geometrie/positions.h"
 #include "geometrie/texte_distance.h"
 #include "rewrite/actions.h"
@@ -17,6 +18,7 @@ struct TOptionsOrigine {
     std::optional<std::string> nomPoint;
     std::optional<std::size_t> numero; // counted from 1
     std::optional<TLatLon> pres;
+    std::optional<THeures> heures;
     bool garderTime = false;
     bool garderBounds = false;
 };
@@ -54,7 +56,12 @@ std::variant<TOptionsOrigine, int> litOptions(const std::vector<std::string>& ar
         if (avecValeur && i + 1 == arguments.size()) {
             return usage(argument + " attend une valeur");
         }
-        if (argument == "--point") {
+        if (argument == "--heures") {
+            options.heures = i + 1 < arguments.size() ? choixHeures(arguments[++i]) : std::nullopt;
+            if (!options.heures) {
+                return usage(usageHeures);
+            }
+        } else if (argument == "--point") {
             options.nomPoint = arguments[++i];
         } else if (argument == "--index") {
             options.numero = nombrePositif(arguments[++i]);
@@ -76,6 +83,10 @@ std::variant<TOptionsOrigine, int> litOptions(const std::vector<std::string>& ar
         } else {
             options.fichier = argument;
         }
+    }
+    if (options.heures && options.garderTime) {
+        return usage("--garder-time et --heures ne vont pas ensemble : --garder-time vaut "
+                     "--heures garder");
     }
     const int choix = int{options.nomPoint.has_value()} + int{options.numero.has_value()} +
                       int{options.pres.has_value()};
@@ -135,7 +146,8 @@ int commandeOrigine(const std::vector<std::string>& arguments, TConsole& console
     const TEntreesChgOrg entrees{.nomFichier = options.fichier,
                                  .libelle = points[*index].nom(),
                                  .indexChoisi = static_cast<int>(*index),
-                                 .supprimeTime = !options.garderTime,
+                                 .heures = options.heures.value_or(
+                                     options.garderTime ? THeures::garder : THeures::supprimer),
                                  .supprimeBounds = !options.garderBounds};
     const TMessage message = changeOrigine(entrees, listePoints, trace);
     console.montre(message);

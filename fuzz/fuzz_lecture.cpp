@@ -90,13 +90,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
             verifie(geometrie.plusProche(geometrie.coinMin(), 4).has_value(), "nearest point");
         }
         const std::string sortie = dossier.sortie();
-        verifie(inverseOrdre(sortie, listePoints, trace).genre == TGenreMessage::information,
+        verifie(inverseOrdre(sortie, THeures::recalculer, listePoints, trace).genre ==
+                    TGenreMessage::information,
                 "reversal");
         const std::string libelle = "1";
         verifie(changeOrigine({.nomFichier = sortie,
                                .libelle = libelle,
                                .indexChoisi = nombre - 1,
-                               .supprimeTime = true,
+                               .heures = THeures::recalculer,
                                .supprimeBounds = true},
                               listePoints, trace)
                         .genre == TGenreMessage::information,

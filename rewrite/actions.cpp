@@ -68,6 +68,14 @@ void ecritEnteteFiltree(TFichierSortie& fichier, const TListeFragments& entete,
     }
 }
 
+// A successful write's message with the note on the times, if there is one.
+TMessage avecNote(TMessage message, const std::string& note) {
+    if (message.genre == TGenreMessage::information) {
+        message.note = note;
+    }
+    return message;
+}
+
 } // namespace
 
 std::optional<TMessage> refusChangeOrigine(const TEntreesChgOrg& entrees,
@@ -96,32 +104,35 @@ TMessage changeOrigine(const TEntreesChgOrg& entrees, const std::optional<TListe
     const auto& liste = points->points;
     const int n = static_cast<int>(liste.size());
     const int k = entrees.indexChoisi;
-    const TLignesTime lignesTime =
-        entrees.supprimeTime ? TLignesTime::sansTime : TLignesTime::toutes;
-    return genereFichier(nom, autour->droits, [&](TFichierSortie& fichier) {
+    TEcritureHeures ecriture(entrees.heures, *points, true);
+    const TMessage message = genereFichier(nom, autour->droits, [&](TFichierSortie& fichier) {
         ecritEnteteFiltree(fichier, autour->entete, entrees.supprimeBounds);
         // The chosen point begins and ends the loop: n + 1 records.
         for (int i = k; i < n; ++i) {
-            ecritPoint(fichier, liste[i], points->balise, lignesTime);
+            ecriture.ecrit(fichier, i);
         }
         for (int i = 0; i <= k; ++i) {
-            ecritPoint(fichier, liste[i], points->balise, lignesTime);
+            ecriture.ecrit(fichier, i);
         }
         ecritLignes(fichier, autour->pied);
     });
+    return avecNote(message, ecriture.note());
 }
 
-TMessage inverseOrdre(const std::string& nomFichier, const std::optional<TListePoints>& points,
+TMessage inverseOrdre(const std::string& nomFichier, THeures heures,
+                      const std::optional<TListePoints>& points,
                       const std::optional<TTrace>& autour) {
     const std::string nom = nomSortie(nomFichier, "_INV");
     if (aucunPoint(points) || !autour) {
         return messageRienLu();
     }
-    return genereFichier(nom, autour->droits, [&](TFichierSortie& fichier) {
+    TEcritureHeures ecriture(heures, *points, false);
+    const TMessage message = genereFichier(nom, autour->droits, [&](TFichierSortie& fichier) {
         ecritLignes(fichier, autour->entete);
-        for (auto point = points->points.rbegin(); point != points->points.rend(); ++point) {
-            ecritPoint(fichier, *point, points->balise, TLignesTime::toutes);
+        for (std::size_t i = points->points.size(); i-- > 0;) {
+            ecriture.ecrit(fichier, i);
         }
         ecritLignes(fichier, autour->pied);
     });
+    return avecNote(message, ecriture.note());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rewrite/ecriture_heures.h"
 #include "rewrite/messages.h"
 #include "track/commun.h"
 
@@ -8,10 +9,10 @@
 
 // What the change of starting point takes from the window.
 struct TEntreesChgOrg {
-    std::string nomFichier;     // the file name field's text, as it stands
-    std::string libelle;        // the starting point chooser's text: goes into the output name
-    int indexChoisi = -1;       // the chooser's selected entry, -1 for none: the starting point
-    bool supprimeTime = true;   // leave out the points' lines that hold "<time>"
+    std::string nomFichier; // the file name field's text, as it stands
+    std::string libelle;    // the starting point chooser's text: goes into the output name
+    int indexChoisi = -1;   // the chooser's selected entry, -1 for none: the starting point
+    THeures heures = THeures::supprimer;
     bool supprimeBounds = true; // leave out a header's bounds element written on one line
 };
 
@@ -24,12 +25,12 @@ struct TEntreesChgOrg {
 
 // Writes the track from the chosen point to the last, then from the first back to the chosen
 // one, beside the input under its name with "_DEP_" and the label. Returns the one message
-// to show.
+// to show, with a note when the times could not be recomputed as asked.
 [[nodiscard]] TMessage changeOrigine(const TEntreesChgOrg& entrees,
                                      const std::optional<TListePoints>& points,
                                      const std::optional<TTrace>& autour);
 
 // Writes the track with its points in reverse order under the file name with "_INV".
-[[nodiscard]] TMessage inverseOrdre(const std::string& nomFichier,
+[[nodiscard]] TMessage inverseOrdre(const std::string& nomFichier, THeures heures,
                                     const std::optional<TListePoints>& points,
                                     const std::optional<TTrace>& autour);

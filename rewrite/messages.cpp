@@ -125,3 +125,12 @@ std::string causeHorsListe() {
 std::string noteSegments(int segments) {
     return segments > 1 ? std::to_string(segments) + " segments réunis en un seul" : std::string();
 }
+
+std::string noteHeuresIllisibles(std::size_t numero) {
+    return "Heures gardées telles quelles : le point " + std::to_string(numero) +
+           " n'a pas d'heure lisible.";
+}
+
+std::string noteHeuresHorsLimites() {
+    return "Heures gardées telles quelles : recalculées, elles sortiraient des années 1 à 9999.";
+}

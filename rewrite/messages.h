@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,8 @@ enum class TGenreMessage { erreur, information };
 struct TMessage {
     TGenreMessage genre;
     std::string texte;
+    // A line that goes with the text, when the action did not do all it was asked to.
+    std::string note = {};
 
     friend bool operator==(const TMessage&, const TMessage&) = default;
 };
@@ -20,11 +23,14 @@ public:
     virtual void erreur(std::string_view texte) = 0;
     virtual void information(std::string_view texte) = 0;
 
-    void montre(const TMessage& message) {
+    // One box, the note on a line under the text.
+    virtual void montre(const TMessage& message) {
+        const std::string texte =
+            message.note.empty() ? message.texte : message.texte + "\n" + message.note;
         if (message.genre == TGenreMessage::erreur) {
-            erreur(message.texte);
+            erreur(texte);
         } else {
-            information(message.texte);
+            information(texte);
         }
     }
 
@@ -54,6 +60,12 @@ protected:
 // Why the change of starting point has no point to start from: the chooser's text names no
 // entry of the list.
 [[nodiscard]] std::string causeHorsListe();
+
+// What a note says when the times could not be recomputed: "Heures gardées telles quelles : le
+// point 12 n'a pas d'heure lisible." (`numero` counted from 1), or that the new times would
+// leave the years a value can write.
+[[nodiscard]] std::string noteHeuresIllisibles(std::size_t numero);
+[[nodiscard]] std::string noteHeuresHorsLimites();
 
 // "3 segments réunis en un seul": the points of several segments are read and written as one
 // run. Empty for one segment.

@@ -3,7 +3,7 @@
 #include <exception>
 
 void ecritPoint(TFichierSortie& fichier, const TPoint& point, std::string_view balise,
-                TLignesTime lignesTime) {
+                TLignesTime lignesTime, TRemplacement remplacement) {
     fichier.ecritLigne({"<", balise, " lat=\"", point.lat(), "\" lon=\"", point.lon(), "\">"});
     // A time element written over several lines goes whole: from the line that opens it to the
     // line that closes it.
@@ -19,7 +19,14 @@ void ecritPoint(TFichierSortie& fichier, const TPoint& point, std::string_view b
                 continue;
             }
         }
-        fichier.ecritLigne(ligne);
+        const char* const ancien = remplacement.ancien.data();
+        if (ancien != nullptr && ancien >= ligne.data() && ancien < ligne.data() + ligne.size()) {
+            const auto avant = static_cast<std::size_t>(ancien - ligne.data());
+            fichier.ecritLigne({ligne.substr(0, avant), remplacement.nouveau,
+                                ligne.substr(avant + remplacement.ancien.size())});
+        } else {
+            fichier.ecritLigne(ligne);
+        }
     }
     fichier.ecritLigne({"</", balise, ">"});
 }

@@ -10,10 +10,18 @@
 
 enum class TLignesTime { toutes, sansTime };
 
+// A value of a point written otherwise: `ancien` is a view into one of the point's lines, and
+// `nouveau` goes out in its place. None when `ancien` views nothing.
+struct TRemplacement {
+    std::string_view ancien;
+    std::string_view nouveau;
+};
+
 // One point: its opening tag rebuilt from lat and lon, its inner lines (its time elements left
-// out on request), its closing tag; `balise` names the element ("trkpt", "rtept"...).
+// out on request, a value replaced on request), its closing tag; `balise` names the element
+// ("trkpt", "rtept"...).
 void ecritPoint(TFichierSortie& fichier, const TPoint& point, std::string_view balise,
-                TLignesTime lignesTime);
+                TLignesTime lignesTime, TRemplacement remplacement = {});
 
 void ecritLignes(TFichierSortie& fichier, const TListeFragments& lignes);
 

@@ -18,21 +18,6 @@ bool blanc(char octet) {
     return octet == ' ' || octet == '\t';
 }
 
-bool ouvreSection(std::string_view texte, std::size_t position) {
-    const std::string_view reste = texte.substr(position);
-    return reste.starts_with(debutCdata) || reste.starts_with(debutCommentaire);
-}
-
-// Just past the end of the section that opens at `debut`; the text's length when it is never
-// closed, since everything after an unclosed section belongs to it.
-std::size_t finSection(std::string_view texte, std::size_t debut) {
-    const bool cdata = texte.substr(debut).starts_with(debutCdata);
-    const std::string_view fin = cdata ? finCdata : finCommentaire;
-    const std::size_t trouve =
-        texte.find(fin, debut + (cdata ? debutCdata.size() : debutCommentaire.size()));
-    return trouve == std::string_view::npos ? texte.size() : trouve + fin.size();
-}
-
 // The bytes at which a fragment may end or a section begin.
 constexpr std::array<char, 4> remarquables = {'>', '\n', '\r', '!'};
 
@@ -69,6 +54,20 @@ std::size_t prochainRemarquable(const char* octets, std::size_t p, std::size_t t
 }
 
 } // namespace
+
+bool ouvreSection(std::string_view texte, std::size_t position) {
+    const std::string_view reste = texte.substr(position);
+    return reste.starts_with(debutCdata) || reste.starts_with(debutCommentaire);
+}
+
+// Everything after an unclosed section belongs to it.
+std::size_t finSection(std::string_view texte, std::size_t debut) {
+    const bool cdata = texte.substr(debut).starts_with(debutCdata);
+    const std::string_view fin = cdata ? finCdata : finCommentaire;
+    const std::size_t trouve =
+        texte.find(fin, debut + (cdata ? debutCdata.size() : debutCommentaire.size()));
+    return trouve == std::string_view::npos ? texte.size() : trouve + fin.size();
+}
 
 std::size_t chercheHorsSections(std::string_view fragment, std::string_view motif,
                                 std::size_t depuis) {

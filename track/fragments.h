@@ -6,6 +6,13 @@
 #include <iterator>
 #include <string_view>
 
+// Whether a CDATA section or a comment opens at `position`.
+[[nodiscard]] bool ouvreSection(std::string_view texte, std::size_t position);
+
+// Just past the end of the CDATA section or comment that opens at `debut`; the text's length
+// when it is never closed.
+[[nodiscard]] std::size_t finSection(std::string_view texte, std::size_t debut);
+
 // Where `motif` first stands in `fragment` outside its CDATA sections and comments, or npos.
 // The fragment must begin outside them, as every fragment does.
 [[nodiscard]] std::size_t chercheHorsSections(std::string_view fragment, std::string_view motif,

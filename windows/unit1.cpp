@@ -22,8 +22,9 @@
 namespace {
 
 // The designed size, the smallest the window takes, and the size it opens at: room for the
-// track beside the five steps. Both are outer sizes, frame included.
-constexpr QSize tailleExterieure(686, 326);
+// track beside the five steps. Both are outer sizes, frame included. The designed height grew
+// by one check box row for cbHeures, which pushed the execute button down.
+constexpr QSize tailleExterieure(686, 350);
 constexpr QSize tailleOuverture(1100, 560);
 // The track view stands right of the steps, clear of the point count that grows to its right.
 constexpr int gaucheVue = 600;
@@ -126,11 +127,15 @@ void TForm1::creeEtape5() {
     cbBound = place(new QCheckBox(QStringLiteral("Supprimer les tags <bound>"), this), "cbBound",
                     248, 224, 161, 17);
     cbBound->setChecked(true);
+    cbHeures =
+        place(new QCheckBox(QStringLiteral("Recalculer les heures dans le nouvel ordre"), this),
+              "cbHeures", 248, 248, 233, 17);
+    cbHeures->setChecked(true);
     // The fallback face can be a little wider than the designed one: a box never cuts its text.
-    for (QCheckBox* boite : {cbTime, cbBound}) {
+    for (QCheckBox* boite : {cbTime, cbBound, cbHeures}) {
         boite->resize(std::max(boite->width(), boite->sizeHint().width()), boite->height());
     }
-    Button2 = place(new QPushButton(QStringLiteral("Exécuter l'action"), this), "Button2", 280, 256,
+    Button2 = place(new QPushButton(QStringLiteral("Exécuter l'action"), this), "Button2", 280, 280,
                     137, 25);
     Button2->setFont(enGras(font(), 10));
 }
@@ -175,8 +180,8 @@ void TForm1::fixeOrdreClavier() {
         bouton->setAutoDefault(true);
     }
     // The view comes last, so that the designed order stays as it is.
-    const QList<QWidget*> ordre = {Edit1,    Button1, Button2, Button3, cbOpe,
-                                   cbPoints, cbTime,  cbBound, vueTrace};
+    const QList<QWidget*> ordre = {Edit1,    Button1, Button2, Button3,  cbOpe,
+                                   cbPoints, cbTime,  cbBound, cbHeures, vueTrace};
     for (qsizetype i = 0; i + 1 < ordre.size(); ++i) {
         setTabOrder(ordre[i], ordre[i + 1]);
     }
@@ -198,6 +203,7 @@ void TForm1::relie() {
             [this, &boites] { protege(boites, [this] { Button2Click(); }); });
     connect(cbOpe, &TListeEditable::change, this,
             [this, &boites] { protege(boites, [this] { cbOpeChange(); }); });
+    connect(cbTime, &QCheckBox::toggled, this, &TForm1::activeOptions);
     // A point picked on the view is picked in the list, and the other way round.
     connect(vueTrace, &TVueTrace::pointChoisi, cbPoints, &TListeEditable::choisit);
     connect(cbPoints, &TListeEditable::change, this,
@@ -209,6 +215,7 @@ void TForm1::FormCreate() {
     Edit1->setText(lisDernierFichier(services_.reglages, Edit1->text()));
     setAcceptDrops(true);
     pnChgOrg->show();
+    activeOptions();
 }
 
 void TForm1::Edit1Change() {
@@ -260,16 +267,21 @@ void TForm1::termineLecture() {
 }
 
 void TForm1::chgOrgTrace() {
+    const THeures heures = cbTime->isChecked()     ? THeures::supprimer
+                           : cbHeures->isChecked() ? THeures::recalculer
+                                                   : THeures::garder;
     const TEntreesChgOrg entrees{.nomFichier = octetsNom(Edit1->text()),
                                  .libelle = cbPoints->texte().toStdString(),
                                  .indexChoisi = cbPoints->indexChoisi(),
-                                 .supprimeTime = cbTime->isChecked(),
+                                 .heures = heures,
                                  .supprimeBounds = cbBound->isChecked()};
     services_.boites.montre(changeOrigine(entrees, listePoints, trace));
 }
 
+// The reversal writes every line: the time and bounds boxes play no part in it.
 void TForm1::chgSensTrace() {
-    services_.boites.montre(inverseOrdre(octetsNom(Edit1->text()), listePoints, trace));
+    const THeures heures = cbHeures->isChecked() ? THeures::recalculer : THeures::garder;
+    services_.boites.montre(inverseOrdre(octetsNom(Edit1->text()), heures, listePoints, trace));
 }
 
 void TForm1::Button2Click() {
@@ -288,6 +300,17 @@ void TForm1::cbOpeChange() {
         pnChgOrg->hide();
         vueTrace->fixeMode(TVueTrace::TMode::inversion);
     }
+    activeOptions();
+}
+
+// Only the boxes that the chosen action reads take input; each keeps its state for when the
+// user comes back to an action that reads it. A typed action name that runs nothing leaves
+// them as they were.
+void TForm1::activeOptions() {
+    const bool origine = !pnChgOrg->isHidden();
+    cbTime->setEnabled(origine);
+    cbBound->setEnabled(origine);
+    cbHeures->setEnabled(!origine || !cbTime->isChecked());
 }
 
 void TForm1::showEvent(QShowEvent* evenement) {

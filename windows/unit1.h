@@ -53,6 +53,8 @@ public:
     QLabel* Label2;
     QCheckBox* cbTime;
     QCheckBox* cbBound;
+    // Under the designed boxes: the points' times run forward in the output's order.
+    QCheckBox* cbHeures;
     // Beyond the five steps: the track, to see it and pick the new starting point on it.
     TVueTrace* vueTrace;
 
@@ -87,6 +89,7 @@ private:
     void creeCarte();
     void fixeOrdreClavier();
     void relie();
+    void activeOptions();
     void executeFileOpen1();
     void termineLecture();
     // Takes a file name as a drop does: into the field, or refused with the drop's message.

@@ -27,9 +27,9 @@ std::string litFixture(const TDossierTemporaire& dossier, const std::string& fix
     return chemin;
 }
 
-TEntreesChgOrg depart(std::string nomFichier, std::string libelle, int index, bool time = true,
-                      bool bounds = true) {
-    return {std::move(nomFichier), std::move(libelle), index, time, bounds};
+TEntreesChgOrg depart(std::string nomFichier, std::string libelle, int index,
+                      THeures heures = THeures::supprimer, bool bounds = true) {
+    return {std::move(nomFichier), std::move(libelle), index, heures, bounds};
 }
 
 struct CasSortie {
@@ -37,38 +37,48 @@ struct CasSortie {
     // -1 reverses; otherwise the starting index, its label, then the two options
     int index;
     std::string libelle;
-    bool supprimeTime;
+    THeures heures;
     bool supprimeBounds;
-    std::string attendu; // the expected output, named as it must be written
+    // The expected output under "attendu", named as it must be written, in a folder of its own
+    // when it has recomputed times.
+    std::filesystem::path attendu;
 };
 
 TEST(Actions, WriteTheExpectedFileByteForByte) {
+    const THeures supprimer = THeures::supprimer;
+    const THeures garder = THeures::garder;
+    const THeures recalculer = THeures::recalculer;
     const std::vector<CasSortie> cas = {
-        {"un-point-lf.gpx", 0, "1", true, true, "un-point-lf_DEP_1.gpx"},
-        {"un-point-lf.gpx", -1, "", false, false, "un-point-lf_INV.gpx"},
-        {"trois-points.gpx", 0, "1", true, true, "trois-points_DEP_1.gpx"},
-        {"trois-points.gpx", 1, "Col", false, false, "trois-points_DEP_Col.gpx"},
-        {"trois-points.gpx", 2, "3", true, false, "trois-points_DEP_3.gpx"},
-        {"trois-points.gpx", -1, "", true, true, "trois-points_INV.gpx"},
-        {"bounds-bloc.gpx", 0, "1", true, false, "bounds-bloc_DEP_1.gpx"},
-        {"bounds-ouvert.gpx", 1, "2", true, true, "bounds-ouvert_DEP_2.gpx"},
+        {"un-point-lf.gpx", 0, "1", supprimer, true, "un-point-lf_DEP_1.gpx"},
+        {"un-point-lf.gpx", -1, "", garder, false, "un-point-lf_INV.gpx"},
+        {"un-point-lf.gpx", -1, "", recalculer, false, "un-point-lf_INV.gpx"},
+        {"trois-points.gpx", 0, "1", supprimer, true, "trois-points_DEP_1.gpx"},
+        {"trois-points.gpx", 1, "Col", garder, false, "trois-points_DEP_Col.gpx"},
+        {"trois-points.gpx", 1, "Col", recalculer, false,
+         "heures-recalculees/trois-points_DEP_Col.gpx"},
+        {"trois-points.gpx", 2, "3", supprimer, false, "trois-points_DEP_3.gpx"},
+        {"trois-points.gpx", -1, "", garder, true, "trois-points_INV.gpx"},
+        {"trois-points.gpx", -1, "", recalculer, true, "heures-recalculees/trois-points_INV.gpx"},
+        {"bounds-bloc.gpx", 0, "1", supprimer, false, "bounds-bloc_DEP_1.gpx"},
+        {"bounds-ouvert.gpx", 1, "2", supprimer, true, "bounds-ouvert_DEP_2.gpx"},
     };
-    for (const auto& [fixture, index, libelle, time, bounds, attendu] : cas) {
+    for (const auto& [fixture, index, libelle, heures, bounds, attendu] : cas) {
         SCOPED_TRACE(attendu);
         const TDossierTemporaire dossier;
         const std::string entree = litFixture(dossier, fixture);
-        const std::string sortie = (dossier.chemin() / attendu).string();
+        const std::string nom = attendu.filename().string();
+        const std::string sortie = (dossier.chemin() / nom).string();
         // An older file of the output name is replaced.
         ecritFichier(sortie, "older output");
         const TMessage message =
             index < 0
-                ? inverseOrdre(entree, listePoints, trace)
-                : changeOrigine(depart(entree, libelle, index, time, bounds), listePoints, trace);
+                ? inverseOrdre(entree, heures, listePoints, trace)
+                : changeOrigine(depart(entree, libelle, index, heures, bounds), listePoints, trace);
         EXPECT_EQ(message, messageSucces(sortie));
         EXPECT_EQ(message.texte, "Le fichier " + sortie + " a été généré avec succes");
         EXPECT_EQ(litFichier(sortie), litFichier(donnees / "attendu" / attendu));
         EXPECT_EQ(litFichier(entree), litFichier(donnees / fixture));
-        EXPECT_EQ(listeDossier(dossier.chemin()), fixture + " " + attendu);
+        EXPECT_EQ(listeDossier(dossier.chemin()), fixture + " " + nom);
     }
 }
 
@@ -133,7 +143,7 @@ TEST(Actions, NothingReadGivesTheNothingReadMessageAndNoFile) {
     listePoints.reset();
     trace.reset();
     EXPECT_EQ(changeOrigine(depart(nom, "3", 0), listePoints, trace), messageRienLu());
-    EXPECT_EQ(inverseOrdre(nom, listePoints, trace), messageRienLu());
+    EXPECT_EQ(inverseOrdre(nom, THeures::recalculer, listePoints, trace), messageRienLu());
     EXPECT_EQ(messageRienLu().texte, "Vous devez d'abord lire un fichier trace !!");
     EXPECT_EQ(messageRienLu().genre, TGenreMessage::erreur);
 
@@ -212,7 +222,7 @@ TEST(InverseOrdre, ReportsAFailureToCreateLikeTheChangeOfStartingPoint) {
     const TDossierTemporaire dossier;
     (void)litFixture(dossier, "trois-points.gpx");
     const std::string nom = (dossier.chemin() / "absent" / "tour.gpx").string();
-    EXPECT_EQ(inverseOrdre(nom, listePoints, trace),
+    EXPECT_EQ(inverseOrdre(nom, THeures::recalculer, listePoints, trace),
               messageEchecCreation((dossier.chemin() / "absent" / "tour_INV.gpx").string(),
                                    "Le dossier de destination n'existe pas."));
 }
@@ -235,7 +245,7 @@ TEST(Actions, AFailureMidwayKeepsThePreviousFileAndLeavesNoTemporaryFile) {
     TMessage boucle;
     {
         const TLimiteTailleFichier limite(1 << 20);
-        inversion = inverseOrdre(entree, listePoints, trace);
+        inversion = inverseOrdre(entree, THeures::recalculer, listePoints, trace);
         boucle = changeOrigine(depart(entree, "7", 6), listePoints, trace);
     }
     const std::string tropGrand = "Le fichier dépasse la taille permise.";
@@ -261,7 +271,7 @@ TEST(Actions, OutputsGetTheInputsReadAndWriteBitsLimitedByTheUmask) {
         TSansSuivi recepteur;
         (void)lireTrace(chemin, recepteur);
         const mode_t ancien = ::umask(masque);
-        const TMessage inversion = inverseOrdre(chemin, listePoints, trace);
+        const TMessage inversion = inverseOrdre(chemin, THeures::garder, listePoints, trace);
         const TMessage boucle = changeOrigine(depart(chemin, "1", 0), listePoints, trace);
         ::umask(ancien);
         ASSERT_EQ(inversion.genre, TGenreMessage::information);
@@ -306,7 +316,8 @@ TEST(Actions, WriteAnOutputWhosePathIsNearTheSystemsLimit) {
     (void)lireTrace(chemin.string(), recepteur);
     const std::string sortie = nomSortie(chemin.string(), "_INV");
     ASSERT_EQ(sortie.size(), PATH_MAX - 2U);
-    EXPECT_EQ(inverseOrdre(chemin.string(), listePoints, trace), messageSucces(sortie));
+    EXPECT_EQ(inverseOrdre(chemin.string(), THeures::garder, listePoints, trace),
+              messageSucces(sortie));
     EXPECT_EQ(litFichier(sortie), litFichier(donnees / "attendu" / "trois-points_INV.gpx"));
 }
 

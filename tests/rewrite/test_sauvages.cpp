@@ -29,12 +29,12 @@ bool bienForme(const std::string& octets) {
 // Both outputs with the default options, as bytes: the reversal, then the loop from the
 // second point.
 std::pair<std::string, std::string> sorties(const std::string& entree) {
-    const TMessage inversion = inverseOrdre(entree, listePoints, trace);
+    const TMessage inversion = inverseOrdre(entree, THeures::recalculer, listePoints, trace);
     const std::string libelle = listePoints->points[1].nom();
     const TMessage boucle = changeOrigine({.nomFichier = entree,
                                            .libelle = libelle,
                                            .indexChoisi = 1,
-                                           .supprimeTime = true,
+                                           .heures = THeures::supprimer,
                                            .supprimeBounds = true},
                                           listePoints, trace);
     EXPECT_EQ(inversion.genre, TGenreMessage::information) << inversion.texte;

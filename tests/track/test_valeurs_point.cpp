@@ -81,7 +81,7 @@ TEST(ValeursPoint, TheFirstElevationAndTimeOfAPointAsAnXmlReaderGivesThem) {
         {"<ele><![CDATA[ 5 ]]></ele>", " 5 ", 5.0, std::nullopt},
         {"<ele>&#x31;0</ele>", "10", 10.0, std::nullopt},
         {"<!-- <ele>7</ele> -->\n<ele>8</ele>", "8", 8.0, std::nullopt},
-        {"<ele>\n3\n</ele>", std::nullopt, std::nullopt, std::nullopt}, // not on one line
+        {"<ele>\n3\n</ele>", "\n3\n", 3.0, std::nullopt},
         {"<time>&lt;t&gt;</time>", std::nullopt, std::nullopt, "<t>"},
     };
     for (const auto& [interieur, altitudeEcrite, metres, heure] : cas) {
@@ -96,6 +96,33 @@ TEST(ValeursPoint, TheFirstElevationAndTimeOfAPointAsAnXmlReaderGivesThem) {
         EXPECT_EQ(texteAltitude(point), altitudeEcrite);
         EXPECT_EQ(altitude(point), metres);
         EXPECT_EQ(texteHeure(point), heure);
+    }
+}
+
+TEST(ValeursPoint, TheTimeValueIsTheRawTextOfTheOneTimeElementOutsideCommentsAndSections) {
+    const std::vector<std::pair<std::string, std::optional<std::string>>> cas = {
+        {"<ele>3</ele>\n<time>2024-06-01T08:00:00Z</time>", "2024-06-01T08:00:00Z"},
+        {"<ele>3</ele><time> 2024-06-01T08:00:00Z\t</time>", "2024-06-01T08:00:00Z"},
+        {"<time>\r\n  2024-06-01T08:00:00Z\r\n</time>", "2024-06-01T08:00:00Z"},
+        {"<time></time>", ""},
+        {"<!-- <time>x</time> --><time>y</time>", "y"},
+        {"<time><![CDATA[</time>]]></time>", "<![CDATA[</time>]]>"},
+        {"<time>1</time>\n<time>2</time>", std::nullopt},
+        {"<time>1</time><!-- <time>2</time>", "1"},
+        {"<ele>3</ele>", std::nullopt},
+        {"<time>1", std::nullopt},
+        {"</time><time>1", std::nullopt},
+        {"<TIME>1</TIME>", std::nullopt},
+        {"<time/>", std::nullopt},
+    };
+    for (const auto& [lignes, valeur] : cas) {
+        SCOPED_TRACE(lignes);
+        TPoint point;
+        for (TCurseurFragments curseur(lignes); !curseur.fini();) {
+            point.ajouteLigne(curseur.suivant());
+        }
+        const std::optional<std::string_view> lue = valeurHeure(point);
+        EXPECT_EQ(lue ? std::optional<std::string>(*lue) : std::nullopt, valeur);
     }
 }
 

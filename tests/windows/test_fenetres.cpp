@@ -102,7 +102,7 @@ private slots:
             {form1_->Edit1, {248, 40, 177, 21}},    {form1_->Button1, {464, 40, 73, 17}},
             {form1_->Button3, {248, 72, 73, 17}},   {form1_->cbOpe, {248, 112, 177, 21}},
             {form1_->pnChgOrg, {0, 136, 593, 49}},  {form1_->cbPoints, {248, 8, 201, 21}},
-            {form1_->Button2, {280, 256, 137, 25}},
+            {form1_->Button2, {280, 280, 137, 25}},
         };
         for (const auto& [controle, rectangle] : places) {
             QCOMPARE(controle->geometry(), rectangle);
@@ -112,7 +112,7 @@ private slots:
             {form1_->Label6, {8, 112}},     {form1_->Label1, {464, 120}},
             {form1_->nbPoints, {584, 120}}, {form1_->Label7, {8, 8}},
             {form1_->Label2, {8, 200}},     {form1_->cbTime, {248, 200}},
-            {form1_->cbBound, {248, 224}},
+            {form1_->cbBound, {248, 224}},  {form1_->cbHeures, {248, 248}},
         };
         for (const auto& [controle, coin] : coins) {
             QCOMPARE(controle->pos(), coin);
@@ -127,6 +127,9 @@ private slots:
         QCOMPARE(form1_->cbOpe->indexChoisi(), 0);
         QCOMPARE(form1_->cbPoints->count(), 0);
         QVERIFY(form1_->cbTime->isChecked() && form1_->cbBound->isChecked());
+        QCOMPARE(form1_->cbHeures->text(),
+                 QStringLiteral("Recalculer les heures dans le nouvel ordre"));
+        QVERIFY(form1_->cbHeures->isChecked() && !form1_->cbHeures->isEnabled());
         QVERIFY(form1_->pnChgOrg->isVisible());
         QVERIFY(form1_->nbPoints->text().isEmpty());
         QVERIFY(!form2_->isVisible());
@@ -139,13 +142,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(form1_.get()));
         form1_->Edit1->setFocus();
         QList<QWidget*> ordre;
-        for (int i = 0; i < 9; ++i) {
+        form1_->cbTime->setChecked(false);
+        for (int i = 0; i < 10; ++i) {
             ordre << QApplication::focusWidget();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(ordre, (QList<QWidget*>{form1_->Edit1, form1_->Button1, form1_->Button2,
-                                         form1_->Button3, form1_->cbOpe, form1_->cbPoints,
-                                         form1_->cbTime, form1_->cbBound, form1_->vueTrace}));
+        QCOMPARE(ordre,
+                 (QList<QWidget*>{form1_->Edit1, form1_->Button1, form1_->Button2, form1_->Button3,
+                                  form1_->cbOpe, form1_->cbPoints, form1_->cbTime, form1_->cbBound,
+                                  form1_->cbHeures, form1_->vueTrace}));
         QCOMPARE(QApplication::focusWidget(), form1_->Edit1);
     }
 
@@ -244,7 +249,7 @@ private slots:
         QCOMPARE(boites_.boites[0].texte, "Le fichier " + chemin(dossier_->chemin()) +
                                               "/tour_INV.gpx a été généré avec succes");
         QCOMPARE(litFichier(dossier_->chemin() / "tour_INV.gpx"),
-                 litFichier(donnees / "attendu" / "trois-points_INV.gpx"));
+                 litFichier(donnees / "attendu" / "heures-recalculees" / "trois-points_INV.gpx"));
         // A failure of another kind is not called a want of memory.
         QCOMPARE(texteEchecDessin(std::make_exception_ptr(std::logic_error("x"))),
                  QStringLiteral("Impossible de dessiner cette trace"));
@@ -347,7 +352,54 @@ private slots:
         QCOMPARE(QString::fromStdString(listeDossier(dossier_->chemin())),
                  QStringLiteral("tour.gpx tour_DEP_Col.gpx tour_INV.gpx"));
         QCOMPARE(litFichier(dossier_->chemin() / "tour_INV.gpx"),
+                 litFichier(donnees / "attendu" / "heures-recalculees" / "trois-points_INV.gpx"));
+    }
+
+    // The time box applies to a change of starting point only once the time lines are kept; a
+    // reversal writes every line, so only the recomputing box applies to it.
+    void theOptionsThatTheChosenActionReadsTakeInput() {
+        const QString fichier = copie("trois-points.gpx", "tour.gpx");
+        lit(fichier);
+        QCheckBox* const heures = form1_->cbHeures;
+        QVERIFY(form1_->cbTime->isEnabled() && form1_->cbBound->isEnabled());
+        QVERIFY(!heures->isEnabled());
+        QTest::mouseClick(form1_->cbTime, Qt::LeftButton, {}, QPoint(4, 8));
+        QVERIFY(heures->isEnabled());
+        QTest::mouseClick(heures, Qt::LeftButton, {}, QPoint(4, 8));
+        QTest::mouseClick(form1_->cbBound, Qt::LeftButton, {}, QPoint(4, 8));
+        form1_->cbPoints->choisit(1);
+        QTest::mouseClick(form1_->Button2, Qt::LeftButton);
+        QCOMPARE(litFichier(dossier_->chemin() / "tour_DEP_Col.gpx"),
+                 litFichier(donnees / "attendu" / "trois-points_DEP_Col.gpx"));
+
+        choisitEntree(form1_->cbOpe, 1);
+        QVERIFY(!form1_->cbTime->isEnabled() && !form1_->cbBound->isEnabled());
+        QVERIFY(heures->isEnabled() && !heures->isChecked());
+        QVERIFY(!form1_->cbTime->isChecked() && !form1_->cbBound->isChecked());
+        QTest::mouseClick(form1_->Button2, Qt::LeftButton);
+        QCOMPARE(litFichier(dossier_->chemin() / "tour_INV.gpx"),
                  litFichier(donnees / "attendu" / "trois-points_INV.gpx"));
+
+        choisitEntree(form1_->cbOpe, 0);
+        QVERIFY(form1_->cbTime->isEnabled() && form1_->cbBound->isEnabled());
+        QTest::mouseClick(form1_->cbTime, Qt::LeftButton, {}, QPoint(4, 8));
+        QVERIFY(!heures->isEnabled() && !heures->isChecked());
+        QCOMPARE(boites_.boites.size(), 2U);
+    }
+
+    // Times that cannot be recomputed go out as they are; the box says so under its text.
+    void theBoxSaysWhenTheTimesCannotBeRecomputed() {
+        lit(QString::fromStdString(dossier_->ecrit(
+            "tour.gpx", "<gpx><trk><trkseg>\n<trkpt lat=\"1\" lon=\"2\">\n<ele>5</ele>\n"
+                        "</trkpt>\n</trkseg></trk></gpx>\n")));
+        choisitEntree(form1_->cbOpe, 1);
+        QTest::mouseClick(form1_->Button2, Qt::LeftButton);
+        QCOMPARE(boites_.boites.size(), 1U);
+        QCOMPARE(boites_.boites[0].genre, QStringLiteral("information"));
+        QCOMPARE(boites_.boites[0].texte,
+                 "Le fichier " + chemin(dossier_->chemin()) +
+                     "/tour_INV.gpx a été généré avec succes\nHeures gardées telles quelles : le "
+                     "point 1 n'a pas d'heure lisible.");
     }
 
     // The first line stays the same; a blank line, then why.

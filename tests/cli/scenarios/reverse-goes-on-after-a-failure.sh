@@ -10,5 +10,5 @@ Impossible d'ouvrir le fichierabsent.gpx
 
 Le fichier n'existe pas.
 FIN
-fichiers=(trois-points_INV.gpx "$donnees"/attendu/trois-points_INV.gpx
+fichiers=(trois-points_INV.gpx "$donnees"/attendu/heures-recalculees/trois-points_INV.gpx
           un-point-lf_INV.gpx "$donnees"/attendu/un-point-lf_INV.gpx)

@@ -1,0 +1,46 @@
+#include "rewrite/ecriture_heures.h"
+
+#include "rewrite/messages.h"
+#include "rewrite/sortie.h"
+#include "track/valeurs_point.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+TEcritureHeures::TEcritureHeures(THeures choix, const TListePoints& liste, bool avecPasAjoute)
+    : liste_(liste), choix_(choix) {
+    if (choix_ != THeures::recalculer) {
+        return;
+    }
+    const TBilanHeures bilan = bilanHeures(liste_.points, avecPasAjoute);
+    if (bilan.pointSansHeure) {
+        note_ = noteHeuresIllisibles(*bilan.pointSansHeure + 1);
+    } else if (bilan.horsLimites) {
+        note_ = noteHeuresHorsLimites();
+    } else {
+        nouvelles_.emplace(bilan.premiere, bilan.pasAjoute);
+        derniereEcrite_ = premierInstantEcrivable;
+    }
+}
+
+void TEcritureHeures::ecrit(TFichierSortie& fichier, std::size_t index) {
+    const TPoint& point = liste_.points[index];
+    const TLignesTime lignesTime =
+        choix_ == THeures::supprimer ? TLignesTime::sansTime : TLignesTime::toutes;
+    if (!nouvelles_) {
+        ecritPoint(fichier, point, liste_.balise, lignesTime);
+        return;
+    }
+    // Every point's time was read once already: this second reading cannot fail.
+    const std::string_view ancienne = *valeurHeure(point);
+    const THeureXml heure = *litHeureXml(ancienne);
+    // A value of fewer fraction digits than the one before is rounded up, never down, so
+    // that the written times never go back.
+    derniereEcrite_ =
+        arrondiAuDessus(std::max(nouvelles_->suivante(index, heure.instant), derniereEcrite_),
+                        heure.forme.chiffres);
+    if (!ecritHeureXml(valeur_, derniereEcrite_, heure.forme)) {
+        throw std::logic_error("a recomputed time outside the years checked beforehand");
+    }
+    ecritPoint(fichier, point, liste_.balise, lignesTime, {ancienne, valeur_});
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "track/commun.h"
+#include "track/heure_xml.h"
+
+#include <cstddef>
+#include <optional>
+
+// The points' times as their recomputation needs them, read once before anything is written.
+struct TBilanHeures {
+    // The index of the first point that has not exactly one readable time, if one has not: then
+    // the times cannot be recomputed and nothing else is filled.
+    std::optional<std::size_t> pointSansHeure;
+    TTemps premiere; // the first point's time
+    // The median of the durations of the steps from one point to the next: the duration of the
+    // step that an output adds from the last point to the first.
+    TTemps pasAjoute;
+    // The recomputed times would leave the years that a value can write.
+    bool horsLimites = false;
+};
+
+// `avecPasAjoute`: the output adds a step from the last point to the first.
+[[nodiscard]] TBilanHeures bilanHeures(const TPoints& points, bool avecPasAjoute);
+
+// Gives the records of an output, in the order they are written, their new times: the first
+// record gets the input's first time, and each next one the previous record's new time plus
+// the duration of the step between their two points in the input, the difference of their
+// times whichever way it runs. A step between two points that do not follow each other in the
+// input (the last point to the first one) lasts `pasAjoute`. So the times never go back.
+class TNouvellesHeures {
+public:
+    TNouvellesHeures(TTemps premiere, TTemps pasAjoute)
+        : courante_(premiere), pasAjoute_(pasAjoute) {}
+
+    // The new time of the next record, that of the point `index`, whose input time is `lue`.
+    [[nodiscard]] TTemps suivante(std::size_t index, TTemps lue);
+
+private:
+    TTemps courante_;
+    TTemps pasAjoute_;
+    std::optional<std::size_t> indexPrecedent_;
+    TTemps luePrecedente_;
+};

@@ -1,0 +1,361 @@
+// The points' times in the outputs: recomputed so that they run forward in the order written,
+// each in its own form, or written as they are with a note when they cannot be.
+#include "rewrite/actions.h"
+#include "rewrite/nom_sortie.h"
+#include "tests/support/fichiers.h"
+#include "track/heure_xml.h"
+#include "track/lecture.h"
+#include "track/recherche.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int inversion = -1;
+const std::string heureEnTete = "2000-01-01T00:00:00Z";
+
+// A track whose points hold these inner lines, with a time of its own in the header.
+std::string texteTrace(const std::vector<std::string>& points) {
+    std::string texte = "<?xml version=\"1.0\"?>\n<gpx>\n<metadata><time>" + heureEnTete +
+                        "</time></metadata>\n<trk><trkseg>\n";
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        texte += "<trkpt lat=\"45." + std::to_string(i) + "\" lon=\"5.7\">\n" + points[i] +
+                 "\n</trkpt>\n";
+    }
+    return texte + "</trkseg></trk>\n</gpx>\n";
+}
+
+std::string pointAvecHeure(const std::string& heure) {
+    return "<ele>200</ele>\n<time>" + heure + "</time>";
+}
+
+// The values of the time elements of a text, in their order, without the blanks around them.
+std::vector<std::string> heures(const std::string& texte) {
+    static const std::regex element(R"(<time>\s*([^<]*?)\s*</time>)");
+    std::vector<std::string> valeurs;
+    for (auto trouve = std::sregex_iterator(texte.begin(), texte.end(), element);
+         trouve != std::sregex_iterator(); ++trouve) {
+        valeurs.push_back((*trouve)[1]);
+    }
+    return valeurs;
+}
+
+struct TSortie {
+    TMessage message;
+    std::string octets;
+};
+
+// Reads the track and writes it back: reversed, or from the point `action`.
+TSortie ecrit(const TDossierTemporaire& dossier, const std::string& texte, int action,
+              THeures choix) {
+    const std::string entree = dossier.ecrit("tour.gpx", texte);
+    TSansSuivi recepteur;
+    (void)lireTrace(entree, recepteur);
+    if (action == inversion) {
+        const TMessage message = inverseOrdre(entree, choix, listePoints, trace);
+        return {message, litFichier(nomSortie(entree, "_INV"))};
+    }
+    const std::string libelle = listePoints->points[static_cast<std::size_t>(action)].nom();
+    const TMessage message = changeOrigine({.nomFichier = entree,
+                                            .libelle = libelle,
+                                            .indexChoisi = action,
+                                            .heures = choix,
+                                            .supprimeBounds = true},
+                                           listePoints, trace);
+    return {message, litFichier(nomSortie(entree, "_DEP_" + libelle))};
+}
+
+struct CasHeures {
+    std::string nom;
+    std::vector<std::string> points; // the points' inner lines
+    int action;                      // inversion, or the index of the new start
+    THeures choix;
+    std::vector<std::string> attendues; // the points' times in the output
+    std::string note;
+    std::string dansLaSortie = {}; // bytes the output holds
+};
+
+TEST(Heures, AreRecomputedInTheOrderWrittenEachInItsOwnForm) {
+    const std::string illisible = "Heures gardées telles quelles : le point ";
+    const auto avec = [](std::vector<std::string> heures) {
+        std::vector<std::string> points;
+        for (const std::string& heure : heures) {
+            points.push_back(pointAvecHeure(heure));
+        }
+        return points;
+    };
+    const std::vector<CasHeures> cas = {
+        {"seconds only",
+         avec({"2024-06-01T10:00:00Z", "2024-06-01T10:00:05Z", "2024-06-01T10:00:15Z"}),
+         inversion,
+         THeures::recalculer,
+         {"2024-06-01T10:00:00Z", "2024-06-01T10:00:10Z", "2024-06-01T10:00:15Z"},
+         ""},
+        {"fractions of three digits",
+         avec({"2024-06-01T10:00:00.000Z", "2024-06-01T10:00:00.250Z", "2024-06-01T10:00:01.000Z"}),
+         inversion,
+         THeures::recalculer,
+         {"2024-06-01T10:00:00.000Z", "2024-06-01T10:00:00.750Z", "2024-06-01T10:00:01.000Z"},
+         ""},
+        {"offsets, each point keeping its own",
+         avec({"2024-06-01T10:00:00+02:00", "2024-06-01T10:00:30+02:00", "2024-06-01T08:01:00Z"}),
+         inversion,
+         THeures::recalculer,
+         {"2024-06-01T08:00:00Z", "2024-06-01T10:00:30+02:00", "2024-06-01T10:01:00+02:00"},
+         ""},
+        {"a negative offset and no zone, across a new year",
+         avec({"2024-12-31T23:59:00-05:00", "2025-01-01T05:00:30Z", "2025-01-01T05:01:00"}),
+         inversion,
+         THeures::recalculer,
+         {"2025-01-01T04:59:00", "2025-01-01T04:59:30Z", "2025-01-01T00:01:00-05:00"},
+         ""},
+        {"fewer fraction digits round up, never back",
+         avec({"2024-06-01T10:00:00.5Z", "2024-06-01T10:00:01Z", "2024-06-01T10:00:01.2Z"}),
+         inversion,
+         THeures::recalculer,
+         {"2024-06-01T10:00:00.5Z", "2024-06-01T10:00:01Z", "2024-06-01T10:00:01.2Z"},
+         ""},
+        {"a point without time",
+         {pointAvecHeure("2024-06-01T10:00:00Z"), "<ele>200</ele>",
+          pointAvecHeure("2024-06-01T10:00:10Z")},
+         inversion,
+         THeures::recalculer,
+         {"2024-06-01T10:00:10Z", "2024-06-01T10:00:00Z"},
+         illisible + "2 n'a pas d'heure lisible."},
+        {"an unreadable time",
+         avec({"2024-06-01T10:00:00Z", "2024-06-01T10:00:05Z", "2024-06-31T10:00:15Z"}),
+         inversion,
+         THeures::recalculer,
+         {"2024-06-31T10:00:15Z", "2024-06-01T10:00:05Z", "2024-06-01T10:00:00Z"},
+         illisible + "3 n'a pas d'heure lisible."},
+        {"two times in one point",
+         {pointAvecHeure("2024-06-01T10:00:00Z") + "\n<time>2024-06-01T10:00:01Z</time>",
+          pointAvecHeure("2024-06-01T10:00:10Z")},
+         1,
+         THeures::recalculer,
+         {"2024-06-01T10:00:10Z", "2024-06-01T10:00:00Z", "2024-06-01T10:00:01Z",
+          "2024-06-01T10:00:10Z"},
+         illisible + "1 n'a pas d'heure lisible."},
+        {"times beyond the years a value writes",
+         avec({"9999-12-31T00:00:00Z", "0001-01-01T00:00:00Z", "9999-12-31T00:00:00Z"}),
+         inversion,
+         THeures::recalculer,
+         {"9999-12-31T00:00:00Z", "0001-01-01T00:00:00Z", "9999-12-31T00:00:00Z"},
+         "Heures gardées telles quelles : recalculées, elles sortiraient des années 1 à 9999."},
+        {"one point reversed",
+         avec({"2024-06-01T10:00:00Z"}),
+         inversion,
+         THeures::recalculer,
+         {"2024-06-01T10:00:00Z"},
+         ""},
+        {"one point, written twice from itself",
+         avec({"2024-06-01T10:00:00Z"}),
+         0,
+         THeures::recalculer,
+         {"2024-06-01T10:00:00Z", "2024-06-01T10:00:00Z"},
+         ""},
+        {"two points from the second",
+         avec({"2024-06-01T10:00:00Z", "2024-06-01T10:00:04Z"}),
+         1,
+         THeures::recalculer,
+         {"2024-06-01T10:00:00Z", "2024-06-01T10:00:04Z", "2024-06-01T10:00:08Z"},
+         ""},
+        // Steps of 1, 5, 2 and 1 s: the added step lasts the lower of the two middle ones.
+        {"from the third point, the added step lasting the median",
+         avec({"2024-06-01T10:00:00Z", "2024-06-01T10:00:01Z", "2024-06-01T10:00:06Z",
+               "2024-06-01T10:00:08Z", "2024-06-01T10:00:09Z"}),
+         2,
+         THeures::recalculer,
+         {"2024-06-01T10:00:00Z", "2024-06-01T10:00:02Z", "2024-06-01T10:00:03Z",
+          "2024-06-01T10:00:04Z", "2024-06-01T10:00:05Z", "2024-06-01T10:00:10Z"},
+         ""},
+        {"a time element spread over lines",
+         {"<time>\n  2024-06-01T10:00:00Z\n</time>", "<time>\n  2024-06-01T10:00:20Z\n</time>"},
+         inversion,
+         THeures::recalculer,
+         {"2024-06-01T10:00:00Z", "2024-06-01T10:00:20Z"},
+         "",
+         "<time>\r\n  2024-06-01T10:00:20Z\r\n</time>\r\n</trkpt>\r\n</trkseg>"},
+        {"kept as they are",
+         avec({"2024-06-01T10:00:00Z", "2024-06-01T10:00:05Z"}),
+         inversion,
+         THeures::garder,
+         {"2024-06-01T10:00:05Z", "2024-06-01T10:00:00Z"},
+         ""},
+        {"left out, a time element spread over lines included",
+         {"<time>\n  2024-06-01T10:00:00Z\n</time>", pointAvecHeure("2024-06-01T10:00:20Z")},
+         inversion,
+         THeures::supprimer,
+         {},
+         ""},
+        {"left out from a new start, unreadable or not",
+         {"<time>x</time>", pointAvecHeure("2024-06-01T10:00:20Z")},
+         1,
+         THeures::supprimer,
+         {},
+         ""},
+    };
+    for (const CasHeures& cas1 : cas) {
+        SCOPED_TRACE(cas1.nom);
+        const TDossierTemporaire dossier;
+        const auto [message, octets] =
+            ecrit(dossier, texteTrace(cas1.points), cas1.action, cas1.choix);
+        EXPECT_EQ(message.genre, TGenreMessage::information) << message.texte;
+        EXPECT_EQ(message.note, cas1.note);
+        std::vector<std::string> attendues = {heureEnTete};
+        attendues.insert(attendues.end(), cas1.attendues.begin(), cas1.attendues.end());
+        EXPECT_EQ(heures(octets), attendues);
+        EXPECT_TRUE(contient(octets, cas1.dansLaSortie)) << octets;
+    }
+}
+
+TEST(Heures, ANoteGoesWithASuccessOnlyAndUnderItsTextInTheBox) {
+    class TBoiteRetenue : public TBoitesMessage {
+    public:
+        void erreur(std::string_view texte) override { vue = "erreur: " + std::string(texte); }
+        void information(std::string_view texte) override { vue = std::string(texte); }
+        std::string vue;
+    } boite;
+    const TDossierTemporaire dossier;
+    const std::string texte = texteTrace({"<ele>1</ele>"});
+    const std::string entree = dossier.ecrit("tour.gpx", texte);
+    TSansSuivi recepteur;
+    (void)lireTrace(entree, recepteur);
+    const TMessage reussite = inverseOrdre(entree, THeures::recalculer, listePoints, trace);
+    boite.montre(reussite);
+    EXPECT_EQ(boite.vue, messageSucces(nomSortie(entree, "_INV")).texte +
+                             "\nHeures gardées telles quelles : le point 1 n'a pas d'heure "
+                             "lisible.");
+    const std::string ailleurs = (dossier.chemin() / "absent" / "tour.gpx").string();
+    EXPECT_EQ(inverseOrdre(ailleurs, THeures::recalculer, listePoints, trace),
+              messageEchecCreation(nomSortie(ailleurs, "_INV"),
+                                   "Le dossier de destination n'existe pas."));
+}
+
+// Random tracks, in one form or in mixed ones, with times that run forward or back and forth.
+class TTraceAleatoire {
+public:
+    explicit TTraceAleatoire(std::mt19937& alea) : alea_(alea) {}
+
+    // The track's text; its times as read go to `instants`.
+    std::string genere(bool formesMelees, bool enAvant, std::vector<TTemps>& instants) {
+        using TZone = TFormeHeure::TZone;
+        const std::vector<TFormeHeure> formes = {
+            {},
+            {.chiffres = 3, .zone = TZone::utc},
+            {.chiffres = 1, .zone = TZone::plus, .minutesDecalage = 120},
+            {.chiffres = 9, .zone = TZone::moins, .minutesDecalage = 330}};
+        const TFormeHeure formeDeLaTrace = formes[entre<std::size_t>(0, 3)];
+        const std::size_t nombre = entre<std::size_t>(1, 40);
+        TTemps instant{entre<std::int64_t>(946684800, 1893456000), 0};
+        std::vector<std::string> points;
+        instants.clear();
+        for (std::size_t i = 0; i < nombre; ++i) {
+            const TFormeHeure forme =
+                formesMelees ? formes[entre<std::size_t>(0, 3)] : formeDeLaTrace;
+            // Some steps last nothing, as when a GPS writes the same second twice.
+            const TTemps pas = entre(0, 5) == 0 ? TTemps{}
+                                                : TTemps{entre<std::int64_t>(0, 300),
+                                                         entre<std::uint32_t>(0, 999) * 1'000'000};
+            const bool recule = !enAvant && entre(0, 2) == 0 && instant.secondes > 400;
+            instant =
+                recule ? TTemps{instant.secondes - pas.secondes - 1, pas.nanos} : instant + pas;
+            instant = arrondiVersLeBas(instant, forme.chiffres);
+            std::string valeur;
+            EXPECT_TRUE(ecritHeureXml(valeur, instant, forme));
+            instants.push_back(instant);
+            points.push_back(pointAvecHeure(valeur));
+        }
+        return texteTrace(points);
+    }
+
+    std::size_t indexAuHasard(std::size_t taille) { return entre<std::size_t>(0, taille - 1); }
+
+private:
+    template <typename T> T entre(T min, T max) {
+        return std::uniform_int_distribution<T>(min, max)(alea_);
+    }
+    static TTemps arrondiVersLeBas(TTemps instant, std::uint16_t chiffres) {
+        std::uint32_t unite = 1'000'000'000;
+        for (std::uint16_t i = 0; i < chiffres && unite > 1; ++i) {
+            unite /= 10;
+        }
+        return {instant.secondes, instant.nanos - instant.nanos % unite};
+    }
+
+    std::mt19937& alea_;
+};
+
+std::vector<TTemps> instantsLus(const std::string& octets) {
+    std::vector<TTemps> instants;
+    const std::vector<std::string> valeurs = heures(octets);
+    for (std::size_t i = 1; i < valeurs.size(); ++i) {
+        const std::optional<THeureXml> heure = litHeureXml(valeurs[i]);
+        EXPECT_TRUE(heure.has_value()) << valeurs[i];
+        instants.push_back(heure ? heure->instant : TTemps{});
+    }
+    return instants;
+}
+
+std::vector<TTemps> pas(const std::vector<TTemps>& instants) {
+    std::vector<TTemps> durees;
+    for (std::size_t i = 1; i < instants.size(); ++i) {
+        durees.push_back(ecart(instants[i - 1], instants[i]));
+    }
+    return durees;
+}
+
+TEST(Heures, RecomputedTimesNeverGoBackAndKeepTheInputsSteps) {
+    std::mt19937 alea(19);
+    TTraceAleatoire generateur(alea);
+    const TDossierTemporaire dossier;
+    for (int tour = 0; tour < 100; ++tour) {
+        SCOPED_TRACE(tour);
+        const bool formesMelees = tour % 4 == 0;
+        const bool enAvant = tour % 3 != 0;
+        std::vector<TTemps> entree;
+        const std::string texte = generateur.genere(formesMelees, enAvant, entree);
+        const std::vector<TTemps> pasEntree = pas(entree);
+
+        const std::vector<TTemps> inverses =
+            instantsLus(ecrit(dossier, texte, inversion, THeures::recalculer).octets);
+        const std::size_t depart = generateur.indexAuHasard(entree.size());
+        const std::vector<TTemps> boucle = instantsLus(
+            ecrit(dossier, texte, static_cast<int>(depart), THeures::recalculer).octets);
+        ASSERT_EQ(inverses.size(), entree.size());
+        ASSERT_EQ(boucle.size(), entree.size() + 1);
+        for (const auto* sortie : {&inverses, &boucle}) {
+            EXPECT_TRUE(std::is_sorted(sortie->begin(), sortie->end()));
+            // The first time is the input's, up to the rounding of a coarser form.
+            EXPECT_LE(ecart(sortie->front(), entree.front()), (TTemps{1, 0}));
+        }
+        if (formesMelees) {
+            continue;
+        }
+        EXPECT_EQ(inverses.front(), entree.front());
+        std::vector<TTemps> pasInverses = pas(inverses);
+        std::reverse(pasInverses.begin(), pasInverses.end());
+        EXPECT_EQ(pasInverses, pasEntree);
+        if (enAvant) {
+            EXPECT_EQ(inverses.back(), entree.back());
+        }
+        // From the start: the steps from there to the end, the added one, then those up to it.
+        EXPECT_EQ(boucle.front(), entree.front());
+        const std::vector<TTemps> pasBoucle = pas(boucle);
+        const auto avant = static_cast<std::ptrdiff_t>(entree.size() - 1 - depart);
+        EXPECT_TRUE(std::equal(pasBoucle.begin(), pasBoucle.begin() + avant,
+                               pasEntree.begin() + static_cast<std::ptrdiff_t>(depart)));
+        EXPECT_TRUE(std::equal(pasBoucle.begin() + avant + 1, pasBoucle.end(), pasEntree.begin()));
+        std::vector<TTemps> tries = pasEntree;
+        std::sort(tries.begin(), tries.end());
+        EXPECT_EQ(pasBoucle[static_cast<std::size_t>(avant)],
+                  tries.empty() ? TTemps{} : tries[(tries.size() - 1) / 2]);
+    }
+}
+
+} // namespace
