@@ -8,7 +8,7 @@ int commandeInverser(const std::vector<std::string>& arguments, TConsole& consol
     }
     int statut = succes;
     for (const std::string& fichier : arguments) {
-        if (!lit(fichier, console)) {
+        if (!lit(fichier, console, TNoteSegments::sans)) {
             statut = echec;
             continue;
         }

@@ -124,7 +124,7 @@ int commandeOrigine(const std::vector<std::string>& arguments, TConsole& console
         return *statut;
     }
     const auto& options = std::get<TOptionsOrigine>(lues);
-    if (!lit(options.fichier, console)) {
+    if (!lit(options.fichier, console, TNoteSegments::avec)) {
         return echec;
     }
     const TPoints& points = listePoints->points;

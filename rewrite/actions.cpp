@@ -1,4 +1,5 @@
 #include "rewrite/actions.h"
+#include "rewrite/groupes.h"
 #include "rewrite/nom_sortie.h"
 #include "rewrite/sortie.h"
 
@@ -84,6 +85,9 @@ std::optional<TMessage> refusChangeOrigine(const TEntreesChgOrg& entrees,
         static_cast<std::size_t>(entrees.indexChoisi) >= points->points.size()) {
         return messageEchecCreation(nom, causeHorsListe());
     }
+    if (autour->groupesImbriques) {
+        return messageGroupesImbriques(nom);
+    }
     return std::nullopt;
 }
 
@@ -93,21 +97,13 @@ TMessage changeOrigine(const TEntreesChgOrg& entrees, const std::optional<TListe
         return *std::move(refus);
     }
     const std::string nom = nomSortie(entrees.nomFichier, "_DEP_" + entrees.libelle);
-    const auto& liste = points->points;
-    const int n = static_cast<int>(liste.size());
-    const int k = entrees.indexChoisi;
     const TLignesTime lignesTime =
         entrees.supprimeTime ? TLignesTime::sansTime : TLignesTime::toutes;
     return genereFichier(nom, autour->droits, [&](TFichierSortie& fichier) {
         ecritEnteteFiltree(fichier, autour->entete, entrees.supprimeBounds);
         // The chosen point begins and ends the loop: n + 1 records.
-        for (int i = k; i < n; ++i) {
-            ecritPoint(fichier, liste[i], points->balise, lignesTime);
-        }
-        for (int i = 0; i <= k; ++i) {
-            ecritPoint(fichier, liste[i], points->balise, lignesTime);
-        }
-        ecritLignes(fichier, autour->pied);
+        ecritBoucle(fichier, *points, *autour, static_cast<std::size_t>(entrees.indexChoisi),
+                    lignesTime);
     });
 }
 
@@ -117,11 +113,9 @@ TMessage inverseOrdre(const std::string& nomFichier, const std::optional<TListeP
     if (aucunPoint(points) || !autour) {
         return messageRienLu();
     }
-    return genereFichier(nom, autour->droits, [&](TFichierSortie& fichier) {
-        ecritLignes(fichier, autour->entete);
-        for (auto point = points->points.rbegin(); point != points->points.rend(); ++point) {
-            ecritPoint(fichier, *point, points->balise, TLignesTime::toutes);
-        }
-        ecritLignes(fichier, autour->pied);
-    });
+    if (autour->groupesImbriques) {
+        return messageGroupesImbriques(nom);
+    }
+    return genereFichier(nom, autour->droits,
+                         [&](TFichierSortie& fichier) { ecritInverse(fichier, *points, *autour); });
 }

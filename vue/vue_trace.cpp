@@ -287,10 +287,12 @@ void TVueTrace::paintEvent(QPaintEvent*) {
     metAJourDessin();
     peintTrace(peintre);
     peintEchelle(peintre, QPointF(12, height() - hauteurBandeau() - 12), cadrage_.metresParPixel());
-    peintBandeaux(
-        peintre, rect(),
-        {.boucle = boucle_, .segments = segments_, .bas = texteBas(), .discret = info_.isEmpty()},
-        palette());
+    peintBandeaux(peintre, rect(),
+                  {.boucle = boucle_,
+                   .segments = texteSegments(),
+                   .bas = texteBas(),
+                   .discret = info_.isEmpty()},
+                  palette());
     if (carte) {
         peintAttribution(
             peintre,

@@ -55,7 +55,11 @@ public:
     [[nodiscard]] QPointF pixelDuPoint(std::size_t index) const;
     [[nodiscard]] QString texteInfo() const { return info_; }
     [[nodiscard]] TTexteBoucle boucle() const { return boucle_; }
-    [[nodiscard]] QString texteSegments() const { return segments_; }
+    // The segments joined, said only for the change of starting point: the reversal keeps
+    // them apart.
+    [[nodiscard]] QString texteSegments() const {
+        return mode_ == TMode::origine ? segments_ : QString();
+    }
     // Why the track cannot be drawn (its geometry could not be built), or nothing; the track
     // read stays the window's to work on.
     [[nodiscard]] QString texteEchec() const { return echec_; }

@@ -220,6 +220,10 @@ private slots:
                  QStringLiteral("Boucle : départ et arrivée à 33 m"));
         QVERIFY(!form1_->vueTrace->boucle().attention);
         QCOMPARE(form1_->vueTrace->texteSegments(), QStringLiteral("2 segments réunis en un seul"));
+        // The reversal keeps the segments apart: no note.
+        choisitEntree(form1_->cbOpe, 1);
+        QVERIFY(form1_->vueTrace->texteSegments().isEmpty());
+        choisitEntree(form1_->cbOpe, 0);
         QVERIFY(boites_.boites.empty());
     }
 
