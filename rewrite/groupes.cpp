@@ -131,9 +131,14 @@ private:
         return {groupe.debut, groupe.fin};
     }
 
-    // Writes up to the group and goes on after it.
+    // Writes up to the group and goes on after it. The blank lines just before it go with it:
+    // they only set it apart.
     std::size_t saute(std::size_t position, const TGroupe& groupe) {
-        texte(position, groupe.debut);
+        const std::size_t dernier =
+            autour_.texte.substr(0, groupe.debut).find_last_not_of(" \t\r\n");
+        if (dernier != std::string_view::npos && dernier >= position) {
+            texte(position, dernier + 1);
+        }
         return groupe.fin;
     }
 
