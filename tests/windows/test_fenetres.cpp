@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 
 #include <memory>
@@ -81,6 +83,7 @@ private slots:
         listePoints.reset();
         trace.reset();
         boites_.boites.clear();
+        boites_.reponse = false;
         dialogue_ = {};
         dossier_ = std::make_unique<TDossierTemporaire>();
         cree(chemin(reglages_.chemin() / "vireloup.ini"));
@@ -330,6 +333,7 @@ private slots:
         const QString fichier = copie("trois-points.gpx", "tour.gpx");
         lit(fichier);
         form1_->cbPoints->choisit(1);
+        boites_.reponse = true; // the track is no loop: written all the same
         QTest::mouseClick(form1_->Button2, Qt::LeftButton);
         choisitEntree(form1_->cbOpe, 1);
         QTest::mouseClick(form1_->Button2, Qt::LeftButton);
@@ -338,16 +342,69 @@ private slots:
         QTest::mouseClick(form1_->Button2, Qt::LeftButton);
 
         const QString dossier = chemin(dossier_->chemin());
-        QCOMPARE(boites_.boites.size(), 2U);
-        QCOMPARE(boites_.boites[0].texte,
-                 "Le fichier " + dossier + "/tour_DEP_Col.gpx a été généré avec succes");
+        QCOMPARE(boites_.boites.size(), 3U);
+        QCOMPARE(boites_.boites[0].genre, QStringLiteral("question"));
         QCOMPARE(boites_.boites[1].texte,
+                 "Le fichier " + dossier + "/tour_DEP_Col.gpx a été généré avec succes");
+        QCOMPARE(boites_.boites[2].texte,
                  "Le fichier " + dossier + "/tour_INV.gpx a été généré avec succes");
-        QCOMPARE(boites_.boites[1].genre, QStringLiteral("information"));
+        QCOMPARE(boites_.boites[2].genre, QStringLiteral("information"));
         QCOMPARE(QString::fromStdString(listeDossier(dossier_->chemin())),
                  QStringLiteral("tour.gpx tour_DEP_Col.gpx tour_INV.gpx"));
         QCOMPARE(litFichier(dossier_->chemin() / "tour_INV.gpx"),
                  litFichier(donnees / "attendu" / "trois-points_INV.gpx"));
+    }
+
+    // A new start on a track that is not a loop writes a straight line from its end to its old
+    // start: the window asks first, and "Annuler" writes nothing and shows nothing more. A
+    // loop, or a track with fewer than two positioned points, gets no question.
+    void aNewStartOnATrackThatIsNotALoopAsksFirst() {
+        lit(copie("trois-points.gpx", "tour.gpx"));
+        QTest::mouseClick(form1_->Button2, Qt::LeftButton);
+        QCOMPARE(boites_.boites.size(), 1U);
+        QCOMPARE(boites_.boites[0].genre, QStringLiteral("question"));
+        QCOMPARE(boites_.boites[0].titre, QStringLiteral("Confirmation"));
+        QCOMPARE(boites_.boites[0].texte,
+                 QStringLiteral("Cette trace n'est pas une boucle : son départ et son arrivée sont "
+                                "à 27,2 km l'un de l'autre.\nLe fichier écrit ira en ligne droite "
+                                "de l'arrivée à l'ancien départ."));
+        QCOMPARE(boites_.boites[0].boutons, (QStringList{"Écrire quand même", "Annuler"}));
+        QCOMPARE(QString::fromStdString(listeDossier(dossier_->chemin())),
+                 QStringLiteral("tour.gpx"));
+
+        boites_.reponse = true;
+        QTest::mouseClick(form1_->Button2, Qt::LeftButton);
+        QCOMPARE(boites_.boites.size(), 3U);
+        QCOMPARE(boites_.boites[1].genre, QStringLiteral("question"));
+        QCOMPARE(boites_.boites[2].genre, QStringLiteral("information"));
+        QCOMPARE(litFichier(dossier_->chemin() / "tour_DEP_1.gpx"),
+                 litFichier(donnees / "attendu" / "trois-points_DEP_1.gpx"));
+
+        boites_.boites.clear();
+        boites_.reponse = false;
+        for (const char* contenu :
+             {"<trkpt lat=\"45\" lon=\"5\"/><trkpt lat=\"45.1\" lon=\"5.1\"/>"
+              "<trkpt lat=\"45.0003\" lon=\"5\"/>",
+              "<trkpt lat=\"45\" lon=\"5\"/><trkpt lat=\"x\" lon=\"5.1\"/>", "<trkpt/><trkpt/>"}) {
+            lit(QString::fromStdString(dossier_->ecrit("autre.gpx", contenu)));
+            QTest::mouseClick(form1_->Button2, Qt::LeftButton);
+        }
+        QCOMPARE(boites_.boites.size(), 3U);
+        for (const auto& boite : boites_.boites) {
+            QCOMPARE(boite.genre, QStringLiteral("information"));
+        }
+    }
+
+    // The question's safe answer is the default, and Escape's.
+    void theQuestionBoxDefaultsToCancel() {
+        const std::unique_ptr<QMessageBox> boite =
+            boiteQuestion(QStringLiteral("Confirmation"), QStringLiteral("?"),
+                          QStringLiteral("Écrire quand même"), QStringLiteral("Annuler"));
+        QCOMPARE(boite->windowTitle(), QStringLiteral("Confirmation"));
+        QCOMPARE(boite->buttons().size(), 2);
+        QCOMPARE(boite->defaultButton()->text(), QStringLiteral("Annuler"));
+        QCOMPARE(boite->escapeButton(), boite->defaultButton());
+        QCOMPARE(boite->buttonRole(boite->defaultButton()), QMessageBox::RejectRole);
     }
 
     // The first line stays the same; a blank line, then why.
