@@ -74,6 +74,19 @@ void TVueTrace::montre(const TListePoints& points, const QString& noteSegments) 
     update();
 }
 
+void TVueTrace::oublie() {
+    construction_.arrete();
+    points_ = nullptr;
+    geometrie_.reset();
+    cadrageDessin_.reset();
+    ajustee_ = true;
+    choisi_ = -1;
+    info_.clear();
+    segments_.clear();
+    boucle_ = {};
+    update();
+}
+
 void TVueTrace::recoit(std::shared_ptr<const TGeometrie> geometrie, bool esquisse) {
     const bool premiere = geometrie_ == nullptr;
     geometrie_ = std::move(geometrie);

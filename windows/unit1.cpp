@@ -222,7 +222,22 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::Edit1Change() {
+    oublieTrace();
     ecritDernierFichier(services_.reglages, Edit1->text());
+}
+
+// The track read belongs to the file named in the field: once the field names another file,
+// or a read fails, the track is forgotten, so that no action writes one file's points under
+// another file's name.
+void TForm1::oublieTrace() {
+    vueTrace->oublie();
+    listePoints.reset();
+    trace.reset();
+    nbPoints->clear();
+    nbPoints->adjustSize();
+    placeVue();
+    libelles_.recharge(nullptr);
+    cbPoints->choisit(-1);
 }
 
 void TForm1::executeFileOpen1() {
@@ -255,7 +270,7 @@ void TForm1::Button3Click() {
         cbPoints->choisit(libelles_.rowCount() > 0 ? 0 : -1);
         vueTrace->choisit(cbPoints->indexChoisi());
     } catch (const std::exception&) {
-        vueTrace->reprend();
+        oublieTrace();
         services_.boites.erreur(messageEchecLecture(chemin, causeEchecLecture()));
     }
 }

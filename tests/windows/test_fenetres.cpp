@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 
@@ -76,6 +77,29 @@ private:
             entrees << form1_->cbPoints->itemText(i);
         }
         return entrees;
+    }
+
+    // The count, the chooser and the view are empty, and both actions say that nothing was
+    // read, writing nothing.
+    void verifieTraceOubliee() {
+        QVERIFY(form1_->nbPoints->text().isEmpty());
+        QCOMPARE(form1_->cbPoints->count(), 0);
+        QCOMPARE(form1_->cbPoints->indexChoisi(), -1);
+        QVERIFY(!form1_->vueTrace->dessinee());
+        QVERIFY(form1_->vueTrace->boucle().texte.isEmpty());
+        QVERIFY(!listePoints && !trace);
+        const std::string avant = listeDossier(dossier_->chemin());
+        boites_.boites.clear();
+        boites_.reponse = true;
+        for (const int action : {0, 1}) {
+            choisitEntree(form1_->cbOpe, action);
+            QTest::mouseClick(form1_->Button2, Qt::LeftButton);
+        }
+        QCOMPARE(boites_.boites.size(), 2U);
+        for (const auto& boite : boites_.boites) {
+            QCOMPARE(boite.texte, QStringLiteral("Vous devez d'abord lire un fichier trace !!"));
+        }
+        QCOMPARE(listeDossier(dossier_->chemin()), avant);
     }
 
 private slots:
@@ -279,11 +303,15 @@ private slots:
         QCOMPARE(temoin_.evenements.size(), 2);
     }
 
-    void everyFailedReadKeepsTheCountAndTheChooser_data() {
+    // Read once, then the same name fails: the track in memory is forgotten, so that no action
+    // writes it under that name (a folder gave "tour_INV" beside it, with the old points).
+    void everyFailedReadForgetsTheTrack_data() {
         QTest::addColumn<QString>("contenu");
         QTest::addColumn<bool>("chargementMontre");
         QTest::addColumn<QString>("cause");
         QTest::newRow("missing file") << QString() << false << "Le fichier n'existe pas.";
+        QTest::newRow("folder") << QStringLiteral("/") << false
+                                << "C'est un dossier, pas un fichier.";
         QTest::newRow("no track point") << "<gpx>\n<wpt lat=\"1\" lon=\"2\"/>\n</gpx>\n"
                                         << true
                                         << "Le fichier ne contient aucun point de trace ni de "
@@ -293,18 +321,21 @@ private slots:
             << true << "Le point n° 2 n'est jamais fermé.";
     }
 
-    void everyFailedReadKeepsTheCountAndTheChooser() {
+    void everyFailedReadForgetsTheTrack() {
         QFETCH(QString, contenu);
         QFETCH(bool, chargementMontre);
         QFETCH(QString, cause);
-        lit(copie("trois-points.gpx", "tour.gpx"));
-        form1_->cbPoints->choisit(1);
-        temoin_.evenements.clear();
-        const QString fichier =
-            contenu.isEmpty()
-                ? chemin(dossier_->chemin() / "absent.gpx")
-                : QString::fromStdString(dossier_->ecrit("mauvais.gpx", contenu.toStdString()));
+        const QString fichier = copie("trois-points.gpx", "tour.gpx");
         lit(fichier);
+        QTRY_VERIFY(form1_->vueTrace->pret());
+        temoin_.evenements.clear();
+        std::filesystem::remove(dossier_->chemin() / "tour.gpx");
+        if (contenu == QStringLiteral("/")) {
+            std::filesystem::create_directory(dossier_->chemin() / "tour.gpx");
+        } else if (!contenu.isEmpty()) {
+            (void)dossier_->ecrit("tour.gpx", contenu.toStdString());
+        }
+        QTest::mouseClick(form1_->Button3, Qt::LeftButton);
         QCOMPARE(boites_.boites.size(), 1U);
         QCOMPARE(boites_.boites[0].genre, QStringLiteral("erreur"));
         QCOMPARE(boites_.boites[0].texte,
@@ -314,11 +345,57 @@ private slots:
             chargementMontre ? QStringList{"show (main disabled)", "hide (main disabled)"}
                              : QStringList{};
         QCOMPARE(temoin_.evenements, attendus);
+        QVERIFY(form1_->isEnabled() && !form2_->isVisible());
+        verifieTraceOubliee();
+    }
+
+    // Read a file, then name another one without reading it: an action must not write the
+    // first file's points under the second file's name.
+    void anotherFileInTheFieldForgetsTheTrack_data() {
+        QTest::addColumn<QString>("maniere");
+        QTest::newRow("typed") << "typed";
+        QTest::newRow("chosen in the open dialog") << "dialog";
+        QTest::newRow("dropped") << "dropped";
+    }
+
+    void anotherFileInTheFieldForgetsTheTrack() {
+        QFETCH(QString, maniere);
+        lit(copie("trois-points.gpx", "a.gpx"));
+        QTRY_VERIFY(form1_->vueTrace->pret());
+        const QString autre = copie("un-point-lf.gpx", "b.gpx");
+        if (maniere == QStringLiteral("typed")) {
+            form1_->Edit1->selectAll();
+            QTest::keyClicks(form1_->Edit1, autre);
+        } else if (maniere == QStringLiteral("dialog")) {
+            dialogue_.reponse = autre;
+            QTest::mouseClick(form1_->Button1, Qt::LeftButton);
+        } else {
+            QMimeData donnees;
+            donnees.setUrls({QUrl::fromLocalFile(autre)});
+            QDragEnterEvent entree(QPoint(300, 20), Qt::CopyAction, &donnees, Qt::LeftButton,
+                                   Qt::NoModifier);
+            QCoreApplication::sendEvent(form1_.get(), &entree);
+            QDropEvent depot(QPointF(300, 20), Qt::CopyAction, &donnees, Qt::LeftButton,
+                             Qt::NoModifier);
+            QCoreApplication::sendEvent(form1_.get(), &depot);
+        }
+        QCOMPARE(form1_->Edit1->text(), autre);
+        QVERIFY(boites_.boites.empty());
+        verifieTraceOubliee();
+    }
+
+    // Giving the field the text it already holds changes nothing: the track stays.
+    void theSameFileInTheFieldKeepsTheTrack() {
+        const QString fichier = copie("trois-points.gpx", "tour.gpx");
+        lit(fichier);
+        dialogue_.reponse = fichier;
+        QTest::mouseClick(form1_->Button1, Qt::LeftButton);
         QCOMPARE(form1_->nbPoints->text(), QStringLiteral("3 points"));
         QCOMPARE(entreesChoix(), (QStringList{"1", "Col", "3"}));
-        QCOMPARE(form1_->cbPoints->indexChoisi(), 1);
-        QCOMPARE(listePoints->points.size(), 3U);
-        QVERIFY(form1_->isEnabled() && !form2_->isVisible());
+        choisitEntree(form1_->cbOpe, 1);
+        QTest::mouseClick(form1_->Button2, Qt::LeftButton);
+        QCOMPARE(boites_.boites.size(), 1U);
+        QCOMPARE(boites_.boites[0].genre, QStringLiteral("information"));
     }
 
     void anEmptyFieldGivesTheMessageWithoutAName() {
