@@ -124,6 +124,9 @@ private:
     std::optional<QPointF> appui_; // where the left button went down, until it goes up
     QPointF dernierePosition_;
     bool glisse_ = false;
+    // The chosen point before the last click picked another, until the next click: a double
+    // click gives it back.
+    std::optional<int> choixAvantClic_;
 
     TConstructionGeometrie construction_;
 };

@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -227,6 +228,30 @@ private slots:
         QCOMPARE(form1_->cbPoints->indexChoisi(), 1);
         QCOMPARE(dialogue_.fois, 0);
         QVERIFY(boites_.boites.empty());
+    }
+
+    // The first click of a double click picks a point; the double click gives the chosen
+    // start back and fits the view.
+    void aDoubleClickKeepsTheChosenStart() {
+        lit(copie("trois-points.gpx", "tour.gpx"));
+        TVueTrace* vue = form1_->vueTrace;
+        QTRY_VERIFY(vue->pret());
+        const QPoint ajuste = vue->pixelDuPoint(1).toPoint();
+        QWheelEvent molette(QPointF(ajuste), vue->mapToGlobal(QPointF(ajuste)), {}, {0, 240},
+                            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(vue, &molette);
+        const QPoint zoome = vue->pixelDuPoint(2).toPoint();
+        QVERIFY(zoome != ajuste);
+        QTest::mouseClick(vue, Qt::LeftButton, {}, zoome);
+        QCOMPARE(form1_->cbPoints->indexChoisi(), 2);
+        QTest::mouseDClick(vue, Qt::LeftButton, {}, zoome);
+        QTest::mouseRelease(vue, Qt::LeftButton, {}, zoome);
+        QCOMPARE(form1_->cbPoints->indexChoisi(), 0);
+        QCOMPARE(form1_->cbPoints->texte(), QStringLiteral("1"));
+        QCOMPARE(vue->pixelDuPoint(1).toPoint(), ajuste);
+        // A single click after it still picks.
+        QTest::mouseClick(vue, Qt::LeftButton, {}, vue->pixelDuPoint(2).toPoint(), 500);
+        QCOMPARE(form1_->cbPoints->indexChoisi(), 2);
     }
 
     void theViewSaysWhetherTheTrackIsALoop() {
