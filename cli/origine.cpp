@@ -1,4 +1,5 @@
 #include "cli/commandes.h"
+#include "geometrie/boucle.h"
 #include "geometrie/positions.h"
 #include "geometrie/texte_distance.h"
 #include "rewrite/actions.h"
@@ -137,6 +138,16 @@ int commandeOrigine(const std::vector<std::string>& arguments, TConsole& console
                                  .indexChoisi = static_cast<int>(*index),
                                  .supprimeTime = !options.garderTime,
                                  .supprimeBounds = !options.garderBounds};
+    if (const std::optional<TMessage> refus = refusChangeOrigine(entrees, listePoints, trace)) {
+        console.montre(*refus);
+        return echec;
+    }
+    // A script asked for this start: it is written, with the warning the window's question
+    // gives.
+    if (const std::optional<double> ecart = ecartBoucle(points); ecart && !estBoucle(*ecart)) {
+        console.erreur("Attention : cette trace n'est pas une boucle (départ et arrivée à " +
+                       texteDistance(*ecart) + ").");
+    }
     const TMessage message = changeOrigine(entrees, listePoints, trace);
     console.montre(message);
     return message.genre == TGenreMessage::erreur ? echec : succes;

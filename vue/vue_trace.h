@@ -37,8 +37,9 @@ public:
     void montre(const TListePoints& points, const QString& noteSegments);
     // Before a read that may replace the points: the background build stops.
     void suspend() { construction_.arrete(); }
-    // After a read that failed: the track shown stays, and its build goes on if it stopped.
-    void reprend() { construction_.reprend(); }
+    // The track is no longer the one to show: the view goes back to its hint, and the points
+    // may go.
+    void oublie();
     // The chosen starting point, -1 for none.
     void choisit(int index);
     void fixeMode(TMode mode);
@@ -127,6 +128,9 @@ private:
     std::optional<QPointF> appui_; // where the left button went down, until it goes up
     QPointF dernierePosition_;
     bool glisse_ = false;
+    // The chosen point before the last click picked another, until the next click: a double
+    // click gives it back.
+    std::optional<int> choixAvantClic_;
 
     TConstructionGeometrie construction_;
 };
