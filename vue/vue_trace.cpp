@@ -275,7 +275,7 @@ void TVueTrace::metAJourDessin() const {
     if (mode_ == TMode::inversion) {
         std::reverse(ligne_.begin(), ligne_.end());
     }
-    fleches_ = fleches(ligne_, pasFleches);
+    fleches_ = fleches(ligne_, pasFleches, garde);
 }
 
 QPointF TVueTrace::decalageDessin() const {
