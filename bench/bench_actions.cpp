@@ -49,15 +49,15 @@ int main(int argc, char** argv) {
         "track: %lld points, %.1f MiB, one element per line with CR LF; median of %d runs\n",
         static_cast<long long>(points), mio, fois);
     std::printf("%-24s %10s %10s %10s\n", "command", "seconds", "peak MiB", "peak/size");
-    for (const auto& [nom, argv] : commandes) {
-        const auto mesures = mesureCommande(argv, fois);
+    for (const auto& [nom, arguments] : commandes) {
+        const auto mesures = mesureCommande(arguments, fois);
         const double pointe = static_cast<double>(medianePointe(mesures)) / 1024;
         std::printf("%-24s %10.3f %10.1f %10.2f\n", nom, medianeSecondes(mesures), pointe,
                     pointe / mio);
     }
-    for (const auto& entree : std::filesystem::directory_iterator(dossier)) {
-        if (entree.path().filename().string().starts_with("vireloup-bench")) {
-            std::filesystem::remove(entree.path());
+    for (const auto& fichier : std::filesystem::directory_iterator(dossier)) {
+        if (fichier.path().filename().string().starts_with("vireloup-bench")) {
+            std::filesystem::remove(fichier.path());
         }
     }
     return 0;

@@ -11,5 +11,8 @@ public:
     void erreur(std::string_view) override { std::abort(); }
     void information(std::string_view) override { std::abort(); }
     void echecNonTraite(const QString&, const QString&) override { std::abort(); }
+    bool confirme(const QString&, const QString&, const QString&, const QString&) override {
+        std::abort();
+    }
     std::optional<QString> demande(QWidget*) override { std::abort(); }
 };

@@ -21,7 +21,7 @@ class QNetworkReply;
 // How the tiles are fetched; the tests shorten the waits.
 struct TPolitiqueTuiles {
     // Real tiles weigh a few tens of kilobytes: a longer body is cut off and refused.
-    qint64 octetsMax = 1024 * 1024;
+    qint64 octetsMax = qint64{1024} * 1024;
     // A transfer that brings less than octetsParSilence in this time has stalled (a server that
     // sends a byte a second makes no progress) and is abandoned.
     std::chrono::milliseconds silence{10'000};

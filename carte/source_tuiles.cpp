@@ -18,14 +18,14 @@ std::optional<TSourceTuiles> TSourceTuiles::lis(const QString& modele) {
 }
 
 QUrl TSourceTuiles::url(TTuile tuile) const {
-    return QUrl(QString(modele_)
-                    .replace(QStringLiteral("{z}"), QString::number(tuile.z))
-                    .replace(QStringLiteral("{x}"), QString::number(tuile.x))
-                    .replace(QStringLiteral("{y}"), QString::number(tuile.y)));
+    return {QString(modele_)
+                .replace(QStringLiteral("{z}"), QString::number(tuile.z))
+                .replace(QStringLiteral("{x}"), QString::number(tuile.x))
+                .replace(QStringLiteral("{y}"), QString::number(tuile.y))};
 }
 
 QString TSourceTuiles::attribution() const {
-    const QString hote = url({}).host();
+    QString hote = url({}).host();
     if (hote == QStringLiteral("openstreetmap.org") ||
         hote.endsWith(QStringLiteral(".openstreetmap.org"))) {
         return QStringLiteral("© les contributeurs d'OpenStreetMap");

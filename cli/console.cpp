@@ -63,7 +63,7 @@ int usage(std::string_view probleme) {
     return erreurUsage;
 }
 
-bool lit(const std::string& fichier, TConsole& console) {
+bool lit(const std::string& fichier, TConsole& console, TNoteSegments note) {
     try {
         TSuiviTerminal suivi;
         (void)lireTrace(fichier, suivi);
@@ -71,8 +71,9 @@ bool lit(const std::string& fichier, TConsole& console) {
         console.erreur(messageEchecLecture(fichier, causeEchecLecture()));
         return false;
     }
-    if (const std::string note = noteSegments(listePoints->segments); !note.empty()) {
-        console.erreur("Note : " + note);
+    if (const std::string texte = noteSegments(listePoints->segments);
+        note == TNoteSegments::avec && !texte.empty()) {
+        console.erreur("Note : " + texte);
     }
     return true;
 }

@@ -26,9 +26,13 @@ public:
 // Says what is wrong with the command line; returns erreurUsage.
 int usage(std::string_view probleme);
 
-// Reads the file into the current document, with a note when it joined several segments; says
-// why and returns false when it cannot.
-[[nodiscard]] bool lit(const std::string& fichier, TConsole& console);
+// What a command says of the segments it reads: the reversal keeps them apart, the others
+// join them.
+enum class TNoteSegments { sans, avec };
+
+// Reads the file into the current document, with a note when asked and the points come from
+// several segments; says why and returns false when it cannot.
+[[nodiscard]] bool lit(const std::string& fichier, TConsole& console, TNoteSegments note);
 
 // The exit status once every output is flushed: a write to the standard output or error that
 // failed (a full disk, a closed pipe) must not pass for success.

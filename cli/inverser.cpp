@@ -26,7 +26,7 @@ int commandeInverser(const std::vector<std::string>& arguments, TConsole& consol
     }
     int statut = succes;
     for (const std::string& fichier : fichiers) {
-        if (!lit(fichier, console)) {
+        if (!lit(fichier, console, TNoteSegments::sans)) {
             statut = echec;
             continue;
         }

@@ -40,7 +40,7 @@ int commandeLire(const std::vector<std::string>& arguments, TConsole& console) {
     if (fichiers.size() != 1) {
         return usage("lire attend un seul FICHIER");
     }
-    if (!lit(fichiers[0], console)) {
+    if (!lit(fichiers[0], console, TNoteSegments::avec)) {
         return echec;
     }
     std::printf("%zu points\n", listePoints->points.size());

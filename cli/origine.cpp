@@ -1,5 +1,6 @@
 #include "cli/commandes.h"
 #include "cli/option_heures.h"
+#include "geometrie/boucle.h"
 #include "geometrie/positions.h"
 #include "geometrie/texte_distance.h"
 #include "rewrite/actions.h"
@@ -135,7 +136,7 @@ int commandeOrigine(const std::vector<std::string>& arguments, TConsole& console
         return *statut;
     }
     const auto& options = std::get<TOptionsOrigine>(lues);
-    if (!lit(options.fichier, console)) {
+    if (!lit(options.fichier, console, TNoteSegments::avec)) {
         return echec;
     }
     const TPoints& points = listePoints->points;
@@ -149,6 +150,16 @@ int commandeOrigine(const std::vector<std::string>& arguments, TConsole& console
                                  .heures = options.heures.value_or(
                                      options.garderTime ? THeures::garder : THeures::supprimer),
                                  .supprimeBounds = !options.garderBounds};
+    if (const std::optional<TMessage> refus = refusChangeOrigine(entrees, listePoints, trace)) {
+        console.montre(*refus);
+        return echec;
+    }
+    // A script asked for this start: it is written, with the warning the window's question
+    // gives.
+    if (const std::optional<double> ecart = ecartBoucle(points); ecart && !estBoucle(*ecart)) {
+        console.erreur("Attention : cette trace n'est pas une boucle (départ et arrivée à " +
+                       texteDistance(*ecart) + ").");
+    }
     const TMessage message = changeOrigine(entrees, listePoints, trace);
     console.montre(message);
     return message.genre == TGenreMessage::erreur ? echec : succes;

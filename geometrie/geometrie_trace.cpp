@@ -19,6 +19,9 @@ std::uint32_t unites(double plan) {
 
 // Tracks below this size are built on one thread: a thread costs more than they do.
 constexpr std::size_t tailleParallele = 1 << 16;
+// The build looks whether it must stop once every so many points: often enough to stop within
+// a millisecond, seldom enough to cost nothing.
+constexpr std::size_t pointsEntreArrets = 1 << 16;
 
 } // namespace
 
@@ -36,7 +39,7 @@ void TGeometrie::construisTroncon(const TPoints& points, std::size_t pas, TTronc
                                   const std::stop_token& arret) {
     // The sine and cosine of each latitude serve both the projection and the distance.
     for (std::size_t i = troncon.debut; i < troncon.fin; ++i) {
-        if (i % 65536 == 0 && arret.stop_requested()) {
+        if (i % pointsEntreArrets == 0 && arret.stop_requested()) {
             return;
         }
         const std::optional<TLatLon> lue =
@@ -48,9 +51,9 @@ void TGeometrie::construisTroncon(const TPoints& points, std::size_t pas, TTronc
         }
         const TAngles ici(*lue);
         TPlan place = ici.plan();
-        float pas = 0; // from the previous positioned point, added up later
+        float etape = 0; // from the previous positioned point, added up later
         if (troncon.dernier) {
-            pas = static_cast<float>(troncon.dernier->distance(ici));
+            etape = static_cast<float>(troncon.dernier->distance(ici));
             // Across the antimeridian the track goes on beside the world rather than jumping
             // back across it.
             place.x += std::round(troncon.xDernier - place.x);
@@ -61,7 +64,7 @@ void TGeometrie::construisTroncon(const TPoints& points, std::size_t pas, TTronc
         troncon.dernier = ici;
         troncon.xDernier = place.x;
         positions_[i] = {unites(place.x), unites(place.y)};
-        distances_[i] = pas;
+        distances_[i] = etape;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "rewrite/actions.h"
+#include "rewrite/groupes.h"
 #include "rewrite/nom_sortie.h"
 #include "rewrite/sortie.h"
 
@@ -92,6 +93,9 @@ std::optional<TMessage> refusChangeOrigine(const TEntreesChgOrg& entrees,
         static_cast<std::size_t>(entrees.indexChoisi) >= points->points.size()) {
         return messageEchecCreation(nom, causeHorsListe());
     }
+    if (autour->groupesImbriques) {
+        return messageGroupesImbriques(nom);
+    }
     return std::nullopt;
 }
 
@@ -101,20 +105,12 @@ TMessage changeOrigine(const TEntreesChgOrg& entrees, const std::optional<TListe
         return *std::move(refus);
     }
     const std::string nom = nomSortie(entrees.nomFichier, "_DEP_" + entrees.libelle);
-    const auto& liste = points->points;
-    const int n = static_cast<int>(liste.size());
-    const int k = entrees.indexChoisi;
     TEcritureHeures ecriture(entrees.heures, *points, true);
     const TMessage message = genereFichier(nom, autour->droits, [&](TFichierSortie& fichier) {
         ecritEnteteFiltree(fichier, autour->entete, entrees.supprimeBounds);
         // The chosen point begins and ends the loop: n + 1 records.
-        for (int i = k; i < n; ++i) {
-            ecriture.ecrit(fichier, i);
-        }
-        for (int i = 0; i <= k; ++i) {
-            ecriture.ecrit(fichier, i);
-        }
-        ecritLignes(fichier, autour->pied);
+        ecritBoucle(fichier, *points, *autour, static_cast<std::size_t>(entrees.indexChoisi),
+                    ecriture);
     });
     return avecNote(message, ecriture.note());
 }
@@ -126,13 +122,12 @@ TMessage inverseOrdre(const std::string& nomFichier, THeures heures,
     if (aucunPoint(points) || !autour) {
         return messageRienLu();
     }
+    if (autour->groupesImbriques) {
+        return messageGroupesImbriques(nom);
+    }
     TEcritureHeures ecriture(heures, *points, false);
     const TMessage message = genereFichier(nom, autour->droits, [&](TFichierSortie& fichier) {
-        ecritLignes(fichier, autour->entete);
-        for (std::size_t i = points->points.size(); i-- > 0;) {
-            ecriture.ecrit(fichier, i);
-        }
-        ecritLignes(fichier, autour->pied);
+        ecritInverse(fichier, *points, *autour, ecriture);
     });
     return avecNote(message, ecriture.note());
 }

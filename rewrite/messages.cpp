@@ -15,6 +15,13 @@ TMessage messageEchecCreation(std::string_view nomSortie, std::string_view cause
                                        "\n\n" + std::string(cause)};
 }
 
+TMessage messageGroupesImbriques(std::string_view nomSortie) {
+    return messageEchecCreation(
+        nomSortie, "Les points de ce fichier sont rangés dans des éléments placés l'un dans "
+                   "l'autre (une trace à l'intérieur d'une autre, par exemple) : réécrit, il ne "
+                   "serait plus du XML bien formé.");
+}
+
 TMessage messageSucces(std::string_view nomSortie) {
     return {TGenreMessage::information,
             "Le fichier " + std::string(nomSortie) + " a été généré avec succes"};

@@ -42,6 +42,9 @@ protected:
 // "Impossible de creer le fichier" and the output's name, then, after a blank line, why.
 [[nodiscard]] TMessage messageEchecCreation(std::string_view nomSortie, std::string_view cause);
 [[nodiscard]] TMessage messageSucces(std::string_view nomSortie);
+// An output refused because the points' elements stand one within another: written, it would
+// no longer be well-formed XML.
+[[nodiscard]] TMessage messageGroupesImbriques(std::string_view nomSortie);
 // The message of a failed read: "Impossible d'ouvrir le fichier" and the file's name, then,
 // after a blank line, the cause in plain words.
 [[nodiscard]] std::string messageEchecLecture(std::string_view nomFichier, std::string_view cause);
@@ -67,6 +70,6 @@ protected:
 [[nodiscard]] std::string noteHeuresIllisibles(std::size_t numero);
 [[nodiscard]] std::string noteHeuresHorsLimites();
 
-// "3 segments réunis en un seul": the points of several segments are read and written as one
-// run. Empty for one segment.
+// "3 segments réunis en un seul": the change of starting point writes the points of several
+// segments as one run. Empty for one segment.
 [[nodiscard]] std::string noteSegments(int segments);

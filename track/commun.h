@@ -4,55 +4,145 @@
 #include "track/memoire.h"
 
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// One track or route point as read: its latitude and longitude as written, its label, and its inner
-// lines. All of them are views into the text that was read; whoever holds the point keeps that
-// text alive (see TListePoints). The record is packed, pointers first and 32-bit lengths
-// after, because a track can hold millions of points and each one is built in one pass and
-// never copied: 48 bytes a point instead of 88 with four string members.
-class TPoint {
-public:
-    [[nodiscard]] std::string_view lat() const { return {lat_, latTaille_}; }
-    [[nodiscard]] std::string_view lon() const { return {lon_, lonTaille_}; }
-    // The text of its last name element (entities decoded, CDATA unwrapped), or else its
-    // ordinal in decimal digits; never empty.
-    [[nodiscard]] std::string nom() const;
-    [[nodiscard]] TListeFragments lignes() const;
-
-    void extraitLat(std::string_view ouvrante);
-    void extraitLon(std::string_view ouvrante);
-    void ajouteLigne(std::string_view fragment);
-    void extraitNom(std::int32_t ordinal);
-
-private:
-    const char* lat_ = "";
-    const char* lon_ = "";
-    const char* nom_ = nullptr; // the name element's content as written; null: the label is
-                                // the ordinal held in nomTaille_
-    const char* lignes_ = nullptr;
-    std::uint32_t latTaille_ = 0;
-    std::uint32_t lonTaille_ = 0;
-    std::uint32_t nomTaille_ = 0;
-    std::uint32_t lignesTaille_ = 0;
-};
-
 // Texts longer than this cannot be held in a point; the reader refuses larger files.
 inline constexpr std::uint64_t tailleMaximale = UINT32_MAX;
 
-// The fragments around the points of one file read.
+// Where one point stands in the text read, as offsets: a track can hold millions of points,
+// built in one pass and never copied, and each costs these 24 bytes.
+struct TEmplacementPoint {
+    std::uint32_t debut = 0;     // the "<" of its opening tag
+    std::uint32_t fin = 0;       // just past its closing tag, or past the "/>" of a lone tag
+    std::uint32_t lat = 0;       // the first byte of its latitude's value; 0: none
+    std::uint32_t lon = 0;       // the same for its longitude
+    std::uint32_t nom = 0;       // the first byte of its name element's content; 0: none
+    std::uint32_t nomTaille = 0; // that content's length; without a name, the point's ordinal
+};
+
+// Where the point whose record runs from `debut` (its "<") to `fin` in `texte` keeps its values:
+// the coordinates from its opening tag, its label from its inner lines (see TPoint::nom).
+[[nodiscard]] TEmplacementPoint emplacementPoint(std::string_view texte, std::size_t debut,
+                                                 std::size_t fin, std::int32_t ordinal);
+
+// One track or route point as read: a view into the text that was read, which whoever holds the
+// point keeps alive (see TListePoints).
+class TPoint {
+public:
+    TPoint(std::string_view texte, const TEmplacementPoint& emplacement)
+        : texte_(texte), emplacement_(emplacement) {}
+
+    // Its latitude as written between the quotes of the first attribute "lat" of its opening
+    // tag (with blanks around "=" or not); empty without one.
+    [[nodiscard]] std::string_view lat() const { return valeur(emplacement_.lat); }
+    [[nodiscard]] std::string_view lon() const { return valeur(emplacement_.lon); }
+    // The text of its last name element (entities decoded, CDATA unwrapped), or else its
+    // ordinal in decimal digits; never empty.
+    [[nodiscard]] std::string nom() const;
+    // The lines between its opening and its closing tag; none for a lone tag (`<trkpt .../>`).
+    [[nodiscard]] TListeFragments lignes() const;
+    [[nodiscard]] std::size_t debut() const { return emplacement_.debut; }
+    [[nodiscard]] std::size_t fin() const { return emplacement_.fin; }
+
+private:
+    [[nodiscard]] std::string_view valeur(std::uint32_t debut) const;
+
+    std::string_view texte_;
+    TEmplacementPoint emplacement_;
+};
+
+// The points of one text read, in file order.
+class TPoints {
+public:
+    class Iterateur {
+    public:
+        using value_type = TPoint;
+        using difference_type = std::ptrdiff_t;
+
+        Iterateur() = default;
+        Iterateur(std::string_view texte, const TEmplacementPoint* emplacement)
+            : texte_(texte), emplacement_(emplacement) {}
+        TPoint operator*() const { return {texte_, *emplacement_}; }
+        Iterateur& operator++() {
+            ++emplacement_;
+            return *this;
+        }
+        Iterateur operator++(int) {
+            Iterateur avant = *this;
+            ++emplacement_;
+            return avant;
+        }
+        Iterateur& operator--() {
+            --emplacement_;
+            return *this;
+        }
+        Iterateur operator--(int) {
+            Iterateur avant = *this;
+            --emplacement_;
+            return avant;
+        }
+        bool operator==(const Iterateur& autre) const { return emplacement_ == autre.emplacement_; }
+
+    private:
+        std::string_view texte_;
+        const TEmplacementPoint* emplacement_ = nullptr;
+    };
+
+    TPoints() = default;
+    explicit TPoints(std::string_view texte) : texte_(texte) {}
+
+    void ajoute(const TEmplacementPoint& emplacement) {
+        emplacements_.emplace_back() = emplacement;
+    }
+
+    [[nodiscard]] std::size_t size() const { return emplacements_.size(); }
+    [[nodiscard]] bool empty() const { return emplacements_.empty(); }
+    [[nodiscard]] TPoint operator[](std::size_t i) const { return {texte_, emplacements_[i]}; }
+    [[nodiscard]] Iterateur begin() const { return {texte_, emplacements_.begin()}; }
+    [[nodiscard]] Iterateur end() const { return {texte_, emplacements_.end()}; }
+    [[nodiscard]] std::reverse_iterator<Iterateur> rbegin() const {
+        return std::reverse_iterator(end());
+    }
+    [[nodiscard]] std::reverse_iterator<Iterateur> rend() const {
+        return std::reverse_iterator(begin());
+    }
+
+private:
+    std::string_view texte_;
+    TTableauGrand<TEmplacementPoint> emplacements_;
+};
+
+// An element that holds points (a track segment, a route), or one that holds those (a track),
+// as offsets into the text: from the start of its first line (the blanks that indent its start
+// tag included) to just past its end tag; and the index of its first member, a point or a
+// segment.
+struct TGroupe {
+    std::uint32_t debut = 0;
+    std::uint32_t fin = 0;
+    std::uint32_t premier = 0;
+};
+
+// The text around the points of one file read.
 struct TTrace {
-    TListeFragments entete;
-    TListeFragments pied;
-    std::shared_ptr<const void> texte; // the bytes that entete and pied view
+    std::string_view texte; // all of it, up to a Ctrl-Z
+    TListeFragments entete; // before the first point
+    TListeFragments pied;   // after the last one
+    // The elements that hold the points (the points' parents: segments; of a route file, the
+    // routes), with their empty siblings of the same name, in file order; and the elements
+    // that hold those (tracks; of a route file, the root).
+    std::vector<TGroupe> segments;
+    std::vector<TGroupe> traces;
+    // The elements that hold the points stand one within another (points at different depths):
+    // no output can keep each of them whole.
+    bool groupesImbriques = false;
+    std::shared_ptr<const void> proprietaire; // the bytes that all of these view
     // The read and write bits of the file read: its outputs get them, as a copy would.
     std::uint32_t droits = 0666;
 };
-
-using TPoints = TTableauGrand<TPoint>;
 
 // The points of one file read, in file order.
 struct TListePoints {
@@ -61,8 +151,8 @@ struct TListePoints {
     // The points' element as the file names it ("trkpt", "rtept", or with a namespace prefix
     // such as "gpx:trkpt"): the output writes its records with it.
     std::string balise = "trkpt";
-    // How many track segments (or tracks, or routes) the points came from; they are read, and
-    // written, as one run.
+    // How many elements (track segments, routes) hold the points; the change of starting point
+    // writes them as one run.
     int segments = 1;
 };
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cassert>
 #include <cstdint>
 #include <cstring>
 
@@ -51,6 +50,29 @@ std::size_t prochainRemarquable(const char* octets, std::size_t p, std::size_t t
         }
     }
     return taille;
+}
+
+// Whether the tag that ends with the ">" at `chevron` is a start tag whose end tag begins at
+// `suite` (`<x a="1"></x>`).
+bool fermeeAussitot(std::string_view texte, std::size_t chevron, std::size_t suite) {
+    if (suite + 1 >= texte.size() || texte[suite + 1] != '/' || chevron == 0 ||
+        texte[chevron - 1] == '/') {
+        return false;
+    }
+    const std::size_t ouvre = texte.rfind('<', chevron);
+    if (ouvre == std::string_view::npos) {
+        return false;
+    }
+    constexpr std::string_view finDeNom = " \t\r\n/>";
+    const std::string_view balise = texte.substr(ouvre + 1, chevron - ouvre);
+    const std::string_view nom = balise.substr(0, balise.find_first_of(finDeNom));
+    if (nom.empty() || nom.front() == '/' || nom.front() == '!' || nom.front() == '?') {
+        return false;
+    }
+    const std::string_view fermante = texte.substr(suite + 2);
+    return fermante.starts_with(nom) &&
+           (fermante.size() == nom.size() ||
+            finDeNom.find(fermante[nom.size()]) != std::string_view::npos);
 }
 
 } // namespace
@@ -102,14 +124,23 @@ std::size_t chercheDansLeTexte(std::string_view texte, std::string_view motif, s
 }
 
 // Whether the fragment ends after the ">" at `chevron`: blanks, then on the same line a "<"
-// that does not open a CDATA section.
+// that does not open a CDATA section, nor, right after the ">", close the element it opened.
 bool TCurseurFragments::coupeApres(std::size_t chevron) const {
     std::size_t suite = chevron + 1;
     while (suite < texte_.size() && blanc(texte_[suite])) {
         ++suite;
     }
     return suite < texte_.size() && texte_[suite] == '<' &&
-           !texte_.substr(suite).starts_with(debutCdata);
+           !texte_.substr(suite).starts_with(debutCdata) &&
+           !(suite == chevron + 1 && fermeeAussitot(texte_, chevron, suite));
+}
+
+bool TCurseurFragments::debutDeFragment(std::size_t position) const {
+    if (position == 0) {
+        return true;
+    }
+    const char avant = texte_[position - 1];
+    return avant == '\n' || avant == '\r' || (avant == '>' && coupeApres(position - 1));
 }
 
 // One pass over the bytes, stopping only at those that can matter: the lines of a GPX file are
@@ -155,32 +186,49 @@ std::string_view TCurseurFragments::suivant() {
     }
 }
 
-TListeFragments::Iterateur::Iterateur(std::string_view texte)
-    : curseur_(texte), fin_(texte.data() + texte.size()), fini_(texte.data() == nullptr) {
+namespace {
+
+bool blancs(std::string_view texte) {
+    return texte.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+} // namespace
+
+TListeFragments::Iterateur::Iterateur(std::string_view texte, std::size_t debut, std::size_t fin)
+    : curseur_(texte, debut), fin_(fin), fini_(debut >= fin) {
     if (!fini_) {
+        avance(true);
+    }
+}
+
+// Takes the next piece, passing over a blank one that a bound cuts out of its fragment.
+void TListeFragments::Iterateur::avance(bool premier) {
+    for (;; premier = false) {
+        const std::size_t debut = curseur_.position();
         courant_ = curseur_.suivant();
+        const std::size_t finFragment = debut + courant_.size();
+        coupe_ = finFragment > fin_;
+        if (coupe_) {
+            courant_ = courant_.substr(0, fin_ - debut);
+        }
+        const bool bord = coupe_ || (premier && !curseur_.debutDeFragment(debut));
+        if (!bord || !blancs(courant_)) {
+            return;
+        }
+        if (coupe_ || curseur_.position() >= fin_) {
+            fini_ = true;
+            return;
+        }
     }
 }
 
 TListeFragments::Iterateur& TListeFragments::Iterateur::operator++() {
-    if (courant_.data() + courant_.size() == fin_) {
+    if (coupe_ || curseur_.position() >= fin_) {
         fini_ = true;
     } else {
-        courant_ = curseur_.suivant();
+        avance(false);
     }
     return *this;
-}
-
-void TListeFragments::ajoute(std::string_view fragment) {
-    assert(fragment.data() != nullptr);
-    if (empty()) {
-        texte_ = fragment;
-    } else {
-        const char* const debut = texte_.data();
-        assert(fragment.data() >= debut + texte_.size() &&
-               fragment.data() <= debut + texte_.size() + 2);
-        texte_ = {debut, static_cast<std::size_t>(fragment.data() + fragment.size() - debut)};
-    }
 }
 
 std::size_t TListeFragments::size() const {

@@ -27,10 +27,14 @@
 // belongs to no fragment); a fragment ends after a ">" that is followed, on its line, by
 // blanks (spaces or tabs) and a "<": the blanks begin the next fragment. A CDATA section or a
 // comment is never cut, not even at a line end, and no cut is made between a CDATA section and
-// the tags right before and after it, so a fragment may hold line ends inside them.
+// the tags right before and after it, so a fragment may hold line ends inside them. Nor is an
+// element cut whose start tag is directly followed by its end tag (`<sat></sat>`): cut, its
+// empty value would become a line end.
 class TCurseurFragments {
 public:
-    explicit TCurseurFragments(std::string_view texte) : texte_(texte) {}
+    // From `position`, which must begin a fragment or stand inside one outside any section.
+    explicit TCurseurFragments(std::string_view texte, std::size_t position = 0)
+        : texte_(texte), position_(position) {}
 
     // True once no fragment is left; a line end at the very end of the text opens no further
     // line.
@@ -39,6 +43,11 @@ public:
     // The next fragment, a view into the text; at the end of the text, an empty one.
     std::string_view suivant();
 
+    // Where the next fragment begins.
+    [[nodiscard]] std::size_t position() const { return position_; }
+    // Whether a fragment begins at `position`, which stands outside any section.
+    [[nodiscard]] bool debutDeFragment(std::size_t position) const;
+
 private:
     [[nodiscard]] bool coupeApres(std::size_t chevron) const;
 
@@ -46,10 +55,12 @@ private:
     std::size_t position_ = 0;
 };
 
-// A list of fragments that follow one another in one text. It keeps a single view from the
-// start of its first fragment to the end of its last one, and cuts it again when it is walked:
-// a million track points then cost a few words each instead of a string per line. The walk
-// ends with the fragment that ends where the view ends; a view without data is the empty list.
+// A list of fragments that follow one another in one text: those of a stretch of it, from
+// `debut` to `fin`. It keeps only the text and the bounds, and cuts the stretch again when it is
+// walked: a million track points then cost a few words each instead of a string per line. Where
+// a bound falls inside a fragment, the piece on the stretch's side counts only when it holds
+// more than blanks: the blanks that indent a tag or end a line after it are the layout of the
+// text around, not a line of their own.
 class TListeFragments {
 public:
     class Iterateur {
@@ -58,33 +69,37 @@ public:
         using difference_type = std::ptrdiff_t;
 
         Iterateur() = default;
-        explicit Iterateur(std::string_view texte);
+        Iterateur(std::string_view texte, std::size_t debut, std::size_t fin);
         std::string_view operator*() const { return courant_; }
         Iterateur& operator++();
         void operator++(int) { ++*this; }
         bool operator==(std::default_sentinel_t) const { return fini_; }
 
     private:
+        void avance(bool premier);
+
         TCurseurFragments curseur_{{}};
-        const char* fin_ = nullptr;
+        std::size_t fin_ = 0;
         std::string_view courant_;
+        bool coupe_ = false; // the current piece stops at the bound, inside its fragment
         bool fini_ = true;
     };
 
     TListeFragments() = default;
-    // The fragments of `texte`, a view made by `texte()` of another list.
-    explicit TListeFragments(std::string_view texte) : texte_(texte) {}
+    // The fragments of all of `texte`.
+    explicit TListeFragments(std::string_view texte) : TListeFragments(texte, 0, texte.size()) {}
+    TListeFragments(std::string_view texte, std::size_t debut, std::size_t fin)
+        : texte_(texte), debut_(debut), fin_(fin) {}
 
-    // Appends a fragment of the same text that directly follows the last one appended, with
-    // nothing or one line end between them.
-    void ajoute(std::string_view fragment);
-
-    [[nodiscard]] std::string_view texte() const { return texte_; }
-    [[nodiscard]] bool empty() const { return texte_.data() == nullptr; }
+    // The stretch, as written.
+    [[nodiscard]] std::string_view texte() const { return texte_.substr(debut_, fin_ - debut_); }
+    [[nodiscard]] bool empty() const { return begin() == end(); }
     [[nodiscard]] std::size_t size() const;
-    [[nodiscard]] Iterateur begin() const { return Iterateur(texte_); }
+    [[nodiscard]] Iterateur begin() const { return {texte_, debut_, fin_}; }
     [[nodiscard]] std::default_sentinel_t end() const { return {}; }
 
 private:
     std::string_view texte_;
+    std::size_t debut_ = 0;
+    std::size_t fin_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "track/lecture.h"
 
+#include "track/structure.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -183,146 +185,39 @@ std::optional<std::string> baliseQualifiee(std::string_view texte, std::string_v
     return std::nullopt;
 }
 
-// Whether the text holds an opening or closing tag named `local`, with a prefix or without.
-bool contientBalise(std::string_view texte, std::string_view local) {
-    for (std::size_t p = texte.find(local); p != std::string_view::npos;
-         p = texte.find(local, p + 1)) {
-        if (!finDeNom(texte, p + local.size())) {
-            continue;
-        }
-        std::size_t debut = p;
-        if (debut > 0 && texte[debut - 1] == ':') {
-            debut = debutDuNom(texte, debut - 1);
-        }
-        if (debut > 0 && texte[debut - 1] == '/') {
-            --debut;
-        }
-        if (debut > 0 && texte[debut - 1] == '<') {
-            return true;
-        }
-    }
-    return false;
+[[noreturn]] void pointNonFerme(const std::string& fermante, std::int32_t numero) {
+    throw ETraceInvalide(
+        ETraceInvalide::TRaison::pointNonFerme,
+        "track point " + std::to_string(numero) + " is never closed by " + fermante, numero);
 }
 
-// What the reader looks for, for one kind of point.
-struct TBalises {
-    explicit TBalises(const std::string& balise)
-        : ouvrante(joint({"<", balise})), fermante(joint({"</", balise, ">"})),
-          segments(balise.ends_with("rtept") ? std::vector<std::string_view>{"rte"}
-                                             : std::vector<std::string_view>{"trkseg", "trk"}) {}
-
-    // Whether the text between two points ends one segment (or track, or route).
-    [[nodiscard]] bool separeSegments(std::string_view texte) const {
-        return !texte.empty() &&
-               std::any_of(segments.begin(), segments.end(), [texte](std::string_view local) {
-                   return contientBalise(texte, local);
-               });
-    }
-
-    std::string ouvrante;
-    std::string fermante;
-    std::vector<std::string_view> segments;
-};
-
-std::string_view suivantOuEchec(TCurseurFragments& curseur, const TBalises& balises,
-                                std::int32_t numero) {
-    if (curseur.fini()) {
-        throw ETraceInvalide(ETraceInvalide::TRaison::pointNonFerme,
-                             "track point " + std::to_string(numero) + " is never closed by " +
-                                 balises.fermante,
-                             numero);
-    }
-    return curseur.suivant();
-}
-
-// The opening tag up to its ">" (all of the text when it runs on).
-std::string_view jusquAuChevron(std::string_view texte, std::size_t chevron) {
-    return texte.substr(0, chevron == std::string_view::npos ? chevron : chevron + 1);
-}
-
-// Builds a point from the text `ouvrante`, which begins with its opening tag, and the
-// fragments after it. Returns the rest of the fragment in which the point ended, after its
-// closing tag.
-std::string_view litPoint(TPoint& point, std::int32_t numero, std::string_view ouvrante,
-                          TCurseurFragments& curseur, const TBalises& balises) {
-    std::size_t finBalise = ouvrante.find('>');
-    point.extraitLat(jusquAuChevron(ouvrante, finBalise));
-    point.extraitLon(jusquAuChevron(ouvrante, finBalise));
-    // Exports that wrap long tags put the attributes on the following lines: the opening tag
-    // runs on to its ">", and its coordinates are taken there too.
-    while (finBalise == std::string_view::npos) {
-        ouvrante = suivantOuEchec(curseur, balises, numero);
-        finBalise = ouvrante.find('>');
-        point.extraitLat(jusquAuChevron(ouvrante, finBalise));
-        point.extraitLon(jusquAuChevron(ouvrante, finBalise));
-    }
-    if (finBalise > 0 && ouvrante[finBalise - 1] == '/') {
-        return ouvrante.substr(finBalise + 1); // <trkpt .../>: a whole point without inner lines
-    }
-    const std::size_t fermeture = chercheHorsSections(ouvrante, balises.fermante, finBalise + 1);
-    if (fermeture != std::string_view::npos) {
-        // Opening and closing tags together in one fragment: what stands between them is the
-        // point's one inner line.
-        if (finBalise + 1 < fermeture) {
-            point.ajouteLigne(ouvrante.substr(finBalise + 1, fermeture - finBalise - 1));
-        }
-        return ouvrante.substr(fermeture + balises.fermante.size());
-    }
-    for (;;) {
-        const std::string_view fragment = suivantOuEchec(curseur, balises, numero);
-        const std::size_t fin = chercheHorsSections(fragment, balises.fermante);
-        if (fin != std::string_view::npos) {
-            return fragment.substr(fin + balises.fermante.size());
-        }
-        point.ajouteLigne(fragment);
-    }
-}
-
-// The points of one kind found in the text, with the fragments before and after them.
-struct TAnalyse {
-    TPoints points;
-    TListeFragments entete;
-    TListeFragments pied;
-    int segments = 1;
-};
-
-TAnalyse analyse(std::string_view texte, const std::string& balise, TRecepteurLecture& recepteur) {
-    const TBalises balises(balise);
-    TAnalyse resultat;
-    // The fragments since the last point closed: the header at the first point, the footer at
-    // the end, and dropped in between.
-    TListeFragments horsPoints;
-    bool finDeSegment = false; // since the last point
+// The points of one kind found in the text.
+TPoints analyse(std::string_view texte, const std::string& balise, TRecepteurLecture& recepteur) {
+    const std::string ouvrante = joint({"<", balise});
+    const std::string fermante = joint({"</", balise, ">"});
+    TPoints points(texte);
     std::int32_t nombre = 0;
-    for (TCurseurFragments curseur(texte); !curseur.fini();) {
-        const std::string_view fragment = curseur.suivant();
-        std::size_t debut = chercheHorsSections(fragment, balises.ouvrante);
-        if (debut == std::string_view::npos) {
-            horsPoints.ajoute(fragment);
-            finDeSegment = finDeSegment || (nombre > 0 && balises.separeSegments(fragment));
-            continue;
+    for (std::size_t debut = chercheHorsSections(texte, ouvrante); debut != std::string_view::npos;
+         debut = chercheHorsSections(texte, ouvrante, points[points.size() - 1].fin())) {
+        ++nombre;
+        recepteur.pointTrouve(nombre);
+        // Exports that wrap long tags put the attributes on the following lines: the opening
+        // tag runs on to its ">".
+        const std::size_t chevron = texte.find('>', debut);
+        if (chevron == std::string_view::npos) {
+            pointNonFerme(fermante, nombre);
         }
-        if (nombre == 0) {
-            resultat.entete = horsPoints;
-        }
-        horsPoints = {};
-        // Several points can stand in one fragment when text sits between them.
-        for (std::string_view reste = fragment; debut != std::string_view::npos;
-             debut = chercheHorsSections(reste, balises.ouvrante)) {
-            finDeSegment = finDeSegment || balises.separeSegments(reste.substr(0, debut));
-            if (nombre > 0 && finDeSegment) {
-                ++resultat.segments;
+        std::size_t fin = chevron + 1; // <trkpt .../>: a whole point without inner lines
+        if (texte[chevron - 1] != '/') {
+            const std::size_t fermeture = chercheHorsSections(texte, fermante, fin);
+            if (fermeture == std::string_view::npos) {
+                pointNonFerme(fermante, nombre);
             }
-            ++nombre;
-            recepteur.pointTrouve(nombre);
-            TPoint& point = resultat.points.emplace_back();
-            reste = litPoint(point, nombre, reste.substr(debut), curseur, balises);
-            point.extraitNom(nombre);
-            finDeSegment = balises.separeSegments(reste);
+            fin = fermeture + fermante.size();
         }
+        points.ajoute(emplacementPoint(texte, debut, fin, nombre));
     }
-    resultat.pied = horsPoints;
-    return resultat;
+    return points;
 }
 
 } // namespace
@@ -341,13 +236,19 @@ TDocument lisDocument(const std::string& chemin, TRecepteurLecture& recepteur) {
         if (!balise) {
             continue;
         }
-        TAnalyse lu = analyse(texte, *balise, recepteur);
-        if (lu.points.empty()) {
+        TPoints points = analyse(texte, *balise, recepteur);
+        if (points.empty()) {
             continue;
         }
+        TStructure structure = analyseStructure(texte, points);
         std::shared_ptr<const void> proprietaire = std::move(octets);
-        return {TListePoints{std::move(lu.points), proprietaire, *balise, lu.segments},
-                TTrace{lu.entete, lu.pied, proprietaire, fichier.droits()}};
+        const int segments = structure.segmentsAvecPoints;
+        const TListeFragments entete(texte, 0, points[0].debut());
+        const TListeFragments pied(texte, points[points.size() - 1].fin(), texte.size());
+        return {TListePoints{std::move(points), proprietaire, *balise, segments},
+                TTrace{texte, entete, pied, std::move(structure.segments),
+                       std::move(structure.traces), structure.groupesImbriques, proprietaire,
+                       fichier.droits()}};
     }
     throw ETraceInvalide(ETraceInvalide::TRaison::aucunPoint,
                          "no track point (<trkpt) nor route point (<rtept) in '" + chemin + "'");

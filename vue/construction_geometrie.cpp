@@ -2,8 +2,6 @@
 
 void TConstructionGeometrie::construis(const TPoints& points) {
     arrete();
-    points_ = &points;
-    entiere_ = false;
     const unsigned generation = generation_;
     const auto construit = [this, &points, generation](const std::stop_token& arret) {
         const auto envoie = [this, generation](TGeometrie&& geometrie, bool esquisse) {
@@ -63,17 +61,10 @@ void TConstructionGeometrie::arrete() {
     ++generation_;
 }
 
-void TConstructionGeometrie::reprend() {
-    if (points_ != nullptr && !entiere_) {
-        construis(*points_);
-    }
-}
-
 void TConstructionGeometrie::recoit(std::shared_ptr<const TGeometrie> geometrie,
                                     unsigned generation, bool esquisse) {
     if (generation != generation_) {
         return; // the build of points replaced since
     }
-    entiere_ = !esquisse;
     emit construite(std::move(geometrie), esquisse);
 }

@@ -34,8 +34,6 @@ public:
     void construis(const TPoints& points);
     // Stops the build under way and waits for its thread: the points may then be replaced.
     void arrete();
-    // Builds again the points last given, when their whole geometry did not come.
-    void reprend();
 
     // Tracks above this size are sketched first.
     static constexpr std::size_t pointsEsquisse = std::size_t{1} << 16;
@@ -52,8 +50,6 @@ private:
     void signaleEchec(std::exception_ptr echec, unsigned generation);
 
     TConstructeurGeometrie constructeur_;
-    const TPoints* points_ = nullptr;
-    bool entiere_ = false;    // the whole geometry of points_ came
     unsigned generation_ = 0; // of the build whose result is awaited
     // Last, so that it stops before anything it uses goes.
     std::jthread fil_;

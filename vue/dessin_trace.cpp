@@ -1,8 +1,11 @@
 #include "vue/dessin_trace.h"
 
+#include "vue/decoupage.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -71,40 +74,73 @@ QPolygonF ligneDecimee(const TGeometrie& geometrie, const TCadrage& cadrage, con
     return ligne;
 }
 
-std::vector<TFleche> fleches(const QPolygonF& ligne, double pas) {
+std::vector<TFleche> fleches(const QPolygonF& ligne, double pas, const QRectF& garde) {
     std::vector<TFleche> resultat;
     double avant = pas / 2; // length left before the next arrow
     for (qsizetype i = 1; i < ligne.size(); ++i) {
-        const QPointF segment = ligne[i] - ligne[i - 1];
+        const QPointF debut = ligne[i - 1];
+        const QPointF segment = ligne[i] - debut;
         const double longueur = std::hypot(segment.x(), segment.y());
         if (longueur == 0) {
             continue;
         }
-        const QPointF direction = segment / longueur;
-        double parcouru = 0;
-        while (parcouru + avant <= longueur) {
-            parcouru += avant;
-            resultat.push_back({ligne[i - 1] + direction * parcouru, direction});
-            avant = pas;
+        if (avant > longueur) {
+            avant -= longueur;
+            continue;
         }
-        avant -= longueur - parcouru;
+        // The segment's arrows lie at avant, avant + pas, ... from its start: only the part of
+        // it in `garde` is walked.
+        if (const std::optional<TPartie> partie = partieDans(debut, ligne[i], garde)) {
+            const QPointF direction = segment / longueur;
+            const auto premiere = static_cast<std::int64_t>(
+                std::max(0.0, std::ceil((partie->entree * longueur - avant) / pas)));
+            const auto derniere =
+                static_cast<std::int64_t>(std::floor((partie->sortie * longueur - avant) / pas));
+            for (std::int64_t k = premiere; k <= derniere; ++k) {
+                const double distance = avant + static_cast<double>(k) * pas;
+                resultat.push_back({debut + direction * distance, direction});
+            }
+        }
+        avant = pas - std::fmod(longueur - avant, pas);
     }
     return resultat;
 }
 
+std::vector<QPolygonF> morceauxDans(const QPolygonF& ligne, const QRectF& rectangle) {
+    std::vector<QPolygonF> morceaux;
+    bool ouvert = false; // the last piece goes on at the end of the last segment
+    for (qsizetype i = 1; i < ligne.size(); ++i) {
+        const QPointF a = ligne[i - 1];
+        const QPointF b = ligne[i];
+        const std::optional<TPartie> partie = partieDans(a, b, rectangle);
+        if (!partie) {
+            ouvert = false;
+            continue;
+        }
+        if (!ouvert || partie->entree > 0) {
+            morceaux.emplace_back() << a + (b - a) * partie->entree;
+        }
+        morceaux.back() << a + (b - a) * partie->sortie;
+        ouvert = partie->sortie == 1;
+    }
+    return morceaux;
+}
+
 void peintLigne(QPainter& peintre, const QPolygonF& ligne, const std::vector<TFleche>& fleches,
                 const QRectF& visible, const QColor& couleur) {
+    // How far an arrow reaches from its place, farther than the line's width.
+    const double portee = std::max(avantFleche, std::hypot(arriereFleche, demiLargeurFleche));
+    const QRectF large = visible.adjusted(-portee, -portee, portee, portee);
     peintre.setPen(QPen(couleur, epaisseurLigne, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    for (qsizetype debut = 0; debut + 1 < ligne.size(); debut += sommetsParMorceau) {
-        peintre.drawPolyline(
-            ligne.constData() + debut,
-            static_cast<int>(std::min(sommetsParMorceau + 1, ligne.size() - debut)));
+    for (const QPolygonF& morceau : morceauxDans(ligne, large)) {
+        for (qsizetype debut = 0; debut + 1 < morceau.size(); debut += sommetsParMorceau) {
+            peintre.drawPolyline(
+                morceau.constData() + debut,
+                static_cast<int>(std::min(sommetsParMorceau + 1, morceau.size() - debut)));
+        }
     }
     peintre.setPen(Qt::NoPen);
     peintre.setBrush(couleur);
-    // How far an arrow reaches from its place.
-    const double portee = std::max(avantFleche, std::hypot(arriereFleche, demiLargeurFleche));
-    const QRectF large = visible.adjusted(-portee, -portee, portee, portee);
     for (const TFleche& fleche : fleches) {
         if (!large.contains(fleche.place)) {
             continue;

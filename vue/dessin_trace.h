@@ -23,11 +23,15 @@ struct TFleche {
     QPointF direction;
 };
 
-// Arrows every `pas` pixels along the line, the first half a step from its start.
-[[nodiscard]] std::vector<TFleche> fleches(const QPolygonF& ligne, double pas);
+// Arrows every `pas` pixels along the line, the first half a step from its start; only those
+// in `garde` are made, so that a line zoomed in far beyond the view costs what shows of it.
+[[nodiscard]] std::vector<TFleche> fleches(const QPolygonF& ligne, double pas, const QRectF& garde);
+
+// The line cut to `rectangle`: the pieces of it that lie inside, in order.
+[[nodiscard]] std::vector<QPolygonF> morceauxDans(const QPolygonF& ligne, const QRectF& rectangle);
 
 // The line and its arrows, in short pieces: a wide line is filled as one shape, and a track
-// that crosses itself a thousand times makes that shape costly to fill. Arrows outside
-// `visible` are left out.
+// that crosses itself a thousand times makes that shape costly to fill. Only what lies in
+// `visible` is drawn: the line cut to it, the arrows in it.
 void peintLigne(QPainter& peintre, const QPolygonF& ligne, const std::vector<TFleche>& fleches,
                 const QRectF& visible, const QColor& couleur);

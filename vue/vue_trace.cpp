@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -71,6 +72,19 @@ void TVueTrace::montre(const TListePoints& points, const QString& noteSegments) 
     boucle_ = ecart ? texteBoucle(*ecart) : TTexteBoucle{};
     echec_.clear();
     construction_.construis(points.points);
+    update();
+}
+
+void TVueTrace::oublie() {
+    construction_.arrete();
+    points_ = nullptr;
+    geometrie_.reset();
+    cadrageDessin_.reset();
+    ajustee_ = true;
+    choisi_ = -1;
+    info_.clear();
+    segments_.clear();
+    boucle_ = {};
     update();
 }
 
@@ -175,8 +189,12 @@ void TVueTrace::mouseMoveEvent(QMouseEvent* evenement) {
 }
 
 void TVueTrace::mouseReleaseEvent(QMouseEvent* evenement) {
+    if (evenement->button() == Qt::LeftButton) {
+        choixAvantClic_.reset();
+    }
     if (evenement->button() == Qt::LeftButton && appui_ && !glisse_) {
         if (const std::optional<std::size_t> point = pointPres(evenement->position())) {
+            choixAvantClic_ = choisi_;
             choisit(static_cast<int>(*point));
             emit pointChoisi(static_cast<int>(*point));
         }
@@ -188,7 +206,14 @@ void TVueTrace::mouseReleaseEvent(QMouseEvent* evenement) {
     evenement->accept();
 }
 
+// A double click fits the view; the point its first click picked is given back, so that the
+// chosen start never moves unnoticed.
 void TVueTrace::mouseDoubleClickEvent(QMouseEvent* evenement) {
+    if (evenement->button() == Qt::LeftButton && choixAvantClic_) {
+        const int avant = *std::exchange(choixAvantClic_, std::nullopt);
+        choisit(avant);
+        emit pointChoisi(avant);
+    }
     ajuste();
     evenement->accept();
 }
@@ -250,7 +275,7 @@ void TVueTrace::metAJourDessin() const {
     if (mode_ == TMode::inversion) {
         std::reverse(ligne_.begin(), ligne_.end());
     }
-    fleches_ = fleches(ligne_, pasFleches);
+    fleches_ = fleches(ligne_, pasFleches, garde);
 }
 
 QPointF TVueTrace::decalageDessin() const {
@@ -287,10 +312,12 @@ void TVueTrace::paintEvent(QPaintEvent*) {
     metAJourDessin();
     peintTrace(peintre);
     peintEchelle(peintre, QPointF(12, height() - hauteurBandeau() - 12), cadrage_.metresParPixel());
-    peintBandeaux(
-        peintre, rect(),
-        {.boucle = boucle_, .segments = segments_, .bas = texteBas(), .discret = info_.isEmpty()},
-        palette());
+    peintBandeaux(peintre, rect(),
+                  {.boucle = boucle_,
+                   .segments = texteSegments(),
+                   .bas = texteBas(),
+                   .discret = info_.isEmpty()},
+                  palette());
     if (carte) {
         peintAttribution(
             peintre,

@@ -37,8 +37,9 @@ public:
     void montre(const TListePoints& points, const QString& noteSegments);
     // Before a read that may replace the points: the background build stops.
     void suspend() { construction_.arrete(); }
-    // After a read that failed: the track shown stays, and its build goes on if it stopped.
-    void reprend() { construction_.reprend(); }
+    // The track is no longer the one to show: the view goes back to its hint, and the points
+    // may go.
+    void oublie();
     // The chosen starting point, -1 for none.
     void choisit(int index);
     void fixeMode(TMode mode);
@@ -55,7 +56,11 @@ public:
     [[nodiscard]] QPointF pixelDuPoint(std::size_t index) const;
     [[nodiscard]] QString texteInfo() const { return info_; }
     [[nodiscard]] TTexteBoucle boucle() const { return boucle_; }
-    [[nodiscard]] QString texteSegments() const { return segments_; }
+    // The segments joined, said only for the change of starting point: the reversal keeps
+    // them apart.
+    [[nodiscard]] QString texteSegments() const {
+        return mode_ == TMode::origine ? segments_ : QString();
+    }
     // Why the track cannot be drawn (its geometry could not be built), or nothing; the track
     // read stays the window's to work on.
     [[nodiscard]] QString texteEchec() const { return echec_; }
@@ -123,6 +128,9 @@ private:
     std::optional<QPointF> appui_; // where the left button went down, until it goes up
     QPointF dernierePosition_;
     bool glisse_ = false;
+    // The chosen point before the last click picked another, until the next click: a double
+    // click gives it back.
+    std::optional<int> choixAvantClic_;
 
     TConstructionGeometrie construction_;
 };

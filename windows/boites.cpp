@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -27,6 +28,23 @@ void TBoitesQt::information(std::string_view texte) {
 
 void TBoitesQt::echecNonTraite(const QString& titre, const QString& texte) {
     montreBoite(QMessageBox::Critical, titre, texte);
+}
+
+bool TBoitesQt::confirme(const QString& titre, const QString& texte, const QString& oui,
+                         const QString& non) {
+    const std::unique_ptr<QMessageBox> boite = boiteQuestion(titre, texte, oui, non);
+    boite->exec();
+    return boite->buttonRole(boite->clickedButton()) == QMessageBox::AcceptRole;
+}
+
+std::unique_ptr<QMessageBox> boiteQuestion(const QString& titre, const QString& texte,
+                                           const QString& oui, const QString& non) {
+    auto boite = std::make_unique<QMessageBox>(QMessageBox::Question, titre, texte);
+    boite->addButton(oui, QMessageBox::AcceptRole);
+    QPushButton* const annule = boite->addButton(non, QMessageBox::RejectRole);
+    boite->setDefaultButton(annule);
+    boite->setEscapeButton(annule);
+    return boite;
 }
 
 QString texteEchecNonTraite(const QString& message) {

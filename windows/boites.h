@@ -8,24 +8,39 @@
 #include <functional>
 #include <string_view>
 
-// Every box the program shows: the error and information boxes of its own handlers, and the
-// default failure box for a failure that escaped a handler. The window uses TBoitesQt; tests
-// put a recorder in its place.
+#include <QMessageBox>
+
+#include <memory>
+
+// Every box the program shows: the error and information boxes of its own handlers, a question
+// before an action the user may not mean, and the default failure box for a failure that
+// escaped a handler. The window uses TBoitesQt; tests put a recorder in its place.
 class TBoites : public TBoitesMessage {
 public:
     virtual void echecNonTraite(const QString& titre, const QString& texte) = 0;
+    // Asks with two buttons, `oui` and `non`; true once the user pressed `oui`. Anything else
+    // (`non`, Escape, the close box) answers no.
+    [[nodiscard]] virtual bool confirme(const QString& titre, const QString& texte,
+                                        const QString& oui, const QString& non) = 0;
 
 protected:
     ~TBoites() = default;
 };
 
-// Modal boxes with one "OK" button, which Enter, Escape and the close box all press.
+// Modal boxes with one "OK" button, which Enter, Escape and the close box all press, and
+// questions whose safe answer is the default.
 class TBoitesQt final : public TBoites {
 public:
     void erreur(std::string_view texte) override;
     void information(std::string_view texte) override;
     void echecNonTraite(const QString& titre, const QString& texte) override;
+    bool confirme(const QString& titre, const QString& texte, const QString& oui,
+                  const QString& non) override;
 };
+
+// The question box of TBoitesQt::confirme: `oui` first, `non` the default button and Escape's.
+[[nodiscard]] std::unique_ptr<QMessageBox> boiteQuestion(const QString& titre, const QString& texte,
+                                                         const QString& oui, const QString& non);
 
 // The default failure box's text: the failure's message, with a full stop after a last
 // character whose code is above that of the full stop (a letter or a digit, say).

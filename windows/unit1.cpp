@@ -1,5 +1,7 @@
 #include "windows/unit1.h"
 
+#include "geometrie/boucle.h"
+#include "geometrie/texte_distance.h"
 #include "rewrite/actions.h"
 #include "rewrite/messages.h"
 #include "track/lecture.h"
@@ -51,6 +53,14 @@ private:
     TForm1& principale_;
     TForm2& chargement_;
 };
+
+// The question before a new start on a track that is not a loop.
+QString questionHorsBoucle(double ecart) {
+    return QStringLiteral("Cette trace n'est pas une boucle : son départ et son arrivée sont à ") +
+           QString::fromStdString(texteDistance(ecart)) +
+           QStringLiteral(" l'un de l'autre.\nLe fichier écrit ira en ligne droite de l'arrivée à "
+                          "l'ancien départ.");
+}
 
 } // namespace
 
@@ -219,7 +229,22 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::Edit1Change() {
+    oublieTrace();
     ecritDernierFichier(services_.reglages, Edit1->text());
+}
+
+// The track read belongs to the file named in the field: once the field names another file,
+// or a read fails, the track is forgotten, so that no action writes one file's points under
+// another file's name.
+void TForm1::oublieTrace() {
+    vueTrace->oublie();
+    listePoints.reset();
+    trace.reset();
+    nbPoints->clear();
+    nbPoints->adjustSize();
+    placeVue();
+    libelles_.recharge(nullptr);
+    cbPoints->choisit(-1);
 }
 
 void TForm1::executeFileOpen1() {
@@ -252,7 +277,7 @@ void TForm1::Button3Click() {
         cbPoints->choisit(libelles_.rowCount() > 0 ? 0 : -1);
         vueTrace->choisit(cbPoints->indexChoisi());
     } catch (const std::exception&) {
-        vueTrace->reprend();
+        oublieTrace();
         services_.boites.erreur(messageEchecLecture(chemin, causeEchecLecture()));
     }
 }
@@ -275,7 +300,23 @@ void TForm1::chgOrgTrace() {
                                  .indexChoisi = cbPoints->indexChoisi(),
                                  .heures = heures,
                                  .supprimeBounds = cbBound->isChecked()};
-    services_.boites.montre(changeOrigine(entrees, listePoints, trace));
+    if (const std::optional<TMessage> refus = refusChangeOrigine(entrees, listePoints, trace)) {
+        services_.boites.montre(*refus);
+        return;
+    }
+    if (confirmeHorsBoucle()) {
+        services_.boites.montre(changeOrigine(entrees, listePoints, trace));
+    }
+}
+
+// A new start on a track that is not a loop joins its end to its old start in a straight
+// line: written only once the user has said so.
+bool TForm1::confirmeHorsBoucle() {
+    const std::optional<double> ecart = ecartBoucle(listePoints->points);
+    return !ecart || estBoucle(*ecart) ||
+           services_.boites.confirme(QStringLiteral("Confirmation"), questionHorsBoucle(*ecart),
+                                     QStringLiteral("Écrire quand même"),
+                                     QStringLiteral("Annuler"));
 }
 
 // The reversal writes every line: the time and bounds boxes play no part in it.

@@ -92,6 +92,8 @@ private:
     void activeOptions();
     void executeFileOpen1();
     void termineLecture();
+    void oublieTrace();
+    [[nodiscard]] bool confirmeHorsBoucle();
     // Takes a file name as a drop does: into the field, or refused with the drop's message.
     [[nodiscard]] bool prendNomDeFichier(const QString& nom);
     [[nodiscard]] bool surFond(QPoint position) const;

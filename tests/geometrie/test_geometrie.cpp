@@ -19,11 +19,11 @@ public:
         for (const auto& [lat, lon] : coordonnees) {
             texte_ += "<trkpt lat=\"" + lat + "\" lon=\"" + lon + "\"/>\n";
         }
+        points_ = TPoints(texte_);
         std::size_t debut = 0;
         for (std::size_t i = 0; i < coordonnees.size(); ++i) {
             const std::size_t fin = texte_.find('\n', debut);
-            points_.emplace_back().extraitLat(std::string_view(texte_).substr(debut, fin - debut));
-            points_.back().extraitLon(std::string_view(texte_).substr(debut, fin - debut));
+            points_.ajoute(emplacementPoint(texte_, debut, fin, static_cast<std::int32_t>(i + 1)));
             debut = fin + 1;
         }
     }

@@ -3,6 +3,7 @@
 #include "rewrite/actions.h"
 #include "rewrite/nom_sortie.h"
 #include "rewrite/sortie.h"
+#include "tests/rewrite/arbre_xml.h"
 #include "tests/support/fichiers.h"
 #include "track/lecture.h"
 
@@ -126,7 +127,7 @@ TEST(FichiersSauvages, NoPointLostNoTextChangedAndWellFormedOutputs) {
          3,
          {"45.1 5.7", "45.2 5.8", "45.3 5.9", "45.4 6.0"},
          {"1", "2", "3", "4"},
-         "</trkpt>\r\n<trkpt lat=\"45.2\" lon=\"5.8\">",
+         "creator=\"Vireloup tests\">\r\n<trk>\r\n<trkseg>\r\n<trkpt",
          ""},
         {"time-sur-plusieurs-lignes.gpx",
          "trkpt",
@@ -167,8 +168,108 @@ TEST(FichiersSauvages, NoPointLostNoTextChangedAndWellFormedOutputs) {
     }
 }
 
+// What an XML reader finds in the outputs: the input's tracks, segments and points in reverse
+// order for the reversal, and the loop in the first segment for the change of starting point;
+// every other element, text and comment as it was (the times kept as they are).
+void verifieStructure(const std::string& entree, const std::string& octets) {
+    const std::optional<TNoeud> lu = arbreXml(octets);
+    ASSERT_TRUE(lu.has_value());
+    ASSERT_EQ(inverseOrdre(entree, THeures::garder, listePoints, trace).genre,
+              TGenreMessage::information);
+    const std::optional<TNoeud> inversion = arbreXml(litFichier(nomSortie(entree, "_INV")));
+    ASSERT_TRUE(inversion.has_value());
+    EXPECT_EQ(inversion->decrit(), inverse(*lu).decrit());
+
+    const std::size_t k = listePoints->points.size() / 2;
+    const std::string libelle = listePoints->points[k].nom();
+    ASSERT_EQ(changeOrigine({.nomFichier = entree,
+                             .libelle = libelle,
+                             .indexChoisi = static_cast<int>(k),
+                             .heures = THeures::garder,
+                             .supprimeBounds = false},
+                            listePoints, trace)
+                  .genre,
+              TGenreMessage::information);
+    const std::optional<TNoeud> loop = arbreXml(litFichier(nomSortie(entree, "_DEP_" + libelle)));
+    ASSERT_TRUE(loop.has_value());
+    EXPECT_EQ(loop->decrit(), boucle(*lu, k).decrit());
+}
+
+TEST(FichiersSauvages, TracksSegmentsCommentsAndEmptyElementsKeptInBothActions) {
+    for (const auto& fichier : std::filesystem::directory_iterator(sauvages)) {
+        const std::string nom = fichier.path().filename().string();
+        if (nom == "imbriques.gpx" || nom == "bounds-replie.gpx") {
+            continue;
+        }
+        SCOPED_TRACE(nom);
+        const TDossierTemporaire dossier;
+        const std::string octets = litFichier(fichier.path());
+        const std::string entree = dossier.ecrit(nom, octets);
+        TSansSuivi recepteur;
+        (void)lireTrace(entree, recepteur);
+        verifieStructure(entree, octets);
+    }
+}
+
+// The two tracks read, reversed and looped, as the reversal and the loop write them.
+TEST(FichiersSauvages, TwoTracksWithTheirTextsReversedOrLoopedInTheFirst) {
+    const TDossierTemporaire dossier;
+    const std::string entree =
+        dossier.ecrit("t.gpx", litFichier(sauvages / "traces-et-segments.gpx"));
+    TSansSuivi recepteur;
+    ASSERT_EQ(lireTrace(entree, recepteur), 7);
+    EXPECT_EQ(listePoints->segments, 3);
+    const auto [inversion, boucle] = sorties(entree);
+    const std::vector<std::string> dansLInversion = {
+        "</rte>\r\n  <trk>\r\n<name>vide</name>\r\n</trk>\r\n  <trk>\r\n    <name>track 2</name>"
+        "\r\n    <trkseg>\r\n<trkpt lat=\"46.2\" lon=\"7.2\">\r\n</trkpt>\r\n<trkpt lat=\"46.1\" "
+        "lon=\"7.1\">\r\n<name>Col</name>\r\n</trkpt>\r\nx\r\n    </trkseg>\r\n  </trk>\r\n  "
+        "<trk>\r\n    <name>track 1</name>",
+        "</extensions>\r\n    </trkseg>\r\n    <trkseg>\r\n    </trkseg>\r\n    <trkseg>\r\n"
+        "<trkpt lat=\"45.3\" lon=\"5.9\">\r\n</trkpt>\r\n<trkpt lat=\"45.2\" lon=\"5.8\">\r\n"
+        "<ele>220</ele>\r\n<extensions>\r\n<gpxx:hr a=\"1\"></gpxx:hr>\r\n</extensions>\r\n"
+        "</trkpt>\r\n      <!-- B -->\r\n<trkpt lat=\"45.1\" lon=\"5.7\">\r\n<ele>210</ele>\r\n"
+        "<sat></sat>\r\n</trkpt>\r\n <!-- A -->\r\n<!-- C -->\r\n    </trkseg>\r\n  </trk>\r\n  "
+        "<extensions>",
+        "    <desc></desc>\r\n",
+    };
+    for (const std::string& attendu : dansLInversion) {
+        EXPECT_TRUE(contient(inversion, attendu)) << attendu << "\n" << inversion;
+    }
+    // From the second point: the run in the first segment, the other segments and tracks
+    // with points left out, the empty ones kept.
+    EXPECT_TRUE(contient(boucle, "<trkpt lat=\"46.2\" lon=\"7.2\">\r\n</trkpt>\r\n<trkpt "
+                                 "lat=\"45.1\" lon=\"5.7\">\r\n<ele>210</ele>\r\n<sat></sat>\r\n"
+                                 "</trkpt>\r\n <!-- A -->\r\n<trkpt lat=\"45.2\""))
+        << boucle;
+    EXPECT_TRUE(contient(boucle, "<!-- C -->\r\n    </trkseg>\r\n    <trkseg>\r\n    </trkseg>"
+                                 "\r\n  </trk>\r\n  <trk>\r\n<name>vide</name>\r\n</trk>\r\n  "
+                                 "<extensions>"))
+        << boucle;
+    EXPECT_FALSE(contient(boucle, "track 2"));
+}
+
+// Points within one another's groups cannot be rewritten into a well-formed file: both actions
+// refuse and write nothing.
+TEST(FichiersSauvages, PointsInGroupsWithinOneAnotherAreRefused) {
+    const TDossierTemporaire dossier;
+    const std::string entree = dossier.ecrit("t.gpx", litFichier(sauvages / "imbriques.gpx"));
+    TSansSuivi recepteur;
+    ASSERT_EQ(lireTrace(entree, recepteur), 2);
+    EXPECT_EQ(inverseOrdre(entree, THeures::recalculer, listePoints, trace),
+              messageGroupesImbriques(nomSortie(entree, "_INV")));
+    EXPECT_EQ(
+        changeOrigine({.nomFichier = entree, .libelle = "1", .indexChoisi = 0}, listePoints, trace),
+        messageGroupesImbriques(nomSortie(entree, "_DEP_1")));
+    EXPECT_EQ(listeDossier(dossier.chemin()), "t.gpx");
+    EXPECT_EQ(messageGroupesImbriques("x.gpx").texte,
+              "Impossible de creer le fichierx.gpx\n\nLes points de ce fichier sont rangés dans "
+              "des éléments placés l'un dans l'autre (une trace à l'intérieur d'une autre, par "
+              "exemple) : réécrit, il ne serait plus du XML bien formé.");
+}
+
 // Every real file of the shared corpus, when it is there: both actions give a well-formed
-// output for every well-formed input that holds points.
+// output for every well-formed input that holds points, and the outputs hold what they must.
 TEST(FichiersSauvages, EveryCorpusFileGivesWellFormedOutputs) {
     const std::filesystem::path corpus = CORPUS;
     if (!std::filesystem::is_directory(corpus)) {
@@ -196,6 +297,7 @@ TEST(FichiersSauvages, EveryCorpusFileGivesWellFormedOutputs) {
         if (bienForme(octets)) {
             EXPECT_TRUE(bienForme(inversion));
             EXPECT_TRUE(bienForme(boucle));
+            verifieStructure(copie, octets);
         }
     }
     EXPECT_GT(lus, 0);

@@ -26,12 +26,11 @@ TEST(TPoint, TakesCoordinatesByteForByteFromLowerCaseAttributesInEitherQuotes) {
         {R"(<trkpt lon="6.2" lat=")", "", "6.2"},
         {R"(<trkpt xlat="1" lat="2" lon="3">)", "1", "3"},
         {R"(<trkpt lat="1e" lon="4,5 ">)", "1e", "4,5 "},
+        {"<trkpt\n  lon=\"6.2\"\r\n  lat=\"45.1\"/>", "45.1", "6.2"},
     };
     for (const auto& [ouvrante, lat, lon] : cas) {
         SCOPED_TRACE(ouvrante);
-        TPoint point;
-        point.extraitLat(ouvrante);
-        point.extraitLon(ouvrante);
+        const TPoint point(ouvrante, emplacementPoint(ouvrante, 0, ouvrante.size(), 1));
         EXPECT_EQ(point.lat(), lat);
         EXPECT_EQ(point.lon(), lon);
     }
@@ -50,6 +49,7 @@ TEST(TPoint, LabelsFromTheLastNameLineOrElseTheOrdinal) {
         {"<name>A</name>\n<ele>1</ele>\n<name>B</name>", 1, "B"},
         {"<name> x </name>", 2, " x "},
         {"<name> </name>", 2, "2"}, // cut at the blank: two lines
+        {"<name></name>", 2, "2"},
         {"<name>\nCol\n</name>", 3, "3"},
         {"<name>", 4, "4"},
         {"<name>A</name>\n</name>x<name>", 5, "5"},
@@ -64,23 +64,37 @@ TEST(TPoint, LabelsFromTheLastNameLineOrElseTheOrdinal) {
     };
     for (const auto& [lignes, ordinal, nom] : cas) {
         SCOPED_TRACE(lignes);
-        TPoint point;
-        for (TCurseurFragments curseur(lignes); !curseur.fini();) {
-            point.ajouteLigne(curseur.suivant());
-        }
-        point.extraitNom(ordinal);
+        const std::string texte = "<trkpt>\n" + lignes + "\n</trkpt>";
+        const TPoint point(texte, emplacementPoint(texte, 0, texte.size(), ordinal));
         EXPECT_EQ(point.nom(), nom);
     }
 }
 
-TEST(TPoint, AnEmptyNameElementIsCutInTwoAndGivesTheOrdinal) {
-    TPoint point;
-    for (const std::string_view fragment : decoupeLigne("<name></name>")) {
-        point.ajouteLigne(fragment);
+struct CasLignes {
+    std::string point;
+    std::vector<std::string_view> lignes;
+};
+
+// What stands between the tags, blanks that only indent or end a line aside.
+TEST(TPoint, ItsLinesAreWhatStandsBetweenItsTags) {
+    const std::vector<CasLignes> cas = {
+        {"<trkpt lat=\"1\"/>", {}},
+        {"<trkpt></trkpt>", {}},
+        {"<trkpt>\n  <ele>1</ele>\n  <name></name>\n</trkpt>",
+         {"  <ele>1</ele>", "  <name></name>"}},
+        {"<trkpt>\n\n</trkpt>", {""}},
+        {"<trkpt>x<ele>1</ele>y</trkpt>", {"x<ele>1</ele>y"}},
+        {"<trkpt><ele>1</ele> <time>t</time> </trkpt>", {"<ele>1</ele>", " <time>t</time>"}},
+    };
+    for (const auto& [texte, lignes] : cas) {
+        SCOPED_TRACE(texte);
+        const TPoint point(texte, emplacementPoint(texte, 0, texte.size(), 1));
+        std::vector<std::string_view> obtenues;
+        for (const std::string_view ligne : point.lignes()) {
+            obtenues.push_back(ligne);
+        }
+        EXPECT_EQ(obtenues, lignes);
     }
-    point.extraitNom(3);
-    EXPECT_EQ(point.lignes().size(), 2U);
-    EXPECT_EQ(point.nom(), "3");
 }
 
 } // namespace

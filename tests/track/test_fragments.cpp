@@ -38,6 +38,11 @@ TEST(DecoupeLigne, CutsBetweenTagsAndKeepsTheInvariants) {
         {"<d><![CDATA[never closed ]]<a><b>", {"<d><![CDATA[never closed ]]<a><b>"}},
         {"<a><!-- never closed --<a><b>", {"<a>", "<!-- never closed --<a><b>"}},
         {"<!DOCTYPE x><a>", {"<!DOCTYPE x>", "<a>"}},
+        // An element whose end tag directly follows its start tag stays whole.
+        {"<sat></sat><hr a=\"1\"></hr><g:x></g:x>",
+         {"<sat></sat>", "<hr a=\"1\"></hr>", "<g:x></g:x>"}},
+        {"<a></b><ab></a><a/></a><a> </a></a>",
+         {"<a>", "</b>", "<ab>", "</a>", "<a/>", "</a>", "<a>", " </a>", "</a>"}},
     };
     for (const auto& [ligne, attendus] : cas) {
         SCOPED_TRACE(ligne);
@@ -103,12 +108,13 @@ TEST(CurseurFragments, CutsLinesAtLineFeedsCarriageReturnsOrBoth) {
     }
 }
 
-// Any run of consecutive fragments of a text, kept in a TListeFragments, must come back
-// exactly: empty fragments, empty lines and both line ends included.
+// Any run of consecutive fragments of a text, with the line end of its last one, comes back
+// whole from a TListeFragments: empty fragments, blank ones, empty lines and both line ends
+// included.
 TEST(ListeFragments, GivesBackEveryRunOfConsecutiveFragments) {
-    const std::vector<std::string> morceaux = {"<",    ">",   "a",   " ",        "\n",
-                                               "\r\n", "\r",  "<b>", "><",       "<!--",
-                                               "-->",  "]]>", "\t<", "<![CDATA["};
+    const std::vector<std::string> morceaux = {"<",    ">",   "a",   " ",         "\n",
+                                               "\r\n", "\r",  "<b>", "><",        "<!--",
+                                               "-->",  "]]>", "\t<", "<![CDATA[", "</b>"};
     std::mt19937 hasard(12345);
     for (int essai = 0; essai < 2000; ++essai) {
         std::string texte;
@@ -117,24 +123,56 @@ TEST(ListeFragments, GivesBackEveryRunOfConsecutiveFragments) {
             texte += morceaux[hasard() % morceaux.size()];
         }
         Fragments tous;
-        for (TCurseurFragments curseur(texte); !curseur.fini();) {
+        std::vector<std::size_t> debuts;
+        TCurseurFragments curseur(texte);
+        while (!curseur.fini()) {
+            debuts.push_back(curseur.position());
             tous.push_back(curseur.suivant());
         }
+        debuts.push_back(texte.size());
         for (std::size_t debut = 0; debut <= tous.size(); ++debut) {
             for (std::size_t fin = debut; fin <= tous.size(); ++fin) {
-                TListeFragments liste;
-                for (std::size_t i = debut; i < fin; ++i) {
-                    liste.ajoute(tous[i]);
-                }
                 Fragments relus;
-                for (const std::string_view fragment : liste) {
+                for (const std::string_view fragment :
+                     TListeFragments(texte, debuts[debut], debuts[fin])) {
                     relus.push_back(fragment);
                 }
                 ASSERT_EQ(relus, Fragments(tous.begin() + debut, tous.begin() + fin))
                     << testing::PrintToString(texte) << " from " << debut << " to " << fin;
-                ASSERT_EQ(liste.size(), fin - debut);
             }
         }
+    }
+}
+
+struct CasEtendue {
+    std::string texte; // "[" and "]" mark the bounds; they are taken out
+    Fragments attendus;
+};
+
+// A bound inside a fragment leaves a piece on each side; a piece of blanks alone is dropped.
+TEST(ListeFragments, APieceCutByABoundCountsOnlyWhenItHoldsMoreThanBlanks) {
+    const std::vector<CasEtendue> cas = {
+        {"<a>[\n  <b>\n  ]<c>", {"  <b>"}},
+        {"<a>[\n\n]<c>", {""}},
+        {"<a>[ x ]<c>", {" x "}},
+        {"<a>[  <b>  ]<c>", {"  <b>"}},
+        {"<a>[<b>x]<c>", {"<b>x"}},
+        {"[\n<a>]", {"", "<a>"}},
+        {"<a>[<!-- c --> ]<c>", {"<!-- c -->"}},
+        {"<a>[]<c>", {}},
+    };
+    for (const auto& [marque, attendus] : cas) {
+        SCOPED_TRACE(marque);
+        std::string texte = marque;
+        const std::size_t debut = texte.find('[');
+        texte.erase(debut, 1);
+        const std::size_t fin = texte.find(']');
+        texte.erase(fin, 1);
+        Fragments obtenus;
+        for (const std::string_view fragment : TListeFragments(texte, debut, fin)) {
+            obtenus.push_back(fragment);
+        }
+        EXPECT_EQ(obtenus, attendus);
     }
 }
 

@@ -108,7 +108,7 @@ TEST(ValeursPoint, TheTimeValueIsTheRawTextOfTheOneTimeElementOutsideCommentsAnd
         {"<!-- <time>x</time> --><time>y</time>", "y"},
         {"<time><![CDATA[</time>]]></time>", "<![CDATA[</time>]]>"},
         {"<time>1</time>\n<time>2</time>", std::nullopt},
-        {"<time>1</time><!-- <time>2</time>", "1"},
+        {"<time>1</time><!-- <time>2</time> -->", "1"},
         {"<ele>3</ele>", std::nullopt},
         {"<time>1", std::nullopt},
         {"</time><time>1", std::nullopt},
@@ -117,11 +117,13 @@ TEST(ValeursPoint, TheTimeValueIsTheRawTextOfTheOneTimeElementOutsideCommentsAnd
     };
     for (const auto& [lignes, valeur] : cas) {
         SCOPED_TRACE(lignes);
-        TPoint point;
-        for (TCurseurFragments curseur(lignes); !curseur.fini();) {
-            point.ajouteLigne(curseur.suivant());
-        }
-        const std::optional<std::string_view> lue = valeurHeure(point);
+        const TDossierTemporaire dossier;
+        TSansSuivi sansSuivi;
+        const TDocument document = lisDocument(
+            dossier.ecrit("t.gpx", "<trkpt lat=\"1\" lon=\"2\">\n" + lignes + "\n</trkpt>\n"),
+            sansSuivi);
+        ASSERT_EQ(document.points.points.size(), 1U);
+        const std::optional<std::string_view> lue = valeurHeure(document.points.points[0]);
         EXPECT_EQ(lue ? std::optional<std::string>(*lue) : std::nullopt, valeur);
     }
 }

@@ -16,7 +16,13 @@ void TEnregistreurBoites::echecNonTraite(const QString& titre, const QString& te
     enregistre(QStringLiteral("echec"), titre, texte);
 }
 
+bool TEnregistreurBoites::confirme(const QString& titre, const QString& texte, const QString& oui,
+                                   const QString& non) {
+    enregistre(QStringLiteral("question"), titre, texte, {oui, non});
+    return reponse;
+}
+
 void TEnregistreurBoites::enregistre(const QString& genre, const QString& titre,
-                                     const QString& texte) {
-    boites.push_back({genre, titre, texte, Form2 != nullptr && Form2->isVisible()});
+                                     const QString& texte, const QStringList& boutons) {
+    boites.push_back({genre, titre, texte, boutons, Form2 != nullptr && Form2->isVisible()});
 }

@@ -7,7 +7,11 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -76,11 +80,35 @@ private:
         return entrees;
     }
 
+    // The count, the chooser and the view are empty, and both actions say that nothing was
+    // read, writing nothing.
+    void verifieTraceOubliee() {
+        QVERIFY(form1_->nbPoints->text().isEmpty());
+        QCOMPARE(form1_->cbPoints->count(), 0);
+        QCOMPARE(form1_->cbPoints->indexChoisi(), -1);
+        QVERIFY(!form1_->vueTrace->dessinee());
+        QVERIFY(form1_->vueTrace->boucle().texte.isEmpty());
+        QVERIFY(!listePoints && !trace);
+        const std::string avant = listeDossier(dossier_->chemin());
+        boites_.boites.clear();
+        boites_.reponse = true;
+        for (const int action : {0, 1}) {
+            choisitEntree(form1_->cbOpe, action);
+            QTest::mouseClick(form1_->Button2, Qt::LeftButton);
+        }
+        QCOMPARE(boites_.boites.size(), 2U);
+        for (const auto& boite : boites_.boites) {
+            QCOMPARE(boite.texte, QStringLiteral("Vous devez d'abord lire un fichier trace !!"));
+        }
+        QCOMPARE(listeDossier(dossier_->chemin()), avant);
+    }
+
 private slots:
     void init() {
         listePoints.reset();
         trace.reset();
         boites_.boites.clear();
+        boites_.reponse = false;
         dialogue_ = {};
         dossier_ = std::make_unique<TDossierTemporaire>();
         cree(chemin(reglages_.chemin() / "vireloup.ini"));
@@ -207,6 +235,30 @@ private slots:
         QVERIFY(boites_.boites.empty());
     }
 
+    // The first click of a double click picks a point; the double click gives the chosen
+    // start back and fits the view.
+    void aDoubleClickKeepsTheChosenStart() {
+        lit(copie("trois-points.gpx", "tour.gpx"));
+        TVueTrace* vue = form1_->vueTrace;
+        QTRY_VERIFY(vue->pret());
+        const QPoint ajuste = vue->pixelDuPoint(1).toPoint();
+        QWheelEvent molette(QPointF(ajuste), vue->mapToGlobal(QPointF(ajuste)), {}, {0, 240},
+                            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(vue, &molette);
+        const QPoint zoome = vue->pixelDuPoint(2).toPoint();
+        QVERIFY(zoome != ajuste);
+        QTest::mouseClick(vue, Qt::LeftButton, {}, zoome);
+        QCOMPARE(form1_->cbPoints->indexChoisi(), 2);
+        QTest::mouseDClick(vue, Qt::LeftButton, {}, zoome);
+        QTest::mouseRelease(vue, Qt::LeftButton, {}, zoome);
+        QCOMPARE(form1_->cbPoints->indexChoisi(), 0);
+        QCOMPARE(form1_->cbPoints->texte(), QStringLiteral("1"));
+        QCOMPARE(vue->pixelDuPoint(1).toPoint(), ajuste);
+        // A single click after it still picks.
+        QTest::mouseClick(vue, Qt::LeftButton, {}, vue->pixelDuPoint(2).toPoint(), 500);
+        QCOMPARE(form1_->cbPoints->indexChoisi(), 2);
+    }
+
     void theViewSaysWhetherTheTrackIsALoop() {
         lit(copie("trois-points.gpx", "tour.gpx"));
         QTRY_VERIFY(form1_->vueTrace->pret());
@@ -225,6 +277,10 @@ private slots:
                  QStringLiteral("Boucle : départ et arrivée à 33 m"));
         QVERIFY(!form1_->vueTrace->boucle().attention);
         QCOMPARE(form1_->vueTrace->texteSegments(), QStringLiteral("2 segments réunis en un seul"));
+        // The reversal keeps the segments apart: no note.
+        choisitEntree(form1_->cbOpe, 1);
+        QVERIFY(form1_->vueTrace->texteSegments().isEmpty());
+        choisitEntree(form1_->cbOpe, 0);
         QVERIFY(boites_.boites.empty());
     }
 
@@ -281,11 +337,15 @@ private slots:
         QCOMPARE(temoin_.evenements.size(), 2);
     }
 
-    void everyFailedReadKeepsTheCountAndTheChooser_data() {
+    // Read once, then the same name fails: the track in memory is forgotten, so that no action
+    // writes it under that name (a folder gave "tour_INV" beside it, with the old points).
+    void everyFailedReadForgetsTheTrack_data() {
         QTest::addColumn<QString>("contenu");
         QTest::addColumn<bool>("chargementMontre");
         QTest::addColumn<QString>("cause");
         QTest::newRow("missing file") << QString() << false << "Le fichier n'existe pas.";
+        QTest::newRow("folder") << QStringLiteral("/") << false
+                                << "C'est un dossier, pas un fichier.";
         QTest::newRow("no track point") << "<gpx>\n<wpt lat=\"1\" lon=\"2\"/>\n</gpx>\n"
                                         << true
                                         << "Le fichier ne contient aucun point de trace ni de "
@@ -295,18 +355,21 @@ private slots:
             << true << "Le point n° 2 n'est jamais fermé.";
     }
 
-    void everyFailedReadKeepsTheCountAndTheChooser() {
+    void everyFailedReadForgetsTheTrack() {
         QFETCH(QString, contenu);
         QFETCH(bool, chargementMontre);
         QFETCH(QString, cause);
-        lit(copie("trois-points.gpx", "tour.gpx"));
-        form1_->cbPoints->choisit(1);
-        temoin_.evenements.clear();
-        const QString fichier =
-            contenu.isEmpty()
-                ? chemin(dossier_->chemin() / "absent.gpx")
-                : QString::fromStdString(dossier_->ecrit("mauvais.gpx", contenu.toStdString()));
+        const QString fichier = copie("trois-points.gpx", "tour.gpx");
         lit(fichier);
+        QTRY_VERIFY(form1_->vueTrace->pret());
+        temoin_.evenements.clear();
+        std::filesystem::remove(dossier_->chemin() / "tour.gpx");
+        if (contenu == QStringLiteral("/")) {
+            std::filesystem::create_directory(dossier_->chemin() / "tour.gpx");
+        } else if (!contenu.isEmpty()) {
+            (void)dossier_->ecrit("tour.gpx", contenu.toStdString());
+        }
+        QTest::mouseClick(form1_->Button3, Qt::LeftButton);
         QCOMPARE(boites_.boites.size(), 1U);
         QCOMPARE(boites_.boites[0].genre, QStringLiteral("erreur"));
         QCOMPARE(boites_.boites[0].texte,
@@ -316,11 +379,57 @@ private slots:
             chargementMontre ? QStringList{"show (main disabled)", "hide (main disabled)"}
                              : QStringList{};
         QCOMPARE(temoin_.evenements, attendus);
+        QVERIFY(form1_->isEnabled() && !form2_->isVisible());
+        verifieTraceOubliee();
+    }
+
+    // Read a file, then name another one without reading it: an action must not write the
+    // first file's points under the second file's name.
+    void anotherFileInTheFieldForgetsTheTrack_data() {
+        QTest::addColumn<QString>("maniere");
+        QTest::newRow("typed") << "typed";
+        QTest::newRow("chosen in the open dialog") << "dialog";
+        QTest::newRow("dropped") << "dropped";
+    }
+
+    void anotherFileInTheFieldForgetsTheTrack() {
+        QFETCH(QString, maniere);
+        lit(copie("trois-points.gpx", "a.gpx"));
+        QTRY_VERIFY(form1_->vueTrace->pret());
+        const QString autre = copie("un-point-lf.gpx", "b.gpx");
+        if (maniere == QStringLiteral("typed")) {
+            form1_->Edit1->selectAll();
+            QTest::keyClicks(form1_->Edit1, autre);
+        } else if (maniere == QStringLiteral("dialog")) {
+            dialogue_.reponse = autre;
+            QTest::mouseClick(form1_->Button1, Qt::LeftButton);
+        } else {
+            QMimeData donnees;
+            donnees.setUrls({QUrl::fromLocalFile(autre)});
+            QDragEnterEvent entree(QPoint(300, 20), Qt::CopyAction, &donnees, Qt::LeftButton,
+                                   Qt::NoModifier);
+            QCoreApplication::sendEvent(form1_.get(), &entree);
+            QDropEvent depot(QPointF(300, 20), Qt::CopyAction, &donnees, Qt::LeftButton,
+                             Qt::NoModifier);
+            QCoreApplication::sendEvent(form1_.get(), &depot);
+        }
+        QCOMPARE(form1_->Edit1->text(), autre);
+        QVERIFY(boites_.boites.empty());
+        verifieTraceOubliee();
+    }
+
+    // Giving the field the text it already holds changes nothing: the track stays.
+    void theSameFileInTheFieldKeepsTheTrack() {
+        const QString fichier = copie("trois-points.gpx", "tour.gpx");
+        lit(fichier);
+        dialogue_.reponse = fichier;
+        QTest::mouseClick(form1_->Button1, Qt::LeftButton);
         QCOMPARE(form1_->nbPoints->text(), QStringLiteral("3 points"));
         QCOMPARE(entreesChoix(), (QStringList{"1", "Col", "3"}));
-        QCOMPARE(form1_->cbPoints->indexChoisi(), 1);
-        QCOMPARE(listePoints->points.size(), 3U);
-        QVERIFY(form1_->isEnabled() && !form2_->isVisible());
+        choisitEntree(form1_->cbOpe, 1);
+        QTest::mouseClick(form1_->Button2, Qt::LeftButton);
+        QCOMPARE(boites_.boites.size(), 1U);
+        QCOMPARE(boites_.boites[0].genre, QStringLiteral("information"));
     }
 
     void anEmptyFieldGivesTheMessageWithoutAName() {
@@ -335,6 +444,7 @@ private slots:
         const QString fichier = copie("trois-points.gpx", "tour.gpx");
         lit(fichier);
         form1_->cbPoints->choisit(1);
+        boites_.reponse = true; // the track is no loop: written all the same
         QTest::mouseClick(form1_->Button2, Qt::LeftButton);
         choisitEntree(form1_->cbOpe, 1);
         QTest::mouseClick(form1_->Button2, Qt::LeftButton);
@@ -343,12 +453,13 @@ private slots:
         QTest::mouseClick(form1_->Button2, Qt::LeftButton);
 
         const QString dossier = chemin(dossier_->chemin());
-        QCOMPARE(boites_.boites.size(), 2U);
-        QCOMPARE(boites_.boites[0].texte,
-                 "Le fichier " + dossier + "/tour_DEP_Col.gpx a été généré avec succes");
+        QCOMPARE(boites_.boites.size(), 3U);
+        QCOMPARE(boites_.boites[0].genre, QStringLiteral("question"));
         QCOMPARE(boites_.boites[1].texte,
+                 "Le fichier " + dossier + "/tour_DEP_Col.gpx a été généré avec succes");
+        QCOMPARE(boites_.boites[2].texte,
                  "Le fichier " + dossier + "/tour_INV.gpx a été généré avec succes");
-        QCOMPARE(boites_.boites[1].genre, QStringLiteral("information"));
+        QCOMPARE(boites_.boites[2].genre, QStringLiteral("information"));
         QCOMPARE(QString::fromStdString(listeDossier(dossier_->chemin())),
                  QStringLiteral("tour.gpx tour_DEP_Col.gpx tour_INV.gpx"));
         QCOMPARE(litFichier(dossier_->chemin() / "tour_INV.gpx"),
@@ -400,6 +511,58 @@ private slots:
                  "Le fichier " + chemin(dossier_->chemin()) +
                      "/tour_INV.gpx a été généré avec succes\nHeures gardées telles quelles : le "
                      "point 1 n'a pas d'heure lisible.");
+    }
+
+    // A new start on a track that is not a loop writes a straight line from its end to its old
+    // start: the window asks first, and "Annuler" writes nothing and shows nothing more. A
+    // loop, or a track with fewer than two positioned points, gets no question.
+    void aNewStartOnATrackThatIsNotALoopAsksFirst() {
+        lit(copie("trois-points.gpx", "tour.gpx"));
+        QTest::mouseClick(form1_->Button2, Qt::LeftButton);
+        QCOMPARE(boites_.boites.size(), 1U);
+        QCOMPARE(boites_.boites[0].genre, QStringLiteral("question"));
+        QCOMPARE(boites_.boites[0].titre, QStringLiteral("Confirmation"));
+        QCOMPARE(boites_.boites[0].texte,
+                 QStringLiteral("Cette trace n'est pas une boucle : son départ et son arrivée sont "
+                                "à 27,2 km l'un de l'autre.\nLe fichier écrit ira en ligne droite "
+                                "de l'arrivée à l'ancien départ."));
+        QCOMPARE(boites_.boites[0].boutons, (QStringList{"Écrire quand même", "Annuler"}));
+        QCOMPARE(QString::fromStdString(listeDossier(dossier_->chemin())),
+                 QStringLiteral("tour.gpx"));
+
+        boites_.reponse = true;
+        QTest::mouseClick(form1_->Button2, Qt::LeftButton);
+        QCOMPARE(boites_.boites.size(), 3U);
+        QCOMPARE(boites_.boites[1].genre, QStringLiteral("question"));
+        QCOMPARE(boites_.boites[2].genre, QStringLiteral("information"));
+        QCOMPARE(litFichier(dossier_->chemin() / "tour_DEP_1.gpx"),
+                 litFichier(donnees / "attendu" / "trois-points_DEP_1.gpx"));
+
+        boites_.boites.clear();
+        boites_.reponse = false;
+        for (const char* contenu :
+             {"<trkpt lat=\"45\" lon=\"5\"/><trkpt lat=\"45.1\" lon=\"5.1\"/>"
+              "<trkpt lat=\"45.0003\" lon=\"5\"/>",
+              "<trkpt lat=\"45\" lon=\"5\"/><trkpt lat=\"x\" lon=\"5.1\"/>", "<trkpt/><trkpt/>"}) {
+            lit(QString::fromStdString(dossier_->ecrit("autre.gpx", contenu)));
+            QTest::mouseClick(form1_->Button2, Qt::LeftButton);
+        }
+        QCOMPARE(boites_.boites.size(), 3U);
+        for (const auto& boite : boites_.boites) {
+            QCOMPARE(boite.genre, QStringLiteral("information"));
+        }
+    }
+
+    // The question's safe answer is the default, and Escape's.
+    void theQuestionBoxDefaultsToCancel() {
+        const std::unique_ptr<QMessageBox> boite =
+            boiteQuestion(QStringLiteral("Confirmation"), QStringLiteral("?"),
+                          QStringLiteral("Écrire quand même"), QStringLiteral("Annuler"));
+        QCOMPARE(boite->windowTitle(), QStringLiteral("Confirmation"));
+        QCOMPARE(boite->buttons().size(), 2);
+        QCOMPARE(boite->defaultButton()->text(), QStringLiteral("Annuler"));
+        QCOMPARE(boite->escapeButton(), boite->defaultButton());
+        QCOMPARE(boite->buttonRole(boite->defaultButton()), QMessageBox::RejectRole);
     }
 
     // The first line stays the same; a blank line, then why.

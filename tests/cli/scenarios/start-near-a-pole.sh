@@ -11,3 +11,6 @@ pres='<trkpt lat="89" lon="180">\r\n<name>Pres</name>\r\n</trkpt>\r\n'
 printf "$pres"'<trkpt lat="86" lon="0">\r\n<name>Loin</name>\r\n</trkpt>\r\n'"$pres" \
     > attendu/pole_DEP_Pres.gpx
 fichiers=(pole_DEP_Pres.gpx attendu/pole_DEP_Pres.gpx)
+cat > attendu/erreurs <<'FIN'
+Attention : cette trace n'est pas une boucle (départ et arrivée à 556,0 km).
+FIN

@@ -1,0 +1,172 @@
+#include "rewrite/groupes.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The members of each group: a group's run through the next group's first member.
+class TMembres {
+public:
+    TMembres(const std::vector<TGroupe>& groupes, std::size_t membres)
+        : groupes_(groupes), membres_(membres) {}
+
+    [[nodiscard]] std::size_t premier(std::size_t g) const { return groupes_[g].premier; }
+    [[nodiscard]] std::size_t fin(std::size_t g) const {
+        return g + 1 < groupes_.size() ? groupes_[g + 1].premier : membres_;
+    }
+    [[nodiscard]] bool vide(std::size_t g) const { return premier(g) == fin(g); }
+    // Whether member `i` begins a group (the groups follow one another without gaps).
+    [[nodiscard]] bool commenceGroupe(std::size_t i) const {
+        return std::binary_search(
+            groupes_.begin(), groupes_.end(), TGroupe{0, 0, static_cast<std::uint32_t>(i)},
+            [](const TGroupe& a, const TGroupe& b) { return a.premier < b.premier; });
+    }
+
+private:
+    const std::vector<TGroupe>& groupes_;
+    std::size_t membres_;
+};
+
+class TEcriture {
+public:
+    TEcriture(TFichierSortie& fichier, const TListePoints& points, const TTrace& autour,
+              TEcritureHeures& heures)
+        : fichier_(fichier), points_(points.points), heures_(heures), autour_(autour),
+          segments_(autour.segments, points.points.size()),
+          traces_(autour.traces, autour.segments.size()) {}
+
+    void texte(std::size_t debut, std::size_t fin) {
+        if (debut < fin) {
+            ecritLignes(fichier_, TListeFragments(autour_.texte, debut, fin));
+        }
+    }
+
+    // The point's record, then the text up to the next point when it is in the same segment.
+    void point(std::size_t i) {
+        heures_.ecrit(fichier_, i);
+        if (i + 1 < points_.size() && !segments_.commenceGroupe(i + 1)) {
+            texte(points_[i].fin(), points_[i + 1].debut());
+        }
+    }
+
+    // The text from `debut` to `fin` with its `n` members, which stand at `place(j)`, written in
+    // reverse order, each in the place of another.
+    template <class Place, class Ecrit>
+    void inverse(std::size_t debut, std::size_t fin, std::size_t n, const Place& place,
+                 const Ecrit& ecrit) {
+        std::size_t position = debut;
+        for (std::size_t j = 0; j < n; ++j) {
+            const auto [debutPlace, finPlace] = place(j);
+            texte(position, debutPlace);
+            ecrit(n - 1 - j);
+            position = finPlace;
+        }
+        texte(position, fin);
+    }
+
+    void segmentInverse(std::size_t s) {
+        const TGroupe& segment = autour_.segments[s];
+        const std::size_t premier = segments_.premier(s);
+        const std::size_t n = segments_.fin(s) - premier;
+        // Each point's place runs on to the next one: what follows it goes with it.
+        const auto place = [&](std::size_t j) {
+            const std::size_t i = premier + j;
+            return std::pair(points_[i].debut(),
+                             j + 1 < n ? points_[i + 1].debut() : points_[i].fin());
+        };
+        inverse(segment.debut, segment.fin, n, place, [&](std::size_t j) { point(premier + j); });
+    }
+
+    void traceInverse(std::size_t t) {
+        const TGroupe& trace = autour_.traces[t];
+        const std::size_t premier = traces_.premier(t);
+        inverse(
+            trace.debut, trace.fin, traces_.fin(t) - premier,
+            [&](std::size_t j) { return place(autour_.segments[premier + j]); },
+            [&](std::size_t j) { segmentInverse(premier + j); });
+    }
+
+    void toutInverse() {
+        inverse(
+            0, autour_.texte.size(), autour_.traces.size(),
+            [&](std::size_t j) { return place(autour_.traces[j]); },
+            [&](std::size_t j) { traceInverse(j); });
+    }
+
+    void boucle(std::size_t k) {
+        for (std::size_t i = k; i < points_.size(); ++i) {
+            point(i);
+        }
+        for (std::size_t i = 0; i <= k; ++i) {
+            point(i);
+        }
+        // The run stands in the first point's segment and track: the segments and tracks
+        // whose points it took are left out, and everything else stays.
+        std::size_t s = 0;
+        while (segments_.vide(s)) {
+            ++s;
+        }
+        std::size_t t = 0;
+        while (traces_.fin(t) <= s) {
+            ++t;
+        }
+        std::size_t position = points_[segments_.fin(s) - 1].fin();
+        for (std::size_t autre = s + 1; autre < traces_.fin(t); ++autre) {
+            if (!segments_.vide(autre)) {
+                position = saute(position, autour_.segments[autre]);
+            }
+        }
+        for (std::size_t autre = t + 1; autre < autour_.traces.size(); ++autre) {
+            if (avecPoints(autre)) {
+                position = saute(position, autour_.traces[autre]);
+            }
+        }
+        texte(position, autour_.texte.size());
+    }
+
+private:
+    static std::pair<std::size_t, std::size_t> place(const TGroupe& groupe) {
+        return {groupe.debut, groupe.fin};
+    }
+
+    // Writes up to the group and goes on after it. The blank lines just before it go with it:
+    // they only set it apart.
+    std::size_t saute(std::size_t position, const TGroupe& groupe) {
+        const std::size_t dernier =
+            autour_.texte.substr(0, groupe.debut).find_last_not_of(" \t\r\n");
+        if (dernier != std::string_view::npos && dernier >= position) {
+            texte(position, dernier + 1);
+        }
+        return groupe.fin;
+    }
+
+    [[nodiscard]] bool avecPoints(std::size_t t) const {
+        for (std::size_t s = traces_.premier(t); s < traces_.fin(t); ++s) {
+            if (!segments_.vide(s)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    TFichierSortie& fichier_;
+    const TPoints& points_;
+    TEcritureHeures& heures_;
+    const TTrace& autour_;
+    TMembres segments_;
+    TMembres traces_;
+};
+
+} // namespace
+
+void ecritInverse(TFichierSortie& fichier, const TListePoints& points, const TTrace& autour,
+                  TEcritureHeures& heures) {
+    TEcriture(fichier, points, autour, heures).toutInverse();
+}
+
+void ecritBoucle(TFichierSortie& fichier, const TListePoints& points, const TTrace& autour,
+                 std::size_t k, TEcritureHeures& heures) {
+    TEcriture(fichier, points, autour, heures).boucle(k);
+}

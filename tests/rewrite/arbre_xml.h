@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// A GPX file as an XML reader sees it, to compare outputs with what they must hold whatever
+// their layout: elements with their attributes (of a point, its latitude and longitude only,
+// the attributes its record keeps), comments, and text (the whole text of an element without
+// child elements; elsewhere, only what is more than blanks).
+struct TNoeud {
+    enum class TGenre { element, commentaire, texte };
+    TGenre genre = TGenre::element;
+    std::string nom;    // an element's local name
+    std::string valeur; // its attributes, or the comment's or the text's content
+    std::vector<TNoeud> enfants;
+
+    // One line per node, indented by depth.
+    [[nodiscard]] std::string decrit(int profondeur = 0) const;
+};
+
+// The document's root element, or none when the bytes are not well-formed XML.
+[[nodiscard]] std::optional<TNoeud> arbreXml(const std::string& octets);
+
+// The tree as the reversal must write it: the points' grandparents (tracks) in reverse order
+// among their same-named siblings, their parents (segments) likewise within each, and the points
+// of each in reverse order, each with the nodes that follow it up to the next point.
+[[nodiscard]] TNoeud inverse(TNoeud racine);
+
+// The tree as the change of starting point must write it with neither option: the points from
+// the k-th (counted from 0 in file order) to the last, then from the first to the k-th, in the
+// first point's parent, each with the nodes that followed it up to the next point of its
+// parent; the other parents and grandparents that held points left out.
+[[nodiscard]] TNoeud boucle(TNoeud racine, std::size_t k);

@@ -1,0 +1,172 @@
+// The view's pure pieces: the transform, the cut line, picking, arrows, the texts.
+#include "tests/support/fichiers.h"
+#include "track/lecture.h"
+#include "vue/cadrage.h"
+#include "vue/choix_point.h"
+#include "vue/dessin_trace.h"
+#include "vue/textes_vue.h"
+
+#include <QTest>
+
+#include <optional>
+
+Q_DECLARE_METATYPE(QPolygonF)
+
+namespace {
+
+// The document of a file holding `texte`.
+TDocument lit(const std::string& texte) {
+    const TDossierTemporaire dossier;
+    TSansSuivi sansSuivi;
+    return lisDocument(dossier.ecrit("t.gpx", texte), sansSuivi);
+}
+
+} // namespace
+
+class TestVue : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theZoomKeepsThePlaceUnderTheCursor_data() {
+        QTest::addColumn<QPointF>("autour");
+        QTest::addColumn<double>("facteur");
+        QTest::newRow("in, at the centre") << QPointF(400, 300) << 1.25;
+        QTest::newRow("in, at a corner") << QPointF(3, 590) << 1.25 * 1.25 * 1.25;
+        QTest::newRow("out, off centre") << QPointF(700, 20) << 0.8;
+        // Beyond the zoom's limit the scale stops, and the place under the cursor stays.
+        QTest::newRow("far in") << QPointF(120, 80) << 1e12;
+        QTest::newRow("far out") << QPointF(120, 80) << 1e-12;
+    }
+
+    void theZoomKeepsThePlaceUnderTheCursor() {
+        QFETCH(QPointF, autour);
+        QFETCH(double, facteur);
+        TCadrage cadrage({0.52, 0.36}, 256.0 * 1024, QSizeF(800, 600));
+        const TPlan avant = cadrage.plan(autour);
+        cadrage.zoome(autour, facteur);
+        const QPointF apres = cadrage.pixel(avant);
+        QVERIFY2(std::abs(apres.x() - autour.x()) < 1e-3 && std::abs(apres.y() - autour.y()) < 1e-3,
+                 qPrintable(QStringLiteral("%1, %2").arg(apres.x()).arg(apres.y())));
+        QVERIFY(cadrage.echelle() >= TCadrage::echelleMin);
+        QVERIFY(cadrage.echelle() <= TCadrage::echelleMax);
+    }
+
+    // Two points far outside on either side: the straight line between them crosses the view
+    // and is kept.
+    void aLineCrossingTheViewWithBothEndsOutsideIsDrawn() {
+        const TDocument document =
+            lit("<trkpt lat=\"0\" lon=\"-10\"/>\n<trkpt lat=\"0\" lon=\"10\"/>\n"
+                "<trkpt lat=\"5\" lon=\"10\"/>\n<trkpt lat=\"5\" lon=\"12\"/>\n");
+        const TGeometrie geometrie(document.points.points);
+        const TCadrage cadrage({0.5, 0.5}, 256.0 * 512, QSizeF(400, 300));
+        const QRectF vue(0, 0, 400, 300);
+        const QPolygonF ligne = ligneDecimee(geometrie, cadrage, vue);
+        QVERIFY(ligne.size() >= 2);
+        QVERIFY(ligne[0].x() < 0 && ligne[1].x() > 400);
+        QVERIFY(ligne[0].y() > 0 && ligne[0].y() < 300);
+    }
+
+    void theFootOfAClick_data() {
+        QTest::addColumn<QPolygonF>("ligne");
+        QTest::addColumn<QPointF>("clic");
+        QTest::addColumn<std::optional<QPointF>>("pied");
+        const QPolygonF coude({QPointF(0, 0), QPointF(100, 0), QPointF(100, 100)});
+        QTest::newRow("beside a segment")
+            << coude << QPointF(40, 7) << std::optional(QPointF(40, 0));
+        QTest::newRow("at the reach") << coude << QPointF(40, 12) << std::optional(QPointF(40, 0));
+        QTest::newRow("beyond the reach") << coude << QPointF(40, 12.5) << std::optional<QPointF>();
+        QTest::newRow("past an end") << coude << QPointF(-5, 3) << std::optional(QPointF(0, 0));
+        QTest::newRow("nearer the second segment")
+            << coude << QPointF(95, 60) << std::optional(QPointF(100, 60));
+        QTest::newRow("one point")
+            << QPolygonF({QPointF(10, 10)}) << QPointF(14, 13) << std::optional(QPointF(10, 10));
+        QTest::newRow("no line") << QPolygonF() << QPointF(0, 0) << std::optional<QPointF>();
+    }
+
+    void theFootOfAClick() {
+        QFETCH(QPolygonF, ligne);
+        QFETCH(QPointF, clic);
+        QFETCH(std::optional<QPointF>, pied);
+        QCOMPARE(piedSurLigne(ligne, clic, porteeClic), pied);
+    }
+
+    // The foot stands for the click: half way along a straight stretch, the nearer end.
+    void aClickPicksThePointNearestToItsFoot() {
+        const TDocument document =
+            lit("<trkpt lat=\"45\" lon=\"5\"/>\n<trkpt lat=\"45\" lon=\"5.01\"/>\n"
+                "<trkpt lat=\"45\" lon=\"5.1\"/>\n");
+        const TGeometrie geometrie(document.points.points);
+        const TCadrage cadrage =
+            TCadrage::ajuste(geometrie.coinMin(), geometrie.coinMax(), QSizeF(500, 200), 20);
+        const QPolygonF ligne = ligneDecimee(geometrie, cadrage, QRectF(0, 0, 500, 200));
+        const QPointF deuxieme = cadrage.pixel(geometrie.plan(1));
+        const QPointF troisieme = cadrage.pixel(geometrie.plan(2));
+        QCOMPARE(pointPres(geometrie, cadrage, ligne, deuxieme + QPointF(30, 8), porteeClic), 1U);
+        QCOMPARE(pointPres(geometrie, cadrage, ligne, troisieme + QPointF(-30, -8), porteeClic),
+                 2U);
+        QCOMPARE(pointPres(geometrie, cadrage, ligne, deuxieme + QPointF(30, 20), porteeClic),
+                 std::nullopt);
+    }
+
+    void arrowsEveryStepAlongTheLine() {
+        const QPolygonF ligne({QPointF(0, 0), QPointF(100, 0), QPointF(100, 100)});
+        const std::vector<TFleche> fleches = ::fleches(ligne, 90, QRectF(-1000, -1000, 2000, 2000));
+        QCOMPARE(fleches.size(), 2U);
+        QCOMPARE(fleches[0].place, QPointF(45, 0));
+        QCOMPARE(fleches[0].direction, QPointF(1, 0));
+        QCOMPARE(fleches[1].place, QPointF(100, 35));
+        QCOMPARE(fleches[1].direction, QPointF(0, 1));
+        QVERIFY(
+            ::fleches(QPolygonF({QPointF(1, 1), QPointF(1, 1)}), 90, QRectF(0, 0, 10, 10)).empty());
+    }
+
+    void theKeysMoveTheChosenPoint_data() {
+        QTest::addColumn<int>("touche");
+        QTest::addColumn<int>("choisi");
+        QTest::addColumn<int>("nombre");
+        QTest::addColumn<std::optional<int>>("apres");
+        QTest::newRow("right") << int(Qt::Key_Right) << 3 << 10 << std::optional(4);
+        QTest::newRow("left from none") << int(Qt::Key_Left) << -1 << 10 << std::optional(0);
+        QTest::newRow("right at the end") << int(Qt::Key_Right) << 9 << 10 << std::optional(9);
+        QTest::newRow("page down") << int(Qt::Key_PageDown) << 0 << 1000 << std::optional(10);
+        QTest::newRow("page up, small track") << int(Qt::Key_PageUp) << 5 << 50 << std::optional(4);
+        QTest::newRow("another key") << int(Qt::Key_A) << 3 << 10 << std::optional<int>();
+        QTest::newRow("no point") << int(Qt::Key_Right) << -1 << 0 << std::optional<int>();
+    }
+
+    void theKeysMoveTheChosenPoint() {
+        QFETCH(int, touche);
+        QFETCH(int, choisi);
+        QFETCH(int, nombre);
+        QFETCH(std::optional<int>, apres);
+        QCOMPARE(pointApresTouche(touche, choisi, nombre), apres);
+    }
+
+    void theInformationLine_data() {
+        QTest::addColumn<QString>("interieur");
+        QTest::addColumn<QString>("info");
+        QTest::newRow("bare") << ""
+                              << "Point 2 — 7,9 km";
+        QTest::newRow("CDATA name") << "<name><![CDATA[Col & <Pas>]]></name>"
+                                    << "Col & <Pas> — point 2 — 7,9 km";
+        QTest::newRow("elevation and time")
+            << "<ele>1234.6</ele>\n<time>2024-05-01T08:00:00Z</time>"
+            << "Point 2 — 7,9 km — altitude 1235 m — 2024-05-01T08:00:00Z";
+        QTest::newRow("unreadable elevation") << "<ele> haut </ele>"
+                                              << "Point 2 — 7,9 km — altitude haut m";
+    }
+
+    void theInformationLine() {
+        QFETCH(QString, interieur);
+        QFETCH(QString, info);
+        const TDocument document =
+            lit("<trkpt lat=\"45\" lon=\"5\"/>\n<trkpt lat=\"45\" lon=\"5.1\">\n" +
+                interieur.toStdString() + "\n</trkpt>\n");
+        const TGeometrie geometrie(document.points.points);
+        QCOMPARE(texteInfoPoint(document.points.points[1], 1, geometrie), info);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVue)
+
+#include "test_vue.moc"
