@@ -35,7 +35,7 @@ void TConstructionGeometrie::construis(const TPoints& points) {
     }
 }
 
-void TConstructionGeometrie::signaleEchec(std::exception_ptr echec, unsigned generation) {
+void TConstructionGeometrie::signaleEchec(const std::exception_ptr& echec, unsigned generation) {
     // Posting the failure takes a little memory, which the failed build has just given back;
     // should even that fail, the view goes on waiting rather than the program ending.
     try {

@@ -47,7 +47,7 @@ private:
     void recoit(std::shared_ptr<const TGeometrie> geometrie, unsigned generation, bool esquisse);
 
     // Sends the failure of the build `generation`, from any thread.
-    void signaleEchec(std::exception_ptr echec, unsigned generation);
+    void signaleEchec(const std::exception_ptr& echec, unsigned generation);
 
     TConstructeurGeometrie constructeur_;
     unsigned generation_ = 0; // of the build whose result is awaited

@@ -479,6 +479,7 @@ private slots:
         QTest::mouseClick(heures, Qt::LeftButton, {}, QPoint(4, 8));
         QTest::mouseClick(form1_->cbBound, Qt::LeftButton, {}, QPoint(4, 8));
         form1_->cbPoints->choisit(1);
+        boites_.reponse = true; // the track is no loop: written all the same
         QTest::mouseClick(form1_->Button2, Qt::LeftButton);
         QCOMPARE(litFichier(dossier_->chemin() / "tour_DEP_Col.gpx"),
                  litFichier(donnees / "attendu" / "trois-points_DEP_Col.gpx"));
@@ -495,7 +496,8 @@ private slots:
         QVERIFY(form1_->cbTime->isEnabled() && form1_->cbBound->isEnabled());
         QTest::mouseClick(form1_->cbTime, Qt::LeftButton, {}, QPoint(4, 8));
         QVERIFY(!heures->isEnabled() && !heures->isChecked());
-        QCOMPARE(boites_.boites.size(), 2U);
+        // The question on a track that is no loop, then the two results.
+        QCOMPARE(boites_.boites.size(), 3U);
     }
 
     // Times that cannot be recomputed go out as they are; the box says so under its text.
