@@ -63,6 +63,15 @@ TEST(LitNombre, ReadsCoordinatesAndRefusesWhatIsNoPosition) {
     EXPECT_EQ(litNombre("180.5", 180), std::nullopt);
 }
 
+// A file holding one point whose inner lines are `interieur`, as the reader gives it.
+TDocument documentUnPoint(const std::string& interieur) {
+    const TDossierTemporaire dossier;
+    TSansSuivi sansSuivi;
+    return lisDocument(
+        dossier.ecrit("t.gpx", "<trkpt lat=\"1\" lon=\"2\">\n" + interieur + "\n</trkpt>\n"),
+        sansSuivi);
+}
+
 struct CasValeurs {
     std::string interieur; // a point's inner lines
     std::optional<std::string> altitudeEcrite;
@@ -86,11 +95,7 @@ TEST(ValeursPoint, TheFirstElevationAndTimeOfAPointAsAnXmlReaderGivesThem) {
     };
     for (const auto& [interieur, altitudeEcrite, metres, heure] : cas) {
         SCOPED_TRACE(interieur);
-        const TDossierTemporaire dossier;
-        TSansSuivi sansSuivi;
-        const TDocument document = lisDocument(
-            dossier.ecrit("t.gpx", "<trkpt lat=\"1\" lon=\"2\">\n" + interieur + "\n</trkpt>\n"),
-            sansSuivi);
+        const TDocument document = documentUnPoint(interieur);
         ASSERT_EQ(document.points.points.size(), 1U);
         const TPoint& point = document.points.points[0];
         EXPECT_EQ(texteAltitude(point), altitudeEcrite);
@@ -117,11 +122,7 @@ TEST(ValeursPoint, TheTimeValueIsTheRawTextOfTheOneTimeElementOutsideCommentsAnd
     };
     for (const auto& [lignes, valeur] : cas) {
         SCOPED_TRACE(lignes);
-        const TDossierTemporaire dossier;
-        TSansSuivi sansSuivi;
-        const TDocument document = lisDocument(
-            dossier.ecrit("t.gpx", "<trkpt lat=\"1\" lon=\"2\">\n" + lignes + "\n</trkpt>\n"),
-            sansSuivi);
+        const TDocument document = documentUnPoint(lignes);
         ASSERT_EQ(document.points.points.size(), 1U);
         const std::optional<std::string_view> lue = valeurHeure(document.points.points[0]);
         EXPECT_EQ(lue ? std::optional<std::string>(*lue) : std::nullopt, valeur);
