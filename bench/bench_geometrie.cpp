@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
         const TPlan place{min.x + (max.x - min.x) * ((i * 37) % 1000) / 1000.0,
                           min.y + (max.y - min.y) * ((i * 91) % 1000) / 1000.0};
         recherches.push_back(
-            secondes([&] { trouves += geometrie.plusProche(place, 1e-4).has_value(); }));
+            secondes([&] { trouves += geometrie.plusProcheSurPlan(place, 1e-4).has_value(); }));
     }
     const double parPoint =
         static_cast<double>(sizeof(TPointEntier) + sizeof(float) + sizeof(std::uint32_t));

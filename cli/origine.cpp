@@ -109,7 +109,7 @@ std::optional<std::size_t> pointChoisi(const TOptionsOrigine& options, const TPo
         return *options.numero - 1;
     }
     if (options.pres) {
-        const std::optional<TPointProche> proche = plusProcheDe(points, *options.pres);
+        const std::optional<TPointProche> proche = plusProcheParGrandCercle(points, *options.pres);
         if (!proche) {
             console.erreur("Aucun point de la trace n'a de position");
             return std::nullopt;

@@ -87,7 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
             }
         }
         if (geometrie.nombrePositionnes() > 0) {
-            verifie(geometrie.plusProche(geometrie.coinMin(), 4).has_value(), "nearest point");
+            verifie(geometrie.plusProcheSurPlan(geometrie.coinMin(), 4).has_value(),
+                    "nearest point");
         }
         const std::string sortie = dossier.sortie();
         verifie(inverseOrdre(sortie, THeures::recalculer, listePoints, trace).genre ==

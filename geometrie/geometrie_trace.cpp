@@ -147,7 +147,7 @@ TPlan TGeometrie::plan(std::size_t i) const {
     return {positions_[i].x / unitesParMonde - 1, positions_[i].y / unitesParMonde - 1};
 }
 
-std::optional<std::size_t> TGeometrie::plusProche(TPlan place, double rayon) const {
-    return grille_.plusProche(positions_, (place.x + 1) * unitesParMonde,
-                              (place.y + 1) * unitesParMonde, rayon * unitesParMonde);
+std::optional<std::size_t> TGeometrie::plusProcheSurPlan(TPlan place, double rayon) const {
+    return grille_.plusProcheSurPlan(positions_, (place.x + 1) * unitesParMonde,
+                                     (place.y + 1) * unitesParMonde, rayon * unitesParMonde);
 }

@@ -50,9 +50,10 @@ public:
     [[nodiscard]] TPlan coinMin() const { return coinMin_; }
     [[nodiscard]] TPlan coinMax() const { return coinMax_; }
 
-    // The positioned point nearest to a place of the plane within `rayon` (in world widths);
-    // the first in file order among equally near ones.
-    [[nodiscard]] std::optional<std::size_t> plusProche(TPlan place, double rayon) const;
+    // The positioned point nearest to a place of the plane within `rayon` (in world widths),
+    // by straight distance on the plane: what is nearest on screen, for picking there. The
+    // first in file order among equally near ones.
+    [[nodiscard]] std::optional<std::size_t> plusProcheSurPlan(TPlan place, double rayon) const;
 
 private:
     struct TTroncon;

@@ -66,8 +66,8 @@ std::size_t TGrille::ligne(double y) const {
         std::clamp((y - minY_) / cote_, 0.0, static_cast<double>(lignes_ - 1)));
 }
 
-std::optional<std::uint32_t> TGrille::plusProche(std::span<const TPointEntier> positions, double x,
-                                                 double y, double rayon) const {
+std::optional<std::uint32_t> TGrille::plusProcheSurPlan(std::span<const TPointEntier> positions,
+                                                        double x, double y, double rayon) const {
     if (indices_.empty()) {
         return std::nullopt;
     }

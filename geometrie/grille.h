@@ -25,9 +25,11 @@ public:
     explicit TGrille(std::span<const TPointEntier> positions);
 
     // The index of the point of `positions` (those the grid was built from) nearest to (x, y),
-    // in integer units, if one lies within `rayon`; the lowest index among equally near ones.
-    [[nodiscard]] std::optional<std::uint32_t> plusProche(std::span<const TPointEntier> positions,
-                                                          double x, double y, double rayon) const;
+    // in integer units and by straight distance on the plane, if one lies within `rayon`; the
+    // lowest index among equally near ones.
+    [[nodiscard]] std::optional<std::uint32_t>
+    plusProcheSurPlan(std::span<const TPointEntier> positions, double x, double y,
+                      double rayon) const;
 
 private:
     [[nodiscard]] std::size_t colonne(double x) const;

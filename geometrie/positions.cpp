@@ -11,7 +11,7 @@ std::optional<TLatLon> positionPoint(const TPoint& point) {
     return TLatLon{*lat, *lon};
 }
 
-std::optional<TPointProche> plusProcheDe(const TPoints& points, TLatLon cible) {
+std::optional<TPointProche> plusProcheParGrandCercle(const TPoints& points, TLatLon cible) {
     const TAngles depuis(cible);
     std::optional<TPointProche> meilleur;
     for (std::size_t i = 0; i < points.size(); ++i) {

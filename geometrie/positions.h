@@ -19,4 +19,5 @@ struct TPointProche {
 // among equally near ones. It is measured on the points' true positions: the plane holds
 // latitudes beyond 85° at its edge, and near a pole that would pick a point hundreds of
 // kilometres too far.
-[[nodiscard]] std::optional<TPointProche> plusProcheDe(const TPoints& points, TLatLon cible);
+[[nodiscard]] std::optional<TPointProche> plusProcheParGrandCercle(const TPoints& points,
+                                                                   TLatLon cible);

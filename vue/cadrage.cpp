@@ -1,11 +1,19 @@
 #include "vue/cadrage.h"
 
+#include "geometrie/geometrie_trace.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
+// At the deepest zoom a pixel still holds a whole unit of the track's plane: lines drawn
+// there are exact, not steps of several pixels.
+static_assert(TCadrage::echelleMax <= TGeometrie::unitesParMonde);
+
 TCadrage::TCadrage(TPlan centre, double echelle, QSizeF taille)
-    : centre_(centre), echelle_(std::clamp(echelle, echelleMin, echelleMax)), taille_(taille) {}
+    : centre_(centre), echelle_(std::clamp(echelle, echelleMin, echelleMax)), taille_(taille) {
+    gardeCentre();
+}
 
 TCadrage TCadrage::ajuste(TPlan min, TPlan max, QSizeF taille, double marge) {
     // A small view keeps most of its room for the track.
@@ -38,10 +46,17 @@ void TCadrage::zoome(QPointF autour, double facteur) {
     echelle_ = std::clamp(echelle_ * facteur, echelleMin, echelleMax);
     const TPlan apres = plan(autour);
     centre_ = {centre_.x + fixe.x - apres.x, centre_.y + fixe.y - apres.y};
+    gardeCentre();
 }
 
 void TCadrage::deplace(QPointF decalage) {
     centre_ = {centre_.x - decalage.x() / echelle_, centre_.y - decalage.y() / echelle_};
+    gardeCentre();
+}
+
+void TCadrage::gardeCentre() {
+    centre_ = {std::clamp(centre_.x, centreMin.x, centreMax.x),
+               std::clamp(centre_.y, centreMin.y, centreMax.y)};
 }
 
 // Web Mercator stretches by 1 / cos(latitude).

@@ -33,10 +33,18 @@ public:
     // A world 256 pixels wide, as at a slippy map's zoom 0, up to its zoom 21.
     static constexpr double echelleMin = 256;
     static constexpr double echelleMax = 256.0 * (1 << 21);
+    // The view's centre stays within a few worlds of the plane the tracks are laid on (which
+    // spans from a world left of the map's to two right of it, for the tracks that cross the
+    // antimeridian): however far the user drags, every place in view keeps a finite, exact
+    // position, and zoomed out the world can still sit anywhere in a large view.
+    static constexpr TPlan centreMin{-4, -3};
+    static constexpr TPlan centreMax{6, 4};
 
     friend bool operator==(const TCadrage&, const TCadrage&) = default;
 
 private:
+    void gardeCentre();
+
     TPlan centre_{0.5, 0.5};
     double echelle_ = echelleMin;
     QSizeF taille_;

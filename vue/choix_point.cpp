@@ -38,7 +38,7 @@ std::optional<std::size_t> pointPres(const TGeometrie& geometrie, const TCadrage
         return std::nullopt;
     }
     // Within a world width of the foot: the line passes through positioned points only.
-    return geometrie.plusProche(cadrage.plan(*pied), 1);
+    return geometrie.plusProcheSurPlan(cadrage.plan(*pied), 1);
 }
 
 std::optional<int> pointApresTouche(int touche, int choisi, int nombre) {

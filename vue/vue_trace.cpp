@@ -6,10 +6,7 @@
 #include "vue/dessin_carte.h"
 #include "vue/surimpressions.h"
 
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -22,9 +19,6 @@ const QColor couleurTrace(25, 72, 160);
 
 constexpr double margeAjustement = 36; // pixels around the fitted track
 constexpr double pasFleches = 90;      // pixels between two arrows
-constexpr double seuilGlissement = 4;  // pixels before a press becomes a drag
-constexpr double zoomParCran = 1.25;   // for one notch of a wheel
-constexpr double cranMolette = 120;    // what Qt counts for one notch
 constexpr int margeCase = 6;           // pixels between the map's box and the view's right edge
 constexpr int margeAttribution = 4;
 
@@ -160,101 +154,6 @@ void TVueTrace::resizeEvent(QResizeEvent* evenement) {
     cadrage_.redimensionne(size());
     if (ajustee_) {
         ajuste();
-    }
-}
-
-void TVueTrace::mousePressEvent(QMouseEvent* evenement) {
-    if (evenement->button() == Qt::LeftButton) {
-        appui_ = evenement->position();
-        dernierePosition_ = evenement->position();
-        glisse_ = false;
-    }
-    evenement->accept();
-}
-
-void TVueTrace::mouseMoveEvent(QMouseEvent* evenement) {
-    const QPointF ici = evenement->position();
-    if (appui_ && (evenement->buttons() & Qt::LeftButton)) {
-        glisse_ = glisse_ || (ici - *appui_).manhattanLength() > seuilGlissement;
-        if (glisse_) {
-            ajustee_ = false;
-            cadrage_.deplace(ici - dernierePosition_);
-            dernierePosition_ = ici;
-            update();
-        }
-    } else {
-        survole(ici);
-    }
-    evenement->accept();
-}
-
-void TVueTrace::mouseReleaseEvent(QMouseEvent* evenement) {
-    if (evenement->button() == Qt::LeftButton) {
-        choixAvantClic_.reset();
-    }
-    if (evenement->button() == Qt::LeftButton && appui_ && !glisse_) {
-        if (const std::optional<std::size_t> point = pointPres(evenement->position())) {
-            choixAvantClic_ = choisi_;
-            choisit(static_cast<int>(*point));
-            emit pointChoisi(static_cast<int>(*point));
-        }
-    }
-    if (evenement->button() == Qt::LeftButton) {
-        appui_.reset();
-        glisse_ = false;
-    }
-    evenement->accept();
-}
-
-// A double click fits the view; the point its first click picked is given back, so that the
-// chosen start never moves unnoticed.
-void TVueTrace::mouseDoubleClickEvent(QMouseEvent* evenement) {
-    if (evenement->button() == Qt::LeftButton && choixAvantClic_) {
-        const int avant = *std::exchange(choixAvantClic_, std::nullopt);
-        choisit(avant);
-        emit pointChoisi(avant);
-    }
-    ajuste();
-    evenement->accept();
-}
-
-void TVueTrace::wheelEvent(QWheelEvent* evenement) {
-    ajustee_ = false;
-    cadrage_.zoome(evenement->position(),
-                   std::pow(zoomParCran, evenement->angleDelta().y() / cranMolette));
-    update();
-    evenement->accept();
-}
-
-void TVueTrace::keyPressEvent(QKeyEvent* evenement) {
-    const std::optional<int> index =
-        points_ == nullptr
-            ? std::nullopt
-            : pointApresTouche(evenement->key(), choisi_, static_cast<int>(points_->points.size()));
-    if (!index) {
-        QWidget::keyPressEvent(evenement);
-        return;
-    }
-    choisit(*index);
-    emit pointChoisi(*index);
-}
-
-void TVueTrace::leaveEvent(QEvent* evenement) {
-    if (!info_.isEmpty()) {
-        info_.clear();
-        update();
-    }
-    QWidget::leaveEvent(evenement);
-}
-
-void TVueTrace::survole(QPointF pixel) {
-    QString info;
-    if (const std::optional<std::size_t> point = pointPres(pixel)) {
-        info = texteInfoPoint(points_->points[*point], *point, *geometrie_);
-    }
-    if (info != info_) {
-        info_ = info;
-        update();
     }
 }
 

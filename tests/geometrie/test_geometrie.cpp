@@ -86,8 +86,8 @@ TEST(Geometrie, PointsWithoutPositionKeepTheirIndexAndAreSkipped) {
     // One degree of longitude at the equator, measured from the first point over the gap.
     EXPECT_NEAR(geometrie.distanceDepuisDebut(5), 111195.08, 0.1);
     // A click on the missing points' places picks a positioned one.
-    EXPECT_EQ(geometrie.plusProche(projette({0, 0.9}), 1), 5U);
-    EXPECT_EQ(plusProcheDe(trace.points(), {0, 0.4})->index, 0U);
+    EXPECT_EQ(geometrie.plusProcheSurPlan(projette({0, 0.9}), 1), 5U);
+    EXPECT_EQ(plusProcheParGrandCercle(trace.points(), {0, 0.4})->index, 0U);
 }
 
 TEST(Geometrie, NearestPointWithTiesRadiusOnePointAndOnePlace) {
@@ -95,25 +95,26 @@ TEST(Geometrie, NearestPointWithTiesRadiusOnePointAndOnePlace) {
         {{"0", "0"}, {"0", "0.002"}, {"0.002", "0.002"}, {"0.002", "0"}, {"0", "0"}});
     const TGeometrie geometrie(carre.points());
     // The start point comes before its twin at the end.
-    EXPECT_EQ(geometrie.plusProche(projette({0, 0}), 1), 0U);
-    EXPECT_EQ(plusProcheDe(carre.points(), {0, 0})->index, 0U);
+    EXPECT_EQ(geometrie.plusProcheSurPlan(projette({0, 0}), 1), 0U);
+    EXPECT_EQ(plusProcheParGrandCercle(carre.points(), {0, 0})->index, 0U);
     // Halfway between two points: the first in file order wins.
     const TTraceEcrite allerRetour({{"0", "-1"}, {"0", "1"}, {"0", "-1"}});
     const TGeometrie egaux(allerRetour.points());
-    EXPECT_EQ(egaux.plusProche({(egaux.plan(0).x + egaux.plan(1).x) / 2, egaux.plan(0).y}, 1), 0U);
-    EXPECT_EQ(plusProcheDe(allerRetour.points(), {0, 0})->index, 0U);
-    EXPECT_EQ(geometrie.plusProche(projette({0.0021, 0.0019}), 1), 2U);
-    EXPECT_EQ(geometrie.plusProche(projette({0.0021, 0.0019}), 1e-9), std::nullopt);
-    EXPECT_EQ(geometrie.plusProche(projette({-30, 100}), 1), 1U); // far outside: still found
+    EXPECT_EQ(
+        egaux.plusProcheSurPlan({(egaux.plan(0).x + egaux.plan(1).x) / 2, egaux.plan(0).y}, 1), 0U);
+    EXPECT_EQ(plusProcheParGrandCercle(allerRetour.points(), {0, 0})->index, 0U);
+    EXPECT_EQ(geometrie.plusProcheSurPlan(projette({0.0021, 0.0019}), 1), 2U);
+    EXPECT_EQ(geometrie.plusProcheSurPlan(projette({0.0021, 0.0019}), 1e-9), std::nullopt);
+    EXPECT_EQ(geometrie.plusProcheSurPlan(projette({-30, 100}), 1), 1U); // far outside: still found
     EXPECT_NEAR(geometrie.distanceDepuisDebut(4), 4 * 222.39, 0.05);
 
     const TTraceEcrite seul(std::vector<std::pair<std::string, std::string>>{{"45.1", "5.7"}});
     const TGeometrie un(seul.points());
-    EXPECT_EQ(un.plusProche(projette({10, 10}), 1), 0U);
+    EXPECT_EQ(un.plusProcheSurPlan(projette({10, 10}), 1), 0U);
 
     const TTraceEcrite memePlace({{"45.1", "5.7"}, {"45.1", "5.7"}, {"45.1", "5.7"}});
     const TGeometrie meme(memePlace.points());
-    EXPECT_EQ(meme.plusProche(projette({45.1, 5.7}), 1e-9), 0U);
+    EXPECT_EQ(meme.plusProcheSurPlan(projette({45.1, 5.7}), 1e-9), 0U);
     EXPECT_EQ(meme.distanceDepuisDebut(2), 0);
 
     const TTraceEcrite poles({{"90", "0"}, {"-90", "45"}, {"45", "0"}});
@@ -128,8 +129,8 @@ TEST(Geometrie, NearestPointWithTiesRadiusOnePointAndOnePlace) {
 
     const TTraceEcrite aucun({{"", ""}, {"x", "y"}});
     const TGeometrie vide(aucun.points());
-    EXPECT_EQ(vide.plusProche({0.5, 0.5}, 1), std::nullopt);
-    EXPECT_FALSE(plusProcheDe(aucun.points(), {0, 0}).has_value());
+    EXPECT_EQ(vide.plusProcheSurPlan({0.5, 0.5}, 1), std::nullopt);
+    EXPECT_FALSE(plusProcheParGrandCercle(aucun.points(), {0, 0}).has_value());
 }
 
 // The loop rule, shared by the view, the window's question and the command line's warning.
@@ -192,7 +193,8 @@ TEST(Geometrie, DistancesComeFromTruePositionsNotThePlane) {
     for (const TCas& c : cas) {
         SCOPED_TRACE(c.nom);
         const TTraceEcrite trace(c.coordonnees);
-        const std::optional<TPointProche> proche = plusProcheDe(trace.points(), c.cible);
+        const std::optional<TPointProche> proche =
+            plusProcheParGrandCercle(trace.points(), c.cible);
         ASSERT_TRUE(proche.has_value());
         EXPECT_EQ(proche->index, c.plusProche);
         EXPECT_NEAR(proche->distance, c.distance, 0.01);
@@ -211,8 +213,8 @@ TEST(Geometrie, ATrackAcrossTheAntimeridianStaysInOnePiece) {
     EXPECT_NEAR(geometrie.plan(1).x - geometrie.plan(0).x, 0.2 / 360, 1e-9);
     EXPECT_NEAR(geometrie.plan(2).x, 1 + 0.2 / 360, 1e-9);
     EXPECT_NEAR(geometrie.distanceDepuisDebut(2), 3 * 11119.51, 0.05);
-    EXPECT_EQ(geometrie.plusProche({1 + 0.15 / 360, 0.5}, 1), 1U);
-    EXPECT_EQ(plusProcheDe(trace.points(), {0, -179.81})->index, 2U);
+    EXPECT_EQ(geometrie.plusProcheSurPlan({1 + 0.15 / 360, 0.5}, 1), 1U);
+    EXPECT_EQ(plusProcheParGrandCercle(trace.points(), {0, -179.81})->index, 2U);
 }
 
 // A track long enough to be built in parts on several threads, crossing the antimeridian
@@ -291,7 +293,7 @@ TEST(Geometrie, TheGridFindsWhatAFullSearchFinds) {
                 attendu = i;
             }
         }
-        EXPECT_EQ(geometrie.plusProche(place, 1), attendu) << k;
+        EXPECT_EQ(geometrie.plusProcheSurPlan(place, 1), attendu) << k;
     }
 }
 

@@ -1,12 +1,15 @@
-// The view's pure pieces: the transform, the cut line, picking, arrows, the texts.
+// The view: its pure pieces (the transform, the cut line, picking, arrows, the texts) and its
+// widget drawn offscreen.
 #include "tests/support/fichiers.h"
 #include "track/lecture.h"
 #include "vue/cadrage.h"
 #include "vue/choix_point.h"
 #include "vue/dessin_trace.h"
 #include "vue/textes_vue.h"
+#include "vue/vue_trace.h"
 
 #include <QTest>
+#include <QWheelEvent>
 
 #include <optional>
 
@@ -49,6 +52,47 @@ private slots:
                  qPrintable(QStringLiteral("%1, %2").arg(apres.x()).arg(apres.y())));
         QVERIFY(cadrage.echelle() >= TCadrage::echelleMin);
         QVERIFY(cadrage.echelle() <= TCadrage::echelleMax);
+    }
+
+    // However far the user drags, the view's centre stays over the plane the tracks lie on.
+    void theViewNeverLeavesThePlane() {
+        for (const QPointF glissement : {QPointF(1e15, -1e15), QPointF(-1e15, 1e15)}) {
+            TCadrage cadrage({0.5, 0.5}, TCadrage::echelleMax, QSizeF(800, 600));
+            cadrage.deplace(glissement);
+            cadrage.zoome(QPointF(0, 0), 1e-12);
+            const TPlan centre = cadrage.centre();
+            QVERIFY(centre.x >= TCadrage::centreMin.x && centre.x <= TCadrage::centreMax.x);
+            QVERIFY(centre.y >= TCadrage::centreMin.y && centre.y <= TCadrage::centreMax.y);
+        }
+    }
+
+    // Eighty notches in on a track that goes round the world four times: the zoom stops at its
+    // deepest, and the line through the place under the cursor is still drawn across the view.
+    void theDeepestZoomOnATrackAroundTheWorldStillDrawsIt() {
+        std::string gpx;
+        for (int i = 0; i <= 4 * 72; ++i) {
+            gpx += "<trkpt lat=\"10\" lon=\"" + std::to_string(-180 + 5 * (i % 72) + 2) + "\"/>\n";
+        }
+        const TDocument document = lit(gpx);
+        TVueTrace vue(nullptr);
+        vue.resize(600, 400);
+        vue.montre(document.points, {});
+        QTRY_VERIFY(vue.pret());
+        const QPointF place = vue.pixelDuPoint(100);
+        for (int cran = 0; cran < 80; ++cran) {
+            QWheelEvent roue(place, place, {}, {0, 120}, Qt::NoButton, Qt::NoModifier,
+                             Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(&vue, &roue);
+        }
+        QVERIFY((vue.pixelDuPoint(100) - place).manhattanLength() < 1);
+        const QImage image = vue.grab().toImage();
+        const QColor couleurTrace = image.pixelColor(place.toPoint());
+        int traces = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            traces += image.pixelColor(x, place.toPoint().y()) == couleurTrace;
+        }
+        QVERIFY2(traces > image.width() / 2, qPrintable(QString::number(traces)));
+        QVERIFY(couleurTrace != image.pixelColor(place.toPoint() + QPoint(0, 20)));
     }
 
     // Two points far outside on either side: the straight line between them crosses the view
@@ -167,6 +211,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestVue)
+QTEST_MAIN(TestVue)
 
 #include "test_vue.moc"
