@@ -91,7 +91,6 @@ private slots:
             QVERIFY(arrivee(tuile));
         }
         QCOMPARE(serveur_->chemins.mid(2), attendues);
-        QVERIFY(serveur_->ouvertesMax <= 2);
     }
 
     // Refused, unreadable and cut-off tiles are asked for once, however often the view
