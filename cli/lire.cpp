@@ -1,5 +1,6 @@
 #include "cli/commandes.h"
 #include "cli/terminal.h"
+#include "geometrie/chiffres.h"
 #include "geometrie/geometrie_trace.h"
 #include "track/lecture.h"
 
@@ -23,14 +24,28 @@ void ecritDetails(const TListePoints& liste) {
     }
 }
 
+// The track's figures, one to a line, as the view shows them on one.
+void ecritResume(const TListePoints& liste) {
+    const TChiffres resume = chiffres(TGeometrie(liste.points), altitudes(liste.points));
+    for (const std::string& ligne : lignesChiffres(resume)) {
+        ecrit(stdout, ligne);
+    }
+    if (!resume.altitudes) {
+        ecrit(stdout, "Pas d'altitude dans cette trace");
+    }
+}
+
 } // namespace
 
 int commandeLire(const std::vector<std::string>& arguments, TConsole& console) {
     std::vector<std::string> fichiers;
     bool details = false;
+    bool resume = false;
     for (const std::string& argument : arguments) {
         if (argument == "--details") {
             details = true;
+        } else if (argument == "--resume") {
+            resume = true;
         } else if (argument.starts_with("--")) {
             return usage("argument inattendu : " + argument);
         } else {
@@ -40,12 +55,19 @@ int commandeLire(const std::vector<std::string>& arguments, TConsole& console) {
     if (fichiers.size() != 1) {
         return usage("lire attend un seul FICHIER");
     }
+    if (details && resume) {
+        return usage("--details et --resume ne vont pas ensemble");
+    }
     if (!lit(fichiers[0], console, TNoteSegments::avec)) {
         return echec;
     }
     std::printf("%zu points\n", listePoints->points.size());
     if (details) {
         ecritDetails(*listePoints);
+        return succes;
+    }
+    if (resume) {
+        ecritResume(*listePoints);
         return succes;
     }
     std::size_t position = 0;

@@ -11,11 +11,18 @@
 namespace {
 
 constexpr std::string_view aide = R"(Usage:
-  vireloup-cli lire FICHIER [--details]
+  vireloup-cli lire FICHIER [--details | --resume]
       Lit FICHIER et affiche le nombre de points suivi de " points", puis une ligne par point :
       sa position comptée à partir de 1, une tabulation et son nom. Avec --details, la ligne
       donne aussi, séparées par des tabulations, la latitude et la longitude telles qu'écrites
       et la distance depuis le premier point en mètres ("-" pour un point sans position).
+      Avec --resume, les chiffres de la trace remplacent la liste des points, un par ligne :
+      la distance le long de la trace ("Distance : 86,1 km"), le dénivelé positif et négatif
+      ("D+ : 1 240 m", "D− : 1 235 m") et les altitudes la plus basse et la plus haute
+      ("Altitude : 212 à 1 457 m"), ou "Pas d'altitude dans cette trace" après la distance
+      quand aucun point n'a d'altitude. L'altitude d'un point est son premier élément <ele>
+      lu comme un nombre ; les dénivelés ne comptent une montée ou une descente qu'au-delà
+      de 5 m depuis la dernière altitude retenue, pour ignorer le bruit des mesures.
   vireloup-cli inverser FICHIER... [--heures supprimer|recalculer|garder]
       Écrit chaque FICHIER avec ses points dans l'ordre inverse, sous le nom de FICHIER
       suivi de "_INV" avant l'extension (tour.gpx donne tour_INV.gpx). Par défaut, les heures

@@ -1,15 +1,12 @@
 #include "geometrie/texte_distance.h"
 
+#include "geometrie/texte_nombre.h"
+
 #include <cmath>
-#include <cstdio>
 
 std::string texteDistance(double metres) {
-    char texte[32];
     if (std::lround(metres) < 1000) {
-        std::snprintf(texte, sizeof texte, "%ld m", std::lround(metres));
-    } else {
-        const long dixiemes = std::lround(metres / 100);
-        std::snprintf(texte, sizeof texte, "%ld,%ld km", dixiemes / 10, dixiemes % 10);
+        return texteNombre(metres) + " m";
     }
-    return texte;
+    return texteNombre(metres / 1000, 1) + " km";
 }

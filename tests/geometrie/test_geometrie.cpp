@@ -66,7 +66,7 @@ TEST(Projection, GreatCircleDistancesOnTheMeanSphere) {
 TEST(TexteDistance, MetresBelowAKilometreThenKilometresWithADecimalComma) {
     const std::vector<std::pair<double, std::string>> cas = {
         {0, "0 m"},       {35.4, "35 m"},     {999.4, "999 m"},   {999.6, "1,0 km"},
-        {1049, "1,0 km"}, {12437, "12,4 km"}, {12450, "12,5 km"}, {1234567, "1234,6 km"},
+        {1049, "1,0 km"}, {12437, "12,4 km"}, {12450, "12,5 km"}, {1234567, "1\u00A0234,6 km"},
     };
     for (const auto& [metres, texte] : cas) {
         EXPECT_EQ(texteDistance(metres), texte) << metres;

@@ -1,0 +1,72 @@
+#include "geometrie/chiffres.h"
+
+#include "geometrie/texte_distance.h"
+#include "geometrie/texte_nombre.h"
+#include "track/valeurs_point.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+std::vector<float> altitudes(const TPoints& points) {
+    std::vector<float> resultat;
+    resultat.reserve(points.size());
+    for (const TPoint& point : points) {
+        const std::optional<double> metres = altitude(point);
+        resultat.push_back(metres ? static_cast<float>(*metres)
+                                  : std::numeric_limits<float>::quiet_NaN());
+    }
+    return resultat;
+}
+
+std::optional<TDenivele> denivele(std::span<const float> altitudes) {
+    const auto premiere =
+        std::find_if(altitudes.begin(), altitudes.end(), [](float a) { return !std::isnan(a); });
+    if (premiere == altitudes.end()) {
+        return std::nullopt;
+    }
+    TDenivele resultat;
+    double reference = *premiere;
+    for (auto a = premiere; a != altitudes.end(); ++a) {
+        // A NaN compares false both ways: it is left out.
+        if (*a > reference + bandeMorte) {
+            resultat.montee += *a - reference;
+            reference = *a;
+        } else if (*a < reference - bandeMorte) {
+            resultat.descente += reference - *a;
+            reference = *a;
+        }
+    }
+    return resultat;
+}
+
+TChiffres chiffres(const TGeometrie& geometrie, std::span<const float> altitudes) {
+    TChiffres resultat;
+    if (const std::optional<std::size_t> dernier = geometrie.dernierPositionne()) {
+        resultat.distance = geometrie.distanceDepuisDebut(*dernier);
+    }
+    if (const std::optional<TDenivele> d = denivele(altitudes)) {
+        TChiffres::TAltitudes valeurs{.denivele = *d,
+                                      .min = std::numeric_limits<double>::max(),
+                                      .max = std::numeric_limits<double>::lowest()};
+        for (const float a : altitudes) {
+            if (!std::isnan(a)) {
+                valeurs.min = std::min<double>(valeurs.min, a);
+                valeurs.max = std::max<double>(valeurs.max, a);
+            }
+        }
+        resultat.altitudes = valeurs;
+    }
+    return resultat;
+}
+
+std::vector<std::string> lignesChiffres(const TChiffres& chiffres) {
+    std::vector<std::string> lignes = {"Distance\u00A0: " + texteDistance(chiffres.distance)};
+    if (const auto& a = chiffres.altitudes) {
+        lignes.push_back("D+\u00A0: " + texteNombre(a->denivele.montee) + " m");
+        lignes.push_back("D\u2212\u00A0: " + texteNombre(a->denivele.descente) + " m");
+        lignes.push_back("Altitude\u00A0: " + texteNombre(a->min) + " à " + texteNombre(a->max) +
+                         " m");
+    }
+    return lignes;
+}
