@@ -1,5 +1,7 @@
 #include "vue/surimpressions.h"
 
+#include "vue/graduations.h"
+
 #include <cmath>
 
 namespace {
@@ -14,23 +16,13 @@ const QColor fondBandeau(255, 255, 255, 220);
 const QColor fondAttribution(255, 255, 255, 200);
 
 constexpr double rayonMarqueur = 7;
+constexpr double rayonSurvol = 5;
 // Start and end markers nearer than this are one marker, rather than two hiding each other.
 constexpr double ecartMarqueursConfondus = 12;
 constexpr double ecartEtiquette = 10; // pixels between a marker and its label
 constexpr double longueurEchelle = 120;
 constexpr double hauteurTrait = 5; // of the scale bar's ends
 constexpr int margeTexte = 8;      // pixels around a text in its box
-
-// A scale bar length of 1, 2 or 5 times a power of ten metres, near `cible`.
-double longueurRonde(double cible) {
-    const double puissance = std::pow(10.0, std::floor(std::log10(cible)));
-    for (const double facteur : {5.0, 2.0, 1.0}) {
-        if (facteur * puissance <= cible) {
-            return facteur * puissance;
-        }
-    }
-    return puissance;
-}
 
 // A disc at `centre` with its label beside it: on its left when `aGauche`, on the other side
 // when the view's edge (0 to `largeurVue`) would cut it.
@@ -73,12 +65,12 @@ void peintMarqueurs(QPainter& peintre, const TMarqueurs& marqueurs, double large
     }
     if (marqueurs.nouveauDepart) {
         peintMarqueur(peintre, *marqueurs.nouveauDepart, couleurChoisi,
-                      QStringLiteral("Nouveau départ"), true, largeurVue);
+                      marqueurs.etiquetteNouveauDepart, true, largeurVue);
     }
 }
 
 void peintEchelle(QPainter& peintre, QPointF debut, double metresParPixel) {
-    const double metres = longueurRonde(longueurEchelle * metresParPixel);
+    const double metres = pasRond(longueurEchelle * metresParPixel);
     const double longueur = metres / metresParPixel;
     const QPointF fin = debut + QPointF(longueur, 0);
     const QString texte = metres >= 1000 ? QString::number(metres / 1000) + QStringLiteral(" km")
@@ -127,4 +119,10 @@ void peintAttribution(QPainter& peintre, QPointF coin, const QString& texte,
     peintre.drawRect(place);
     peintre.setPen(palette.color(QPalette::WindowText));
     peintre.drawText(place, Qt::AlignCenter, texte);
+}
+
+void peintPointSurvole(QPainter& peintre, QPointF centre) {
+    peintre.setPen(QPen(Qt::white, 2));
+    peintre.setBrush(Qt::black);
+    peintre.drawEllipse(centre, rayonSurvol, rayonSurvol);
 }

@@ -24,6 +24,7 @@ struct TMarqueurs {
     QPointF depart;
     QPointF arrivee;
     std::optional<QPointF> nouveauDepart = {};
+    QString etiquetteNouveauDepart = QStringLiteral("Nouveau départ");
 };
 void peintMarqueurs(QPainter& peintre, const TMarqueurs& marqueurs, double largeurVue);
 
@@ -44,3 +45,6 @@ void peintBandeaux(QPainter& peintre, const QRect& vue, const TBandeaux& bandeau
 // The map's credit, in a box whose bottom-right corner is at `coin`.
 void peintAttribution(QPainter& peintre, QPointF coin, const QString& texte,
                       const QPalette& palette);
+
+// The point under the mouse on the elevation profile, shown on the map.
+void peintPointSurvole(QPainter& peintre, QPointF centre);

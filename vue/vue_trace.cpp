@@ -26,7 +26,7 @@ constexpr int margeAttribution = 4;
 
 TVueTrace::TVueTrace(QWidget* parent, TConstructeurGeometrie constructeur)
     : QWidget(parent), caseCarte_(new QCheckBox(QStringLiteral("Fond de carte"), this)),
-      construction_(constructeur) {
+      profil_(new TVueProfil(this)), construction_(constructeur) {
     setObjectName(QStringLiteral("vueTrace"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -38,6 +38,7 @@ TVueTrace::TVueTrace(QWidget* parent, TConstructeurGeometrie constructeur)
         update();
         emit carteActivee(active);
     });
+    relieProfil();
     connect(&construction_, &TConstructionGeometrie::construite, this, &TVueTrace::recoit);
     connect(&construction_, &TConstructionGeometrie::echouee, this, &TVueTrace::echoue);
 }
@@ -65,6 +66,9 @@ void TVueTrace::montre(const TListePoints& points, const QString& noteSegments) 
     const std::optional<double> ecart = ecartBoucle(points.points);
     boucle_ = ecart ? texteBoucle(*ecart) : TTexteBoucle{};
     echec_.clear();
+    survolProfil_.reset();
+    profil_->oublie();
+    profil_->show();
     construction_.construis(points.points);
     update();
 }
@@ -79,6 +83,9 @@ void TVueTrace::oublie() {
     info_.clear();
     segments_.clear();
     boucle_ = {};
+    survolProfil_.reset();
+    profil_->oublie();
+    profil_->hide();
     update();
 }
 
@@ -88,6 +95,10 @@ void TVueTrace::recoit(std::shared_ptr<const TGeometrie> geometrie, bool esquiss
     esquisse_ = esquisse;
     echec_.clear();
     cadrageDessin_.reset();
+    if (!esquisse_) {
+        profil_->montre(points_->points, geometrie_);
+        suitOrdre();
+    }
     // The whole track fits again where the sketch did, unless the user has moved it since.
     if (premiere || ajustee_) {
         ajuste();
@@ -110,7 +121,7 @@ void TVueTrace::ajuste() {
     if (geometrie_ == nullptr) {
         return;
     }
-    cadrage_ = TCadrage::ajuste(geometrie_->coinMin(), geometrie_->coinMax(), size(),
+    cadrage_ = TCadrage::ajuste(geometrie_->coinMin(), geometrie_->coinMax(), zoneCarte().size(),
                                 margeAjustement + 2 * hauteurBandeau());
     ajustee_ = true;
     update();
@@ -119,6 +130,7 @@ void TVueTrace::ajuste() {
 void TVueTrace::choisit(int index) {
     if (index != choisi_) {
         choisi_ = index;
+        suitOrdre();
         update();
     }
 }
@@ -127,6 +139,7 @@ void TVueTrace::fixeMode(TMode mode) {
     if (mode != mode_) {
         mode_ = mode;
         cadrageDessin_.reset(); // the arrows turn round
+        suitOrdre();
         update();
     }
 }
@@ -149,9 +162,12 @@ int TVueTrace::hauteurBandeau() const {
 
 void TVueTrace::resizeEvent(QResizeEvent* evenement) {
     QWidget::resizeEvent(evenement);
-    caseCarte_->move(width() - caseCarte_->width() - margeCase, height() - 2 * hauteurBandeau());
+    profil_->setGeometry(0, height() - profil_->hauteur(), width(), profil_->hauteur());
+    const QRect carte = zoneCarte();
+    caseCarte_->move(carte.width() - caseCarte_->width() - margeCase,
+                     carte.height() - 2 * hauteurBandeau());
     // The whole track stays in view as the window is resized, until the user moves it.
-    cadrage_.redimensionne(size());
+    cadrage_.redimensionne(carte.size());
     if (ajustee_) {
         ajuste();
     }
@@ -188,7 +204,10 @@ bool TVueTrace::carteMontree() const {
 
 void TVueTrace::paintEvent(QPaintEvent*) {
     QPainter peintre(this);
-    peintre.fillRect(rect(), couleurFond);
+    // The strip under the map paints itself.
+    const QRect carte = zoneCarte();
+    peintre.setClipRect(carte);
+    peintre.fillRect(carte, couleurFond);
     if (points_ == nullptr) {
         peintMessage(peintre, QStringLiteral("Lisez un fichier trace pour le voir ici"));
         return;
@@ -206,22 +225,23 @@ void TVueTrace::paintEvent(QPaintEvent*) {
         return;
     }
     // The track never waits for the map: tiles show as they come.
-    const bool carte = carteMontree() && peintCarte(peintre);
+    const bool tuiles = carteMontree() && peintCarte(peintre);
     peintre.setRenderHint(QPainter::Antialiasing);
     metAJourDessin();
     peintTrace(peintre);
-    peintEchelle(peintre, QPointF(12, height() - hauteurBandeau() - 12), cadrage_.metresParPixel());
-    peintBandeaux(peintre, rect(),
+    peintEchelle(peintre, QPointF(12, carte.height() - hauteurBandeau() - 12),
+                 cadrage_.metresParPixel());
+    peintBandeaux(peintre, carte,
                   {.boucle = boucle_,
                    .segments = texteSegments(),
                    .bas = texteBas(),
                    .discret = info_.isEmpty()},
                   palette());
-    if (carte) {
+    if (tuiles) {
         peintAttribution(
             peintre,
-            QPointF(width() - margeAttribution,
-                    height() - hauteurBandeau() - margeAttribution - caseCarte_->height()),
+            QPointF(carte.width() - margeAttribution,
+                    carte.height() - hauteurBandeau() - margeAttribution - caseCarte_->height()),
             fond_->source()->attribution(), palette());
     }
 }
@@ -242,7 +262,8 @@ QString TVueTrace::texteBas() const {
 
 bool TVueTrace::peintCarte(QPainter& peintre) {
     const TTuilesVisibles tuiles = tuilesVisibles(
-        cadrage_.plan({0, 0}), cadrage_.plan(QPointF(width(), height())), cadrage_.echelle());
+        cadrage_.plan({0, 0}), cadrage_.plan(QPointF(zoneCarte().width(), zoneCarte().height())),
+        cadrage_.echelle());
     if (cadrageDemande_ != cadrage_) {
         cadrageDemande_ = cadrage_;
         fond_->demande(tuiles.visibles, tuiles.anneau);
@@ -252,16 +273,19 @@ bool TVueTrace::peintCarte(QPainter& peintre) {
 
 void TVueTrace::peintMessage(QPainter& peintre, const QString& message) const {
     peintre.setPen(palette().color(QPalette::PlaceholderText));
-    peintre.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, message);
+    peintre.drawText(zoneCarte(), Qt::AlignCenter | Qt::TextWordWrap, message);
 }
 
 void TVueTrace::peintTrace(QPainter& peintre) const {
     const QPointF decalage = decalageDessin();
     peintre.save();
     peintre.translate(decalage);
-    peintLigne(peintre, ligne_, fleches_, QRectF(rect()).translated(-decalage), couleurTrace);
+    peintLigne(peintre, ligne_, fleches_, QRectF(zoneCarte()).translated(-decalage), couleurTrace);
     peintre.restore();
     peintMarqueurs(peintre, marqueurs(), width());
+    if (survolProfil_) {
+        peintPointSurvole(peintre, pixelDuPoint(*survolProfil_));
+    }
 }
 
 // The first and last positioned points, swapped when the track is to be reversed.
@@ -275,6 +299,7 @@ TMarqueurs TVueTrace::marqueurs() const {
         static_cast<std::size_t>(choisi_) < geometrie_->taille() &&
         geometrie_->positionne(static_cast<std::size_t>(choisi_))) {
         resultat.nouveauDepart = pixelDuPoint(static_cast<std::size_t>(choisi_));
+        resultat.etiquetteNouveauDepart = etiquetteNouveauDepart();
     }
     return resultat;
 }

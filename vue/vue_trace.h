@@ -6,6 +6,7 @@
 #include "vue/dessin_trace.h"
 #include "vue/surimpressions.h"
 #include "vue/textes_vue.h"
+#include "vue/vue_profil.h"
 
 #include <QCheckBox>
 #include <QPolygonF>
@@ -19,7 +20,8 @@
 // arrows for the direction of travel, a scale bar, the chosen starting point, and above it a
 // line on whether the track is a loop. A click near the line picks the nearest point; the
 // wheel zooms, dragging pans, a double click fits the whole track again; Left, Right, Page Up
-// and Page Down move the chosen point. The widget keeps the events, the transform and the
+// and Page Down move the chosen point. Under the map, a strip holds the track's figures and its
+// elevation profile (TVueProfil). The widget keeps the events, the transform and the
 // composition: the geometry is built in the background (TConstructionGeometrie), the map
 // decides its tiles (tuilesVisibles), and what is drawn over the track is drawn by functions.
 class TVueTrace : public QWidget {
@@ -47,6 +49,8 @@ public:
     // it.
     void fixeFond(TFournisseurTuiles* fond, bool actif);
     [[nodiscard]] QCheckBox* caseCarte() const { return caseCarte_; }
+    // The strip under the map: the figures and the elevation profile.
+    [[nodiscard]] TVueProfil* profil() const { return profil_; }
 
     // Whether the whole geometry of the track is built and drawn (not only its sketch).
     [[nodiscard]] bool pret() const { return geometrie_ != nullptr && !esquisse_; }
@@ -89,6 +93,15 @@ private:
     void echoue(const std::exception_ptr& echec);
     void ajuste();
     void survole(QPointF pixel);
+    // The strip under the map (vue_trace_profil.cpp).
+    void relieProfil();
+    // The point under the mouse on the profile: its information line and a dot on the map.
+    void survoleProfil(int index);
+    // The profile's order: the action's, from the chosen start.
+    void suitOrdre();
+    [[nodiscard]] QString etiquetteNouveauDepart() const;
+    // The map's part of the view, above the profile.
+    [[nodiscard]] QRect zoneCarte() const;
     [[nodiscard]] std::optional<std::size_t> pointPres(QPointF pixel) const;
     [[nodiscard]] int hauteurBandeau() const;
     void metAJourDessin() const;
@@ -114,9 +127,11 @@ private:
     QString segments_;
     QString info_;
     QString echec_;
+    std::optional<std::size_t> survolProfil_;
 
     TFournisseurTuiles* fond_ = nullptr;
     QCheckBox* caseCarte_;
+    TVueProfil* profil_;
     std::optional<TCadrage> cadrageDemande_; // the view when tiles were last asked for
 
     // The drawing for cadrageDessin_, kept while the view neither pans nor zooms; made when

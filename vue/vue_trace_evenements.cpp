@@ -95,6 +95,7 @@ void TVueTrace::keyPressEvent(QKeyEvent* evenement) {
 }
 
 void TVueTrace::leaveEvent(QEvent* evenement) {
+    profil_->montreCurseur(std::nullopt);
     if (!info_.isEmpty()) {
         info_.clear();
         update();
@@ -104,9 +105,11 @@ void TVueTrace::leaveEvent(QEvent* evenement) {
 
 void TVueTrace::survole(QPointF pixel) {
     QString info;
-    if (const std::optional<std::size_t> point = pointPres(pixel)) {
+    const std::optional<std::size_t> point = pointPres(pixel);
+    if (point) {
         info = texteInfoPoint(points_->points[*point], *point, *geometrie_);
     }
+    profil_->montreCurseur(point);
     if (info != info_) {
         info_ = info;
         update();

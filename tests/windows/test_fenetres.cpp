@@ -235,6 +235,36 @@ private slots:
         QVERIFY(boites_.boites.empty());
     }
 
+    // The profile under the map picks the new start as the map does, shows the point under
+    // the mouse on the view's information line, and follows the action and the chosen start.
+    void theProfilePicksLikeTheMapAndFollowsTheAction() {
+        lit(copie("trois-points.gpx", "tour.gpx"));
+        TVueTrace* vue = form1_->vueTrace;
+        QTRY_VERIFY(vue->pret());
+        TVueProfil* profil = vue->profil();
+        QVERIFY(profil->isVisible());
+        QCOMPARE(profil->serie().points.front().index, 0U);
+        const QPoint col = profil->pixelDuPoint(1)->toPoint();
+        QTest::mouseMove(profil, col);
+        QCOMPARE(vue->texteInfo(),
+                 QStringLiteral("Col — point 2 — 13,6 km — altitude 230 m — 2024-06-01T08:10:00Z"));
+        QTest::mouseClick(profil, Qt::LeftButton, {}, col);
+        QCOMPARE(form1_->cbPoints->indexChoisi(), 1);
+        QCOMPARE(form1_->cbPoints->texte(), QStringLiteral("Col"));
+        QCOMPARE(profil->serie().points.front().index, 1U);
+        choisitEntree(form1_->cbPoints, 2);
+        QCOMPARE(profil->serie().points.front().index, 2U);
+        choisitEntree(form1_->cbOpe, 1);
+        QCOMPARE(profil->serie().points.front().index, 2U);
+        QCOMPARE(profil->serie().points.back().index, 0U);
+        QCOMPARE(profil->serie().points.size(), 3U);
+        choisitEntree(form1_->cbOpe, 0);
+        QCOMPARE(profil->serie().points.size(), 4U);
+        // The track forgotten with its file: no strip.
+        form1_->Edit1->setText(QStringLiteral("autre.gpx"));
+        QVERIFY(profil->isHidden());
+    }
+
     // The first click of a double click picks a point; the double click gives the chosen
     // start back and fits the view.
     void aDoubleClickKeepsTheChosenStart() {

@@ -1,0 +1,102 @@
+// The profile strip as a widget: the order it draws follows the action and the chosen start, a
+// click picks the point under it, and a track without elevation says so.
+#include "tests/support/fichiers.h"
+#include "track/lecture.h"
+#include "vue/vue_profil.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// Four points eastwards, about 7.9 km apart, climbing then coming down.
+const std::string quatrePoints = "<trkpt lat=\"45\" lon=\"5\"><ele>200</ele></trkpt>\n"
+                                 "<trkpt lat=\"45\" lon=\"5.1\"><ele>600</ele></trkpt>\n"
+                                 "<trkpt lat=\"45\" lon=\"5.2\"><ele>900</ele></trkpt>\n"
+                                 "<trkpt lat=\"45\" lon=\"5.3\"><ele>250</ele></trkpt>\n";
+
+TDocument lit(const std::string& texte) {
+    const TDossierTemporaire dossier;
+    TSansSuivi sansSuivi;
+    return lisDocument(dossier.ecrit("t.gpx", texte), sansSuivi);
+}
+
+std::vector<std::size_t> indices(const TVueProfil& profil) {
+    std::vector<std::size_t> resultat;
+    for (const TPointProfil& point : profil.serie().points) {
+        resultat.push_back(point.index);
+    }
+    return resultat;
+}
+
+} // namespace
+
+class TestVueProfil : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        document_ = lit(quatrePoints);
+        profil_ = std::make_unique<TVueProfil>(nullptr);
+        profil_->resize(600, profil_->hauteur());
+        profil_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(profil_.get()));
+        profil_->montre(document_.points.points,
+                        std::make_shared<const TGeometrie>(document_.points.points));
+    }
+
+    void theOrderFollowsTheActionAndTheChosenStart() {
+        QCOMPARE(indices(*profil_), (std::vector<std::size_t>{0, 1, 2, 3, 0}));
+        profil_->fixeOrdre({.inverse = false, .depart = 2});
+        QCOMPARE(indices(*profil_), (std::vector<std::size_t>{2, 3, 0, 1, 2}));
+        profil_->fixeOrdre({.inverse = true, .depart = 2});
+        QCOMPARE(indices(*profil_), (std::vector<std::size_t>{3, 2, 1, 0}));
+        // The point written first is at the left, and the old start to the right of the old end.
+        QVERIFY(profil_->pixelDuPoint(3)->x() < profil_->pixelDuPoint(0)->x());
+        QVERIFY(profil_->pixelDuPoint(2)->y() < profil_->pixelDuPoint(3)->y());
+    }
+
+    void aClickPicksThePointUnderIt() {
+        profil_->fixeOrdre({.inverse = false, .depart = 1});
+        QSignalSpy choix(profil_.get(), &TVueProfil::pointChoisi);
+        QSignalSpy survols(profil_.get(), &TVueProfil::pointSurvole);
+        const QPointF troisieme = *profil_->pixelDuPoint(2);
+        QTest::mouseMove(profil_.get(), (troisieme + QPointF(3, 30)).toPoint());
+        QCOMPARE(survols.size(), 1);
+        QCOMPARE(survols.at(0).at(0).toInt(), 2);
+        // Anywhere above or below it: the point at that distance along the profile.
+        QTest::mouseClick(profil_.get(), Qt::LeftButton, {},
+                          QPoint(static_cast<int>(troisieme.x()) - 2, 4));
+        QCOMPARE(choix.size(), 1);
+        QCOMPARE(choix.at(0).at(0).toInt(), 2);
+        QTest::mouseClick(profil_.get(), Qt::LeftButton, {}, QPoint(profil_->width() - 1, 60));
+        QCOMPARE(choix.at(1).at(0).toInt(), 1);
+    }
+
+    void theFiguresAndATrackWithoutElevation() {
+        QCOMPARE(
+            profil_->texteChiffres(),
+            QStringLiteral("Distance\u00A0: 23,6 km — D+\u00A0: 700 m — D\u2212\u00A0: 650 m — "
+                           "Altitude\u00A0: 200 à 900 m"));
+        const TDocument sansAltitude =
+            lit("<trkpt lat=\"45\" lon=\"5\"/>\n<trkpt lat=\"45\" lon=\"5.1\"/>\n");
+        profil_->montre(sansAltitude.points.points,
+                        std::make_shared<const TGeometrie>(sansAltitude.points.points));
+        QCOMPARE(profil_->texteChiffres(), QStringLiteral("Distance\u00A0: 7,9 km"));
+        QSignalSpy choix(profil_.get(), &TVueProfil::pointChoisi);
+        QTest::mouseClick(profil_.get(), Qt::LeftButton, {}, QPoint(300, 60));
+        QCOMPARE(choix.size(), 0);
+        QVERIFY(!profil_->pixelDuPoint(0));
+        profil_->grab(); // draws its message without a line
+    }
+
+private:
+    TDocument document_;
+    std::unique_ptr<TVueProfil> profil_;
+};
+
+QTEST_MAIN(TestVueProfil)
+
+#include "test_vue_profil.moc"

@@ -1,0 +1,172 @@
+#include "vue/vue_profil.h"
+
+#include "vue/surimpressions.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int hauteurCourbe = 120; // pixels of the profile under the figures' line
+constexpr int margeTexte = 8;      // pixels around the figures and beside the axes
+const QString separateur = QStringLiteral(" — ");
+
+QString texteChiffres(const TChiffres& chiffres) {
+    QStringList lignes;
+    for (const std::string& ligne : lignesChiffres(chiffres)) {
+        lignes << QString::fromStdString(ligne);
+    }
+    return lignes.join(separateur);
+}
+
+} // namespace
+
+TVueProfil::TVueProfil(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("vueProfil"));
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+int TVueProfil::hauteur() const {
+    return hauteurBandeau(fontMetrics()) + hauteurCourbe;
+}
+
+void TVueProfil::montre(const TPoints& points, std::shared_ptr<const TGeometrie> geometrie) {
+    points_ = &points;
+    geometrie_ = std::move(geometrie);
+    altitudes_ = altitudes(points);
+    chiffres_ = chiffres(*geometrie_, altitudes_);
+    texteChiffres_ = ::texteChiffres(chiffres_);
+    recalcule();
+}
+
+void TVueProfil::oublie() {
+    points_ = nullptr;
+    geometrie_.reset();
+    altitudes_ = {};
+    chiffres_ = {};
+    texteChiffres_.clear();
+    serie_ = {};
+    curseur_.reset();
+    zoneLignes_.reset();
+    lignes_ = {};
+    update();
+}
+
+void TVueProfil::fixeOrdre(TOrdreSortie ordre) {
+    if (ordre.inverse != ordre_.inverse || ordre.depart != ordre_.depart) {
+        ordre_ = ordre;
+        recalcule();
+    }
+}
+
+void TVueProfil::recalcule() {
+    curseur_.reset();
+    zoneLignes_.reset();
+    if (geometrie_ != nullptr) {
+        serie_ = serieProfil(*points_, *geometrie_, altitudes_, ordre_);
+    }
+    update();
+}
+
+void TVueProfil::montreCurseur(std::optional<std::size_t> index) {
+    const std::optional<std::size_t> place = index ? placeDe(serie_, *index) : std::nullopt;
+    if (place != curseur_) {
+        curseur_ = place;
+        update();
+    }
+}
+
+// Room at the left for the elevations, under the profile for the distances.
+TEchelleProfil TVueProfil::echelle() const {
+    const QFontMetrics mesures = fontMetrics();
+    const int gauche = mesures.horizontalAdvance(QStringLiteral("8\u00A0888 m")) + 2 * margeTexte;
+    const int haut = hauteurBandeau(mesures) + margeTexte / 2;
+    const QRectF zone(gauche, haut, std::max(1, width() - gauche - 2 * margeTexte),
+                      std::max(1, height() - haut - mesures.height() - margeTexte));
+    return echelleProfil(zone, serie_, chiffres_.altitudes->min, chiffres_.altitudes->max);
+}
+
+std::optional<QPointF> TVueProfil::pixelDuPoint(std::size_t index) const {
+    const std::optional<std::size_t> place = dessinable() ? placeDe(serie_, index) : std::nullopt;
+    if (!place) {
+        return std::nullopt;
+    }
+    const TEchelleProfil e = echelle();
+    const TPointProfil& point = serie_.points[*place];
+    return QPointF(e.x(point.distance),
+                   std::isnan(point.altitude) ? e.zone().center().y() : e.y(point.altitude));
+}
+
+void TVueProfil::paintEvent(QPaintEvent*) {
+    QPainter peintre(this);
+    peintre.fillRect(rect(), palette().color(QPalette::Base));
+    peintre.setPen(palette().color(QPalette::Mid));
+    peintre.drawLine(0, 0, width(), 0);
+    const QFontMetrics mesures = fontMetrics();
+    peintre.setPen(palette().color(QPalette::Text));
+    peintre.drawText(QRect(margeTexte, 0, width() - 2 * margeTexte, hauteurBandeau(mesures)),
+                     Qt::AlignLeft | Qt::AlignVCenter, texteChiffres_);
+    if (geometrie_ == nullptr || serie_.points.empty()) {
+        return;
+    }
+    if (!chiffres_.altitudes) {
+        peintre.drawText(rect().adjusted(0, hauteurBandeau(mesures), 0, 0), Qt::AlignCenter,
+                         QStringLiteral("Pas d'altitude dans cette trace"));
+        return;
+    }
+    const TEchelleProfil e = echelle();
+    if (zoneLignes_ != e.zone()) {
+        zoneLignes_ = e.zone();
+        lignes_ = lignesProfil(sommetsProfil(serie_, e.metresParPixel()), e);
+    }
+    peintre.setRenderHint(QPainter::Antialiasing);
+    peintAxes(peintre, e, palette());
+    peintProfil(peintre, lignes_, e, serie_.jonction, palette());
+    if (curseur_) {
+        const TPointProfil& point = serie_.points[*curseur_];
+        peintCurseur(peintre, e, point.distance,
+                     std::isnan(point.altitude) ? std::nullopt
+                                                : std::optional<double>(point.altitude),
+                     palette());
+    }
+}
+
+std::optional<std::size_t> TVueProfil::placeSous(QPointF pixel) const {
+    if (!dessinable()) {
+        return std::nullopt;
+    }
+    const TEchelleProfil e = echelle();
+    const double x = std::clamp(pixel.x(), e.zone().left(), e.zone().right());
+    return placeA(serie_, e.distance(x));
+}
+
+void TVueProfil::survole(std::optional<std::size_t> place) {
+    if (place != curseur_) {
+        curseur_ = place;
+        update();
+        emit pointSurvole(place ? static_cast<int>(serie_.points[*place].index) : -1);
+    }
+}
+
+void TVueProfil::mouseMoveEvent(QMouseEvent* evenement) {
+    survole(placeSous(evenement->position()));
+    evenement->accept();
+}
+
+void TVueProfil::mouseReleaseEvent(QMouseEvent* evenement) {
+    if (evenement->button() == Qt::LeftButton) {
+        if (const std::optional<std::size_t> place = placeSous(evenement->position())) {
+            emit pointChoisi(static_cast<int>(serie_.points[*place].index));
+        }
+    }
+    evenement->accept();
+}
+
+void TVueProfil::leaveEvent(QEvent* evenement) {
+    survole(std::nullopt);
+    QWidget::leaveEvent(evenement);
+}
