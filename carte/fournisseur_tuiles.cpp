@@ -7,12 +7,14 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace {
 
 constexpr qint64 tailleCache = qint64{200} * 1024 * 1024;
 constexpr int joursMinimum = 7;
 constexpr int imagesEnMemoire = 256; // about 64 MB of pixels
+constexpr qint64 tailleLecture = qint64{64} * 1024;
 
 quint64 cle(TTuile tuile) {
     return (quint64(tuile.z) << 58) | (quint64(tuile.x) << 29) | quint64(tuile.y);
@@ -26,6 +28,8 @@ QString texteRefus(int statut) {
         .arg(statut);
 }
 const QString texteHorsLigne = QStringLiteral("Carte indisponible : hors ligne");
+const QString texteConnexionRefusee =
+    QStringLiteral("Carte indisponible : le serveur refuse la connexion");
 const QString texteSilence = QStringLiteral("Carte indisponible : le serveur ne répond pas");
 const QString texteIllisible =
     QStringLiteral("Carte indisponible : le serveur envoie des tuiles illisibles");
@@ -144,16 +148,28 @@ void TFournisseurTuiles::lance(TTuile tuile, const QUrl& url, int redirections) 
     requete.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply* reponse = reseau_.get(requete);
+    // Qt's network thread reads only this far ahead of what was taken: a body that comes
+    // faster than the window looks (a chunked one on a fast link) would otherwise keep that
+    // thread in its reading loop, deaf to the abort, while its buffer grows without end.
+    reponse->setReadBufferSize(tailleLecture);
     enCours_[tuile] = {.reponse = reponse, .redirections = redirections};
+    const auto enCours = [this, reponse, tuile] {
+        return enCours_.contains(tuile) && enCours_[tuile].reponse == reponse;
+    };
     connect(reponse, &QNetworkReply::downloadProgress, this,
-            [this, reponse, tuile](qint64 recus, qint64 total) {
-                if (enCours_.contains(tuile) && enCours_[tuile].reponse == reponse) {
-                    progresse(tuile, recus, total);
+            [this, enCours, tuile](qint64, qint64 total) {
+                if (enCours()) {
+                    progresse(tuile, total);
                 }
             });
+    connect(reponse, &QNetworkReply::readyRead, this, [this, enCours, tuile] {
+        if (enCours()) {
+            recoitOctets(tuile);
+        }
+    });
     auto* veille = new QTimer(reponse);
-    connect(veille, &QTimer::timeout, this, [this, reponse, tuile] {
-        if (enCours_.contains(tuile) && enCours_[tuile].reponse == reponse) {
+    connect(veille, &QTimer::timeout, this, [this, enCours, tuile] {
+        if (enCours()) {
             controle(tuile);
         }
     });
@@ -179,20 +195,29 @@ void TFournisseurTuiles::abandonne(TTuile tuile, const QString& raison) {
     transfert.reponse->abort(); // finished() follows at once, with OperationCanceledError
 }
 
-// A body that says or shows it is longer than a tile can be is cut off at once.
-void TFournisseurTuiles::progresse(TTuile tuile, qint64 recus, qint64 total) {
-    enCours_[tuile].recus = recus;
-    if (recus > politique_.octetsMax || total > politique_.octetsMax) {
+// A body that says it is longer than a tile can be is cut off at once.
+void TFournisseurTuiles::progresse(TTuile tuile, qint64 total) {
+    if (total > politique_.octetsMax) {
+        abandonne(tuile, texteTropLourd);
+    }
+}
+
+// And one that shows it, as soon as it does.
+void TFournisseurTuiles::recoitOctets(TTuile tuile) {
+    TTransfert& transfert = enCours_[tuile];
+    transfert.corps += transfert.reponse->read(politique_.octetsMax + 1 - transfert.corps.size());
+    if (transfert.corps.size() > politique_.octetsMax) {
         abandonne(tuile, texteTropLourd);
     }
 }
 
 void TFournisseurTuiles::controle(TTuile tuile) {
     TTransfert& transfert = enCours_[tuile];
-    if (transfert.recus - transfert.recusAuControle < politique_.octetsParSilence) {
+    const qint64 recus = transfert.corps.size();
+    if (recus - transfert.recusAuControle < politique_.octetsParSilence) {
         abandonne(tuile, texteSilence);
     } else {
-        transfert.recusAuControle = transfert.recus;
+        transfert.recusAuControle = recus;
     }
 }
 
@@ -204,6 +229,7 @@ void TFournisseurTuiles::termine(QNetworkReply* reponse, TTuile tuile) {
     }
     const QString abandon = transfert->second.abandon;
     const int redirections = transfert->second.redirections;
+    QByteArray octets = std::move(transfert->second.corps);
     enCours_.erase(transfert);
     prevoitLancement();
     const QNetworkReply::NetworkError erreur = reponse->error();
@@ -224,13 +250,15 @@ void TFournisseurTuiles::termine(QNetworkReply* reponse, TTuile tuile) {
         if (statut > 0) {
             echoue(tuile, texteRefus(statut));
         } else {
-            // Offline, the other tiles would fail alike: they wait until the view moves.
+            // Offline, or nothing listening, the other tiles would fail alike: they wait until
+            // the view moves.
             attente_.clear();
-            echoue(tuile, texteHorsLigne);
+            echoue(tuile, erreur == QNetworkReply::ConnectionRefusedError ? texteConnexionRefusee
+                                                                          : texteHorsLigne);
         }
         return;
     }
-    const QByteArray octets = reponse->read(politique_.octetsMax + 1);
+    octets += reponse->read(politique_.octetsMax + 1 - octets.size());
     if (octets.size() > politique_.octetsMax) {
         echoue(tuile, texteTropLourd);
         return;

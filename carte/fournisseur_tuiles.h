@@ -76,7 +76,7 @@ private:
     // A request under way, and why it was abandoned when this side abandons it.
     struct TTransfert {
         QNetworkReply* reponse = nullptr;
-        qint64 recus = 0;
+        QByteArray corps = {}; // taken from the reply as it comes, so that Qt holds little of it
         qint64 recusAuControle = 0;
         int redirections = 0;
         QString abandon = {};
@@ -93,7 +93,8 @@ private:
     void lance(TTuile tuile, const QUrl& url, int redirections);
     void redirige(TTuile tuile, const QUrl& vers, int faites);
     void abandonne(TTuile tuile, const QString& raison);
-    void progresse(TTuile tuile, qint64 recus, qint64 total);
+    void progresse(TTuile tuile, qint64 total);
+    void recoitOctets(TTuile tuile);
     void controle(TTuile tuile);
     void termine(QNetworkReply* reponse, TTuile tuile);
     void recoitImage(quint64 numero, const QImage& image);

@@ -149,12 +149,14 @@ private slots:
         QVERIFY(serveur_->ouvertesMax <= 2);
     }
 
-    void offlineTheViewSaysSoWithoutABox() {
-        serveur_->close(); // nothing listens on its port any more
+    // Nothing listens on the server's port any more: the line says so, not that the machine is
+    // offline, and no box comes.
+    void aServerThatIsNotThereIsSaidWithoutABox() {
+        serveur_->close();
         demarre();
         litTrace();
         QTRY_COMPARE(form1_->vueTrace->etatCarte(),
-                     QStringLiteral("Carte indisponible : hors ligne"));
+                     QStringLiteral("Carte indisponible : le serveur refuse la connexion"));
         QVERIFY(boites_.boites.empty());
     }
 

@@ -1,6 +1,7 @@
 // The tile provider against a hostile tile server on the loopback: endless bodies, silent and
 // trickling servers, refusals, redirect loops, requests for a view that moves.
 #include "carte/fournisseur_tuiles.h"
+#include "tests/carte/serveur_deluge.h"
 #include "tests/carte/serveur_tuiles.h"
 #include "tests/support/fichiers.h"
 
@@ -136,6 +137,30 @@ private slots:
         QTRY_COMPARE(fournisseur_->etat(), QString());
         // An endless body was cut off near its cap, and nothing of it was kept.
         QVERIFY(serveur_->octetsEnvoyes < 4 * 1024 * 1024);
+        QVERIFY(tailleDossier(cache()) < 256 * 1024);
+    }
+
+    // A body that comes faster than the event loop looks, with or without a length: cut off
+    // near its cap, and its connection closed.
+    void aFloodIsCutOffAndItsConnectionClosed_data() {
+        QTest::addColumn<int>("corps");
+        QTest::newRow("chunked") << int(TServeurDeluge::TCorps::enMorceaux);
+        QTest::newRow("until the connection ends") << int(TServeurDeluge::TCorps::jusquALaFin);
+    }
+
+    void aFloodIsCutOffAndItsConnectionClosed() {
+        QFETCH(int, corps);
+        const TServeurDeluge deluge(static_cast<TServeurDeluge::TCorps>(corps));
+        fournisseur_ = std::make_unique<TFournisseurTuiles>(cache(), nullptr);
+        fournisseur_->fixeSource(TSourceTuiles::lis(
+            QStringLiteral("http://127.0.0.1:%1/{z}/{x}/{y}.png").arg(deluge.port())));
+        fournisseur_->demande({{5, 1, 10}}, {});
+        QTRY_COMPARE_WITH_TIMEOUT(
+            fournisseur_->etat(),
+            QStringLiteral("Carte indisponible : le serveur envoie des tuiles de plus de 1 Mo"),
+            5000);
+        QTRY_VERIFY_WITH_TIMEOUT(deluge.fermee(), 5000);
+        QVERIFY(deluge.octetsEnvoyes() < 64 * 1024 * 1024);
         QVERIFY(tailleDossier(cache()) < 256 * 1024);
     }
 
