@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
             secondes([&] { trouves += geometrie.plusProcheSurPlan(place, 1e-4).has_value(); }));
     }
     const double parPoint =
-        static_cast<double>(sizeof(TPointEntier) + sizeof(float) + sizeof(std::uint32_t));
+        static_cast<double>(sizeof(TPointEntier) + 2 * sizeof(float) + sizeof(std::uint32_t));
     std::printf(
         "points %lld\nlireTrace median %.3f s\ngeometry build median %.3f s (%.2f x lireTrace)\n"
         "nearest point median %.1f us, worst %.1f us (%zu of 1000 within reach)\n"

@@ -26,7 +26,7 @@ void ecritDetails(const TListePoints& liste) {
 
 // The track's figures, one to a line, as the view shows them on one.
 void ecritResume(const TListePoints& liste) {
-    const TChiffres resume = chiffres(TGeometrie(liste.points), altitudes(liste.points));
+    const TChiffres resume = chiffres(TGeometrie(liste.points));
     for (const std::string& ligne : lignesChiffres(resume)) {
         ecrit(stdout, ligne);
     }

@@ -2,22 +2,10 @@
 
 #include "geometrie/texte_distance.h"
 #include "geometrie/texte_nombre.h"
-#include "track/valeurs_point.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-
-std::vector<float> altitudes(const TPoints& points) {
-    std::vector<float> resultat;
-    resultat.reserve(points.size());
-    for (const TPoint& point : points) {
-        const std::optional<double> metres = altitude(point);
-        resultat.push_back(metres ? static_cast<float>(*metres)
-                                  : std::numeric_limits<float>::quiet_NaN());
-    }
-    return resultat;
-}
 
 std::optional<TDenivele> denivele(std::span<const float> altitudes) {
     const auto premiere =
@@ -40,7 +28,8 @@ std::optional<TDenivele> denivele(std::span<const float> altitudes) {
     return resultat;
 }
 
-TChiffres chiffres(const TGeometrie& geometrie, std::span<const float> altitudes) {
+TChiffres chiffres(const TGeometrie& geometrie) {
+    const std::span<const float> altitudes = geometrie.altitudes();
     TChiffres resultat;
     if (const std::optional<std::size_t> dernier = geometrie.dernierPositionne()) {
         resultat.distance = geometrie.distanceDepuisDebut(*dernier);

@@ -1,16 +1,11 @@
 #pragma once
 
 #include "geometrie/geometrie_trace.h"
-#include "track/commun.h"
 
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
-
-// Each point's elevation in metres, from its first <ele> read as a number; NaN for a point
-// whose elevation is missing or no number.
-[[nodiscard]] std::vector<float> altitudes(const TPoints& points);
 
 // Changes of elevation smaller than this are the noise of a GPS or a barometer, not climbing.
 inline constexpr double bandeMorte = 5; // metres
@@ -37,7 +32,7 @@ struct TChiffres {
     };
     std::optional<TAltitudes> altitudes; // none when no point has an elevation
 };
-[[nodiscard]] TChiffres chiffres(const TGeometrie& geometrie, std::span<const float> altitudes);
+[[nodiscard]] TChiffres chiffres(const TGeometrie& geometrie);
 
 // The figures one to a line, in French form: "Distance : 86,1 km", "D+ : 1 240 m",
 // "D− : 1 235 m", "Altitude : 212 à 1 457 m" (a no-break space before each colon); the

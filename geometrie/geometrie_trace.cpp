@@ -1,6 +1,7 @@
 #include "geometrie/geometrie_trace.h"
 
 #include "geometrie/positions.h"
+#include "track/valeurs_point.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,8 +43,11 @@ void TGeometrie::construisTroncon(const TPoints& points, std::size_t pas, TTronc
         if (i % pointsEntreArrets == 0 && arret.stop_requested()) {
             return;
         }
-        const std::optional<TLatLon> lue =
-            positionPoint(points[std::min(i * pas, points.size() - 1)]);
+        const TPoint point = points[std::min(i * pas, points.size() - 1)];
+        const std::optional<double> metres = altitude(point);
+        altitudes_[i] =
+            metres ? static_cast<float>(*metres) : std::numeric_limits<float>::quiet_NaN();
+        const std::optional<TLatLon> lue = positionPoint(point);
         if (!lue) {
             positions_[i] = sansPosition;
             distances_[i] = std::numeric_limits<float>::quiet_NaN();
@@ -76,6 +80,7 @@ std::optional<TGeometrie> TGeometrie::construis(const TPoints& points, std::stop
         points.empty() ? 0 : (points.size() - 1) / pas + 1 + ((points.size() - 1) % pas != 0);
     geometrie.positions_.resize(taille);
     geometrie.distances_.resize(taille);
+    geometrie.altitudes_.resize(taille);
     const std::size_t parts =
         taille < tailleParallele
             ? 1

@@ -12,12 +12,12 @@
 #include <stop_token>
 #include <vector>
 
-// The geometry of a track's points, built once from their coordinate texts: where each point
-// lies on the Web Mercator plane, how far along the track it is, and which point is nearest to
-// a place of the plane. A point whose coordinates are missing, not numbers or out of range has no
-// position: it keeps its index, is skipped when drawing and measuring, and is never picked. 16
-// bytes a point: its place in integer units (8), its distance as a float (4), its entry in the grid
-// (4).
+// The geometry of a track's points, built once from their coordinate and elevation texts: where
+// each point lies on the Web Mercator plane, how far along the track it is, how high, and which
+// point is nearest to a place of the plane. A point whose coordinates are missing, not numbers or
+// out of range has no position: it keeps its index, is skipped when drawing and measuring, and is
+// never picked. 20 bytes a point: its place in integer units (8), its distance and its elevation
+// as floats (4 + 4), its entry in the grid (4).
 class TGeometrie {
 public:
     TGeometrie() = default;
@@ -43,6 +43,11 @@ public:
     [[nodiscard]] TPlan plan(std::size_t i) const;
     // Metres along the track from the first positioned point; for a positioned point only.
     [[nodiscard]] double distanceDepuisDebut(std::size_t i) const { return distances_[i]; }
+    // Every point's elevation in metres, from its first <ele> read as a number (see altitude());
+    // NaN for a point that has none. Read here, on every processor, with the coordinates that
+    // sit beside it in the file: a million elevations read on their own take longer than a view
+    // may wait.
+    [[nodiscard]] std::span<const float> altitudes() const { return altitudes_; }
     // The first and the last positioned points; none when no point has a position.
     [[nodiscard]] std::optional<std::size_t> premierPositionne() const { return premier_; }
     [[nodiscard]] std::optional<std::size_t> dernierPositionne() const { return dernier_; }
@@ -63,6 +68,7 @@ private:
 
     std::vector<TPointEntier, TAllocateurBrut<TPointEntier>> positions_;
     std::vector<float, TAllocateurBrut<float>> distances_;
+    std::vector<float, TAllocateurBrut<float>> altitudes_;
     TGrille grille_;
     std::size_t positionnes_ = 0;
     std::optional<std::size_t> premier_;

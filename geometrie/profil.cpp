@@ -8,9 +8,9 @@
 namespace {
 
 // Adds the positioned points of [debut, fin) to the series, each step measured along the track.
-void ajoutePartie(TSerieProfil& serie, const TGeometrie& geometrie,
-                  std::span<const float> altitudes, std::size_t debut, std::size_t fin,
-                  double origine) {
+void ajoutePartie(TSerieProfil& serie, const TGeometrie& geometrie, std::size_t debut,
+                  std::size_t fin, double origine) {
+    const std::span<const float> altitudes = geometrie.altitudes();
     for (std::size_t i = debut; i < fin; ++i) {
         if (geometrie.positionne(i)) {
             serie.points.push_back({i, origine + geometrie.distanceDepuisDebut(i), altitudes[i]});
@@ -20,8 +20,7 @@ void ajoutePartie(TSerieProfil& serie, const TGeometrie& geometrie,
 
 } // namespace
 
-TSerieProfil serieProfil(const TPoints& points, const TGeometrie& geometrie,
-                         std::span<const float> altitudes, TOrdreSortie ordre) {
+TSerieProfil serieProfil(const TPoints& points, const TGeometrie& geometrie, TOrdreSortie ordre) {
     TSerieProfil serie;
     const std::optional<std::size_t> dernier = geometrie.dernierPositionne();
     if (!dernier) {
@@ -31,6 +30,7 @@ TSerieProfil serieProfil(const TPoints& points, const TGeometrie& geometrie,
     serie.points.reserve(geometrie.nombrePositionnes() + 1);
     if (ordre.inverse) {
         serie.inverse = true;
+        const std::span<const float> altitudes = geometrie.altitudes();
         for (std::size_t i = geometrie.taille(); i-- > 0;) {
             if (geometrie.positionne(i)) {
                 serie.points.push_back(
@@ -46,14 +46,14 @@ TSerieProfil serieProfil(const TPoints& points, const TGeometrie& geometrie,
         ++premier;
     }
     if (premier < geometrie.taille()) {
-        ajoutePartie(serie, geometrie, altitudes, premier, geometrie.taille(),
+        ajoutePartie(serie, geometrie, premier, geometrie.taille(),
                      -geometrie.distanceDepuisDebut(premier));
     }
     serie.debutSecondePartie = serie.points.size();
     // Then the straight line from the old end to the old start, and the start up to the new one.
     const double jonction =
         serie.points.empty() ? 0 : serie.points.back().distance + ecartBoucle(points).value_or(0);
-    ajoutePartie(serie, geometrie, altitudes, 0, depart + 1, jonction);
+    ajoutePartie(serie, geometrie, 0, depart + 1, jonction);
     if (serie.debutSecondePartie > 0 && serie.points.size() > serie.debutSecondePartie) {
         serie.jonction = jonction;
     }

@@ -34,7 +34,7 @@ struct TSerieProfil {
     bool inverse = false; // the file's indices run down the series
 };
 [[nodiscard]] TSerieProfil serieProfil(const TPoints& points, const TGeometrie& geometrie,
-                                       std::span<const float> altitudes, TOrdreSortie ordre);
+                                       TOrdreSortie ordre);
 
 // The place in the series of the point nearest to `distance` metres along it; none for an
 // empty series.

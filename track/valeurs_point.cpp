@@ -78,8 +78,16 @@ std::optional<std::string> texteHeure(const TPoint& point) {
 }
 
 std::optional<double> altitude(const TPoint& point) {
-    const std::optional<std::string> texte = texteAltitude(point);
-    return texte ? litNombre(*texte, altitudeMax) : std::nullopt;
+    const std::optional<TElementBrut> element = premierElement(point, "<ele>", "</ele>");
+    if (!element) {
+        return std::nullopt;
+    }
+    // Nearly every file writes the number alone: without an entity or a CDATA section there is
+    // nothing to decode, and a million elevations are read without a copy.
+    if (element->contenu.find_first_of("&<") == std::string_view::npos) {
+        return litNombre(element->contenu, altitudeMax);
+    }
+    return litNombre(decodeTexte(element->contenu), altitudeMax);
 }
 
 std::optional<std::string_view> valeurHeure(const TPoint& point) {

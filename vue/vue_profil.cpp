@@ -37,8 +37,7 @@ int TVueProfil::hauteur() const {
 void TVueProfil::montre(const TPoints& points, std::shared_ptr<const TGeometrie> geometrie) {
     points_ = &points;
     geometrie_ = std::move(geometrie);
-    altitudes_ = altitudes(points);
-    chiffres_ = chiffres(*geometrie_, altitudes_);
+    chiffres_ = chiffres(*geometrie_);
     texteChiffres_ = ::texteChiffres(chiffres_);
     recalcule();
 }
@@ -46,13 +45,11 @@ void TVueProfil::montre(const TPoints& points, std::shared_ptr<const TGeometrie>
 void TVueProfil::oublie() {
     points_ = nullptr;
     geometrie_.reset();
-    altitudes_ = {};
     chiffres_ = {};
     texteChiffres_.clear();
     serie_ = {};
     curseur_.reset();
-    zoneLignes_.reset();
-    lignes_ = {};
+    image_ = {};
     update();
 }
 
@@ -65,9 +62,9 @@ void TVueProfil::fixeOrdre(TOrdreSortie ordre) {
 
 void TVueProfil::recalcule() {
     curseur_.reset();
-    zoneLignes_.reset();
+    image_ = {};
     if (geometrie_ != nullptr) {
-        serie_ = serieProfil(*points_, *geometrie_, altitudes_, ordre_);
+        serie_ = serieProfil(*points_, *geometrie_, ordre_);
     }
     update();
 }
@@ -101,8 +98,28 @@ std::optional<QPointF> TVueProfil::pixelDuPoint(std::size_t index) const {
                    std::isnan(point.altitude) ? e.zone().center().y() : e.y(point.altitude));
 }
 
+// The strip is drawn once into an image, and a hover only adds its cursor over it: a million
+// points' line costs more than a hover may take.
 void TVueProfil::paintEvent(QPaintEvent*) {
     QPainter peintre(this);
+    if (image_.isNull() || image_.deviceIndependentSize() != QSizeF(size())) {
+        image_ = dessine();
+    }
+    peintre.drawPixmap(0, 0, image_);
+    if (curseur_ && dessinable()) {
+        const TPointProfil& point = serie_.points[*curseur_];
+        peintre.setRenderHint(QPainter::Antialiasing);
+        peintCurseur(peintre, echelle(), point.distance,
+                     std::isnan(point.altitude) ? std::nullopt
+                                                : std::optional<double>(point.altitude),
+                     palette());
+    }
+}
+
+QPixmap TVueProfil::dessine() const {
+    QPixmap image(size() * devicePixelRatioF());
+    image.setDevicePixelRatio(devicePixelRatioF());
+    QPainter peintre(&image);
     peintre.fillRect(rect(), palette().color(QPalette::Base));
     peintre.setPen(palette().color(QPalette::Mid));
     peintre.drawLine(0, 0, width(), 0);
@@ -111,28 +128,26 @@ void TVueProfil::paintEvent(QPaintEvent*) {
     peintre.drawText(QRect(margeTexte, 0, width() - 2 * margeTexte, hauteurBandeau(mesures)),
                      Qt::AlignLeft | Qt::AlignVCenter, texteChiffres_);
     if (geometrie_ == nullptr || serie_.points.empty()) {
-        return;
+        return image;
     }
     if (!chiffres_.altitudes) {
         peintre.drawText(rect().adjusted(0, hauteurBandeau(mesures), 0, 0), Qt::AlignCenter,
                          QStringLiteral("Pas d'altitude dans cette trace"));
-        return;
+        return image;
     }
     const TEchelleProfil e = echelle();
-    if (zoneLignes_ != e.zone()) {
-        zoneLignes_ = e.zone();
-        lignes_ = lignesProfil(sommetsProfil(serie_, e.metresParPixel()), e);
-    }
     peintre.setRenderHint(QPainter::Antialiasing);
     peintAxes(peintre, e, palette());
-    peintProfil(peintre, lignes_, e, serie_.jonction, palette());
-    if (curseur_) {
-        const TPointProfil& point = serie_.points[*curseur_];
-        peintCurseur(peintre, e, point.distance,
-                     std::isnan(point.altitude) ? std::nullopt
-                                                : std::optional<double>(point.altitude),
-                     palette());
+    peintProfil(peintre, lignesProfil(sommetsProfil(serie_, e.metresParPixel()), e), e,
+                serie_.jonction, palette());
+    return image;
+}
+
+void TVueProfil::changeEvent(QEvent* evenement) {
+    if (evenement->type() == QEvent::PaletteChange || evenement->type() == QEvent::FontChange) {
+        image_ = {};
     }
+    QWidget::changeEvent(evenement);
 }
 
 std::optional<std::size_t> TVueProfil::placeSous(QPointF pixel) const {

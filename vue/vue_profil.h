@@ -4,8 +4,7 @@
 #include "geometrie/profil.h"
 #include "vue/dessin_profil.h"
 
-#include <QPolygonF>
-#include <QRectF>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -49,9 +48,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* evenement) override;
     void mouseReleaseEvent(QMouseEvent* evenement) override;
     void leaveEvent(QEvent* evenement) override;
+    void changeEvent(QEvent* evenement) override;
 
 private:
     void recalcule();
+    [[nodiscard]] QPixmap dessine() const;
     [[nodiscard]] bool dessinable() const { return chiffres_.altitudes && !serie_.points.empty(); }
     [[nodiscard]] TEchelleProfil echelle() const;
     [[nodiscard]] std::optional<std::size_t> placeSous(QPointF pixel) const;
@@ -59,14 +60,12 @@ private:
 
     const TPoints* points_ = nullptr;
     std::shared_ptr<const TGeometrie> geometrie_;
-    std::vector<float> altitudes_;
     TChiffres chiffres_;
     QString texteChiffres_;
     TOrdreSortie ordre_;
     TSerieProfil serie_;
     std::optional<std::size_t> curseur_; // a place in serie_
 
-    // The line for the zone it was made for, made again when the series or the size change.
-    mutable std::optional<QRectF> zoneLignes_;
-    mutable std::vector<QPolygonF> lignes_;
+    // Everything but the cursor, made again when the series, the size or the palette change.
+    mutable QPixmap image_;
 };

@@ -20,7 +20,7 @@ void TVueTrace::survoleProfil(int index) {
         survolProfil_ = static_cast<std::size_t>(index);
         info_ = texteInfoPoint(points_->points[*survolProfil_], *survolProfil_, *geometrie_);
     }
-    update();
+    update(zoneCarte());
 }
 
 void TVueTrace::suitOrdre() {

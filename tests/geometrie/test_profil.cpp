@@ -99,10 +99,12 @@ TEST(Chiffres, ATrackInOneLinePerFigure) {
                               {"0", "0.01", "cent"},
                               {"0", "0.02", "211.6"},
                               {"x", "0.03", "1000"}});
-    const std::vector<float> lues = altitudes(trace.points());
-    ASSERT_EQ(lues.size(), 4U);
-    EXPECT_TRUE(std::isnan(lues[1]));
-    const TChiffres c = chiffres(TGeometrie(trace.points()), lues);
+    const TGeometrie geometrie(trace.points());
+    ASSERT_EQ(geometrie.altitudes().size(), 4U);
+    EXPECT_TRUE(std::isnan(geometrie.altitudes()[1]));
+    // The point without position has an elevation all the same.
+    EXPECT_EQ(geometrie.altitudes()[3], 1000);
+    const TChiffres c = chiffres(geometrie);
     EXPECT_NEAR(c.distance, 2223.9, 0.1);
     ASSERT_TRUE(c.altitudes);
     EXPECT_EQ(lignesChiffres(c),
@@ -111,8 +113,7 @@ TEST(Chiffres, ATrackInOneLinePerFigure) {
                                         "Altitude\u00A0: 212 à 1\u00A0457 m"}));
 
     const TTraceEcrite sansAltitude({{"0", "0", ""}, {"0", "0.001", ""}});
-    const std::vector<float> aucunes = altitudes(sansAltitude.points());
-    EXPECT_EQ(lignesChiffres(chiffres(TGeometrie(sansAltitude.points()), aucunes)),
+    EXPECT_EQ(lignesChiffres(chiffres(TGeometrie(sansAltitude.points()))),
               std::vector<std::string>{"Distance\u00A0: 111 m"});
 }
 
@@ -126,11 +127,10 @@ protected:
                               {"0", "0.03", ""},
                               {"0", "0.04", "140"}}};
     const TGeometrie geometrie{trace.points()};
-    const std::vector<float> lues = altitudes(trace.points());
     static constexpr double pas = 1111.95; // metres in 0.01° at the equator
 
     [[nodiscard]] TSerieProfil serie(TOrdreSortie ordre) const {
-        return serieProfil(trace.points(), geometrie, lues, ordre);
+        return serieProfil(trace.points(), geometrie, ordre);
     }
 };
 

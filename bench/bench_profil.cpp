@@ -1,0 +1,111 @@
+// Times the strip under the map on a synthetic track under QT_QPA_PLATFORM=offscreen: its first
+// paint once the whole geometry (elevations included) is built (figures, series, line), a
+// repaint on hover over the profile and over the map, a change of chosen start, and the figures
+// alone.
+// Usage: bench_profil [points] [folder]
+#include "bench/generateur.h"
+#include "bench/mesure.h"
+#include "bench/sans_boites.h"
+#include "geometrie/chiffres.h"
+#include "track/lecture.h"
+#include "windows/application.h"
+#include "windows/attente_chargement.h"
+#include "windows/unit1.h"
+
+#include <QElapsedTimer>
+#include <QMouseEvent>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Milliseconds of `travail`, median of `fois`.
+double millisecondes(int fois, const std::function<void(int)>& travail) {
+    std::vector<double> durees;
+    for (int i = 0; i < fois; ++i) {
+        QElapsedTimer chrono;
+        chrono.start();
+        travail(i);
+        durees.push_back(static_cast<double>(chrono.nsecsElapsed()) / 1e6);
+    }
+    return mediane(durees);
+}
+
+void survole(QWidget* cible, QPointF ici) {
+    QMouseEvent evenement(QEvent::MouseMove, ici, cible->mapToGlobal(ici), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(cible, &evenement);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const auto [points, dossier] = lisParametres(argc, argv);
+    TSansBoites sansBoites;
+    TApplication application(argc, argv, sansBoites);
+    TForm2 chargement;
+    Form2 = &chargement;
+    TForm1 principale(
+        {.boites = sansBoites,
+         .dialogue = sansBoites,
+         .chargement = chargement,
+         .reglages = QString::fromStdString((dossier / "vireloup-bench-profil.ini").string()),
+         .cacheCarte = {}});
+    principale.resize(1100, 560);
+    principale.show();
+    TVueTrace* vue = principale.vueTrace;
+    TVueProfil* profil = vue->profil();
+
+    const std::string chemin = (dossier / "vireloup-bench-profil.gpx").string();
+    genereTrace(chemin, points, Disposition::unElementParLigne);
+    principale.Edit1->setText(QString::fromStdString(chemin));
+    principale.Button3Click();
+    while (!vue->pret()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+    vue->repaint();
+    std::filesystem::remove(chemin);
+    const TPoints& lus = listePoints->points;
+    const auto geometrie = std::make_shared<const TGeometrie>(lus);
+
+    // What the view does when the whole geometry arrives, then the strip's paint.
+    const double premiere = millisecondes(10, [&](int i) {
+        profil->montre(lus, geometrie);
+        profil->fixeOrdre({.inverse = false, .depart = static_cast<std::size_t>(i)});
+        profil->repaint();
+    });
+    const double chiffresSeuls = millisecondes(10, [&](int) {
+        const TChiffres resultat = chiffres(*geometrie);
+        (void)lignesChiffres(resultat);
+    });
+    const QRect zone = profil->geometry();
+    const double surProfil = millisecondes(50, [&](int i) {
+        survole(profil, QPointF(80 + (i * 37) % (zone.width() - 100), zone.height() / 2.0));
+        vue->repaint(); // the view, its information line and dot, and the strip under it
+    });
+    survole(profil, QPointF(-10, -10));
+    QEvent sortie(QEvent::Leave);
+    QCoreApplication::sendEvent(profil, &sortie);
+    const QPointF centre(vue->width() / 2.0, (vue->height() - zone.height()) / 2.0);
+    const double surCarte = millisecondes(50, [&](int i) {
+        survole(vue, vue->pixelDuPoint(static_cast<std::size_t>(i) * (lus.size() / 50)));
+        vue->repaint();
+    });
+    const double nouveauDepart = millisecondes(20, [&](int i) {
+        vue->choisit(static_cast<int>(static_cast<std::size_t>(i) * (lus.size() / 20)));
+        vue->repaint();
+    });
+    std::printf("%lld points; medians in ms\n"
+                "profile's first paint once the geometry is built (figures, series, line): %.1f\n"
+                "figures alone (distance, D+ and D-, extremes, their texts): %.1f\n"
+                "repaint on hover over the profile (view and strip): %.2f, over the map: %.2f\n"
+                "repaint on a new chosen start: %.2f\n",
+                static_cast<long long>(points), premiere, chiffresSeuls, surProfil, surCarte,
+                nouveauDepart);
+    std::filesystem::remove((dossier / "vireloup-bench-profil.ini").string());
+    return 0;
+}
