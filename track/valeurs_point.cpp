@@ -16,10 +16,11 @@ struct TElementBrut {
 
 // The point's first element `ouvrant`...`fermant` outside comments and CDATA sections, over
 // several lines if it spreads: the point's lines are one view of the file's text, line ends
-// included. One walk from tag to tag: every point of a file is read when its times are
-// recomputed, and a point holds only a few tags.
+// included. One walk from tag to tag, on past the element only to tell whether another follows
+// when `suiviCompte`: every point of a file is read when its times are recomputed or its
+// geometry built, and a point holds only a few tags.
 std::optional<TElementBrut> premierElement(const TPoint& point, std::string_view ouvrant,
-                                           std::string_view fermant) {
+                                           std::string_view fermant, bool suiviCompte) {
     const std::string_view texte = point.lignes().texte();
     std::size_t debut = std::string_view::npos;
     std::size_t fin = std::string_view::npos;
@@ -35,6 +36,9 @@ std::optional<TElementBrut> premierElement(const TPoint& point, std::string_view
         } else if (tag.starts_with(fermant) && debut != std::string_view::npos &&
                    fin == std::string_view::npos) {
             fin = p;
+            if (!suiviCompte) {
+                break;
+            }
         } else if (ouvreSection(texte, p)) {
             p = finSection(texte, p);
             continue;
@@ -49,7 +53,7 @@ std::optional<TElementBrut> premierElement(const TPoint& point, std::string_view
 
 std::optional<std::string> texteDecode(const TPoint& point, std::string_view ouvrant,
                                        std::string_view fermant) {
-    const std::optional<TElementBrut> element = premierElement(point, ouvrant, fermant);
+    const std::optional<TElementBrut> element = premierElement(point, ouvrant, fermant, false);
     return element ? std::optional(decodeTexte(element->contenu)) : std::nullopt;
 }
 
@@ -78,7 +82,7 @@ std::optional<std::string> texteHeure(const TPoint& point) {
 }
 
 std::optional<double> altitude(const TPoint& point) {
-    const std::optional<TElementBrut> element = premierElement(point, "<ele>", "</ele>");
+    const std::optional<TElementBrut> element = premierElement(point, "<ele>", "</ele>", false);
     if (!element) {
         return std::nullopt;
     }
@@ -91,7 +95,7 @@ std::optional<double> altitude(const TPoint& point) {
 }
 
 std::optional<std::string_view> valeurHeure(const TPoint& point) {
-    const std::optional<TElementBrut> element = premierElement(point, "<time>", "</time>");
+    const std::optional<TElementBrut> element = premierElement(point, "<time>", "</time>", true);
     if (!element || element->suivi) {
         return std::nullopt;
     }

@@ -114,6 +114,7 @@ void TVueTrace::echoue(const std::exception_ptr& echec) {
     ligne_ = {};
     fleches_ = {};
     echec_ = texteEchecDessin(echec);
+    profil_->hide(); // it waits for the whole geometry, which will not come
     update();
 }
 

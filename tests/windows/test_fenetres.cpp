@@ -327,6 +327,7 @@ private slots:
         QTRY_COMPARE(form1_->vueTrace->texteEchec(),
                      QStringLiteral("Mémoire insuffisante pour dessiner cette trace"));
         QVERIFY(!form1_->vueTrace->dessinee());
+        QVERIFY(form1_->vueTrace->profil()->isHidden());
         QVERIFY(form1_->isVisible());
         QCOMPARE(form1_->nbPoints->text(), QStringLiteral("3 points"));
         choisitEntree(form1_->cbOpe, 1);
