@@ -120,6 +120,7 @@ QPixmap TVueProfil::dessine() const {
     QPixmap image(size() * devicePixelRatioF());
     image.setDevicePixelRatio(devicePixelRatioF());
     QPainter peintre(&image);
+    peintre.setFont(font()); // a painter on an image starts with the application's font
     peintre.fillRect(rect(), palette().color(QPalette::Base));
     peintre.setPen(palette().color(QPalette::Mid));
     peintre.drawLine(0, 0, width(), 0);
