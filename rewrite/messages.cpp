@@ -23,8 +23,9 @@ TMessage messageGroupesImbriques(std::string_view nomSortie) {
 }
 
 TMessage messageSucces(std::string_view nomSortie) {
-    return {TGenreMessage::information,
-            "Le fichier " + std::string(nomSortie) + " a été généré avec succes"};
+    return {.genre = TGenreMessage::information,
+            .texte = "Le fichier " + std::string(nomSortie) + " a été généré avec succes",
+            .fichierEcrit = std::string(nomSortie)};
 }
 
 std::string messageEchecLecture(std::string_view nomFichier, std::string_view cause) {

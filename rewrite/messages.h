@@ -12,6 +12,8 @@ struct TMessage {
     std::string texte;
     // A line that goes with the text, when the action did not do all it was asked to.
     std::string note = {};
+    // The file the action wrote, when it wrote one: the window offers to show its folder.
+    std::string fichierEcrit = {};
 
     friend bool operator==(const TMessage&, const TMessage&) = default;
 };
@@ -25,13 +27,15 @@ public:
 
     // One box, the note on a line under the text.
     virtual void montre(const TMessage& message) {
-        const std::string texte =
-            message.note.empty() ? message.texte : message.texte + "\n" + message.note;
         if (message.genre == TGenreMessage::erreur) {
-            erreur(texte);
+            erreur(texteComplet(message));
         } else {
-            information(texte);
+            information(texteComplet(message));
         }
+    }
+
+    [[nodiscard]] static std::string texteComplet(const TMessage& message) {
+        return message.note.empty() ? message.texte : message.texte + "\n" + message.note;
     }
 
 protected:

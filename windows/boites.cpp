@@ -1,6 +1,8 @@
 #include "windows/boites.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -26,6 +28,14 @@ void TBoitesQt::information(std::string_view texte) {
     montreBoite(QMessageBox::Information, QStringLiteral("Information"), depuisOctets(texte));
 }
 
+void TBoitesQt::informationEtDossier(std::string_view texte, const QUrl& dossier) {
+    const std::unique_ptr<QMessageBox> boite = boiteInformationEtDossier(depuisOctets(texte));
+    boite->exec();
+    if (boite->buttonRole(boite->clickedButton()) == QMessageBox::ActionRole) {
+        QDesktopServices::openUrl(dossier);
+    }
+}
+
 void TBoitesQt::echecNonTraite(const QString& titre, const QString& texte) {
     montreBoite(QMessageBox::Critical, titre, texte);
 }
@@ -45,6 +55,30 @@ std::unique_ptr<QMessageBox> boiteQuestion(const QString& titre, const QString& 
     boite->setDefaultButton(annule);
     boite->setEscapeButton(annule);
     return boite;
+}
+
+std::unique_ptr<QMessageBox> boiteInformationEtDossier(const QString& texte) {
+    auto boite = std::make_unique<QMessageBox>(QMessageBox::Information,
+                                               QStringLiteral("Information"), texte);
+    QPushButton* const ok = boite->addButton(QMessageBox::Ok);
+    boite->addButton(QStringLiteral("Ouvrir le dossier"), QMessageBox::ActionRole);
+    boite->setDefaultButton(ok);
+    boite->setEscapeButton(ok);
+    return boite;
+}
+
+QUrl dossierDuFichier(std::string_view nomFichier) {
+    const QString nom =
+        QFile::decodeName(QByteArray(nomFichier.data(), static_cast<qsizetype>(nomFichier.size())));
+    return QUrl::fromLocalFile(QFileInfo(nom).absolutePath());
+}
+
+void TBoites::montre(const TMessage& message) {
+    if (message.fichierEcrit.empty()) {
+        TBoitesMessage::montre(message);
+        return;
+    }
+    informationEtDossier(texteComplet(message), dossierDuFichier(message.fichierEcrit));
 }
 
 QString texteEchecNonTraite(const QString& message) {

@@ -248,7 +248,8 @@ void TForm1::oublieTrace() {
 }
 
 void TForm1::executeFileOpen1() {
-    if (const std::optional<QString> nom = services_.dialogue.demande(this)) {
+    if (const std::optional<QString> nom =
+            services_.dialogue.demande(this, dossierDepart(Edit1->text()))) {
         FileOpen1Accept(*nom);
     }
 }

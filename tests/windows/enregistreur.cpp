@@ -12,6 +12,15 @@ void TEnregistreurBoites::information(std::string_view texte) {
                QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size())));
 }
 
+void TEnregistreurBoites::informationEtDossier(std::string_view texte, const QUrl& dossier) {
+    enregistre(QStringLiteral("information"), QStringLiteral("Information"),
+               QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size())),
+               {QStringLiteral("OK"), QStringLiteral("Ouvrir le dossier")});
+    if (ouvreDossier) {
+        dossiersMontres << dossier.toLocalFile();
+    }
+}
+
 void TEnregistreurBoites::echecNonTraite(const QString& titre, const QString& texte) {
     enregistre(QStringLiteral("echec"), titre, texte);
 }

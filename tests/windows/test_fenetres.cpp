@@ -491,6 +491,9 @@ private slots:
         QCOMPARE(boites_.boites[2].texte,
                  "Le fichier " + dossier + "/tour_INV.gpx a été généré avec succes");
         QCOMPARE(boites_.boites[2].genre, QStringLiteral("information"));
+        QCOMPARE(boites_.boites[2].boutons,
+                 (QStringList{QStringLiteral("OK"), QStringLiteral("Ouvrir le dossier")}));
+        QVERIFY(boites_.dossiersMontres.isEmpty());
         QCOMPARE(QString::fromStdString(listeDossier(dossier_->chemin())),
                  QStringLiteral("tour.gpx tour_DEP_Col.gpx tour_INV.gpx"));
         QCOMPARE(litFichier(dossier_->chemin() / "tour_INV.gpx"),
@@ -627,6 +630,30 @@ private slots:
                                               "destination n'existe pas.");
         QCOMPARE(QString::fromStdString(listeDossier(dossier_->chemin())),
                  QStringLiteral("col.gpx"));
+        QVERIFY(boites_.boites[1].boutons.isEmpty());
+    }
+
+    // "Ouvrir le dossier" shows the output's folder, whatever the name of the file read.
+    void theResultBoxOpensTheOutputsFolder() {
+        const std::filesystem::path sousDossier = dossier_->chemin() / "dossier ; #1 $(x)";
+        std::filesystem::create_directory(sousDossier);
+        ecritFichier(sousDossier / "tour.gpx", litFichier(donnees / "trois-points.gpx"));
+        lit(chemin(sousDossier / "tour.gpx"));
+        choisitEntree(form1_->cbOpe, 1);
+        boites_.ouvreDossier = true;
+        QTest::mouseClick(form1_->Button2, Qt::LeftButton);
+        QCOMPARE(boites_.boites.size(), 1U);
+        QCOMPARE(boites_.dossiersMontres, QStringList{chemin(sousDossier)});
+
+        const std::unique_ptr<QMessageBox> boite = boiteInformationEtDossier(QStringLiteral("x"));
+        QCOMPARE(boite->windowTitle(), QStringLiteral("Information"));
+        QCOMPARE(boite->buttons().size(), 2);
+        QCOMPARE(boite->defaultButton(), boite->escapeButton());
+        QCOMPARE(boite->buttonRole(boite->defaultButton()), QMessageBox::AcceptRole);
+        QCOMPARE(boite->button(QMessageBox::Ok), boite->defaultButton());
+        QAbstractButton* const dossier = boite->buttons().constLast();
+        QCOMPARE(dossier->text(), QStringLiteral("Ouvrir le dossier"));
+        QCOMPARE(boite->buttonRole(dossier), QMessageBox::ActionRole);
     }
 
     void executeWithoutAReadSaysSo() {
@@ -675,6 +702,30 @@ private slots:
         QTest::mouseClick(form1_->Button1, Qt::LeftButton);
         QCOMPARE(dialogue_.fois, 5);
         QCOMPARE(form1_->Edit1->text(), QStringLiteral("/traces/choisie.gpx"));
+    }
+
+    // The dialog opens beside the file named in the field; with no such folder, at home.
+    void theOpenDialogStartsBesideTheFieldsFile_data() {
+        QTest::addColumn<QString>("champ"); // "@" stands for a folder that exists
+        QTest::addColumn<QString>("dossier");
+        QTest::newRow("a file that exists") << "@/tour.gpx"
+                                            << "@";
+        QTest::newRow("a file not there yet") << "@/nouveau.gpx"
+                                              << "@";
+        QTest::newRow("a folder that is not there") << "@/absent/tour.gpx" << QDir::homePath();
+        QTest::newRow("an empty field") << "" << QDir::homePath();
+        QTest::newRow("blanks") << "   " << QDir::homePath();
+    }
+
+    void theOpenDialogStartsBesideTheFieldsFile() {
+        QFETCH(QString, champ);
+        QFETCH(QString, dossier);
+        const QString existant =
+            copie("trois-points.gpx", "tour.gpx").section(QLatin1Char('/'), 0, -2);
+        form1_->Edit1->setText(champ.replace(QLatin1Char('@'), existant));
+        QTest::mouseClick(form1_->Button1, Qt::LeftButton);
+        QCOMPARE(dialogue_.fois, 1);
+        QCOMPARE(dialogue_.dossier, dossier.replace(QLatin1Char('@'), existant));
     }
 
     void theDefaultFailureBox() {
