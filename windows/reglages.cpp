@@ -24,6 +24,11 @@ struct TEntree {
 constexpr TEntree dernierFichier{"FICHIER", "dernier"};
 constexpr TEntree carteActive{"CARTE", "active"};
 constexpr TEntree sourceCarte{"CARTE", "source"};
+constexpr TEntree gaucheFenetre{"FENETRE", "gauche"};
+constexpr TEntree hautFenetre{"FENETRE", "haut"};
+constexpr TEntree largeurFenetre{"FENETRE", "largeur"};
+constexpr TEntree hauteurFenetre{"FENETRE", "hauteur"};
+constexpr TEntree fenetreMaximisee{"FENETRE", "maximisee"};
 constexpr qsizetype longueurMaximale = 2047;
 
 // The settings file's text, empty when there is none; none when something else than a regular
@@ -49,11 +54,25 @@ std::optional<QString> lis(const QString& reglages, TEntree entree) {
     return texte ? valeurIni(*texte, entree.section, entree.cle) : std::nullopt;
 }
 
-// Writes one entry at once, on disk when it returns; every other line of the file stays.
-void ecrit(const QString& reglages, TEntree entree, const QString& valeur) {
+std::optional<int> lisEntier(const QString& reglages, TEntree entree) {
+    bool lu = false;
+    const int valeur = lis(reglages, entree).value_or(QString()).toInt(&lu);
+    return lu ? std::optional(valeur) : std::nullopt;
+}
+
+struct TValeur {
+    TEntree entree;
+    QString valeur;
+};
+
+// Writes entries at once, in one go, on disk when it returns; every other line of the file
+// stays.
+void ecrit(const QString& reglages, std::initializer_list<TValeur> valeurs) {
     const std::optional<QByteArray> texte = litTexte(reglages);
-    const QByteArray nouveau =
-        texte ? avecValeurIni(*texte, entree.section, entree.cle, valeur) : QByteArray();
+    QByteArray nouveau = texte.value_or(QByteArray());
+    for (const TValeur& valeur : valeurs) {
+        nouveau = avecValeurIni(nouveau, valeur.entree.section, valeur.entree.cle, valeur.valeur);
+    }
     // The user's configuration folder is made on the first write.
     QDir().mkpath(QFileInfo(reglages).absolutePath());
     QSaveFile fichier(reglages);
@@ -90,7 +109,7 @@ QString lisDernierFichier(const QString& reglages, const QString& parDefaut) {
 }
 
 void ecritDernierFichier(const QString& reglages, const QString& nom) {
-    ecrit(reglages, dernierFichier, nom);
+    ecrit(reglages, {{dernierFichier, nom}});
 }
 
 bool lisCarteActive(const QString& reglages) {
@@ -103,5 +122,27 @@ QString lisSourceCarte(const QString& reglages) {
 }
 
 void ecritCarteActive(const QString& reglages, bool active) {
-    ecrit(reglages, carteActive, active ? QStringLiteral("1") : QStringLiteral("0"));
+    ecrit(reglages, {{carteActive, active ? QStringLiteral("1") : QStringLiteral("0")}});
+}
+
+std::optional<TPlaceFenetre> lisPlaceFenetre(const QString& reglages) {
+    const std::optional<int> gauche = lisEntier(reglages, gaucheFenetre);
+    const std::optional<int> haut = lisEntier(reglages, hautFenetre);
+    const std::optional<int> largeur = lisEntier(reglages, largeurFenetre);
+    const std::optional<int> hauteur = lisEntier(reglages, hauteurFenetre);
+    if (!gauche || !haut || !largeur || !hauteur || *largeur <= 0 || *hauteur <= 0) {
+        return std::nullopt;
+    }
+    return TPlaceFenetre{.interieur = QRect(*gauche, *haut, *largeur, *hauteur),
+                         .maximisee = lisEntier(reglages, fenetreMaximisee).value_or(0) != 0};
+}
+
+void ecritPlaceFenetre(const QString& reglages, const TPlaceFenetre& place) {
+    const QRect& r = place.interieur;
+    ecrit(reglages,
+          {{gaucheFenetre, QString::number(r.left())},
+           {hautFenetre, QString::number(r.top())},
+           {largeurFenetre, QString::number(r.width())},
+           {hauteurFenetre, QString::number(r.height())},
+           {fenetreMaximisee, place.maximisee ? QStringLiteral("1") : QStringLiteral("0")}});
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "windows/place_fenetre.h"
+
 #include <QString>
+
+#include <optional>
 
 #include <stdexcept>
 
@@ -36,3 +40,8 @@ void ecritCarteActive(const QString& reglages, bool active);
 // Stores the file name at once, on disk when it returns; other entries of the file stay.
 // Throws EIniFileException when the file cannot be written.
 void ecritDernierFichier(const QString& reglages, const QString& nom);
+
+// The main window's place and size ([FENETRE]), none until they have been written.
+[[nodiscard]] std::optional<TPlaceFenetre> lisPlaceFenetre(const QString& reglages);
+// Throws EIniFileException when the file cannot be written.
+void ecritPlaceFenetre(const QString& reglages, const TPlaceFenetre& place);

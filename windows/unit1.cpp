@@ -14,18 +14,22 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QListView>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
 namespace {
 
-// The designed size, the smallest the window takes, and the size it opens at: room for the
-// track beside the five steps. Both are outer sizes, frame included. The designed height grew
-// by one check box row for cbHeures, which pushed the execute button down.
+// The designed place and size, the smallest the window takes, and the least it opens at where
+// the screen has room: room for the track beside the five steps. The sizes are outer ones,
+// frame included. The designed height grew by one check box row for cbHeures, which pushed the
+// execute button down.
+constexpr QPoint coinDessine(275, 247);
 constexpr QSize tailleExterieure(686, 350);
 constexpr QSize tailleOuverture(1100, 560);
 // The track view stands right of the steps, clear of the point count that grows to its right.
@@ -69,7 +73,7 @@ TForm1::TForm1(TServicesFenetre services) : services_(services), libelles_(this)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vireloup ...  V0.6"));
     setFont(policeFenetre());
-    move(275, 247);
+    move(coinDessine);
     resize(tailleExterieure);
     creeEtape1();
     creeEtapes2Et3();
@@ -79,6 +83,7 @@ TForm1::TForm1(TServicesFenetre services) : services_(services), libelles_(this)
     fixeOrdreClavier();
     relie();
     protege(services_.boites, [this] { FormCreate(); });
+    restaurePlace();
 }
 
 // The global names a window that exists, or none.
@@ -182,6 +187,7 @@ void TForm1::placeVue() {
 void TForm1::resizeEvent(QResizeEvent* evenement) {
     QWidget::resizeEvent(evenement);
     placeVue();
+    ajusteAuCadre();
 }
 
 void TForm1::fixeOrdreClavier() {
@@ -355,33 +361,75 @@ void TForm1::activeOptions() {
     cbHeures->setEnabled(!origine || !cbTime->isChecked());
 }
 
-void TForm1::showEvent(QShowEvent* evenement) {
-    QWidget::showEvent(evenement);
-    // The sizes are outer ones, frame included; the frame is known once shown. The window
-    // opens with room for the view, within the screen, never below its designed size.
-    if (!tailleAjustee_) {
-        tailleAjustee_ = true;
-        const QSize cadre = frameGeometry().size() - size();
-        QSize taille = tailleOuverture;
-        QRect ecran;
-        if (screen() != nullptr) {
-            ecran = screen()->availableGeometry();
-            taille = taille.boundedTo(ecran.size());
-        }
-        setMinimumSize(tailleExterieure - cadre);
-        // A launch request to show it maximised or minimised is left as it is.
-        if ((windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) != 0) {
-            return;
-        }
-        resize(taille.expandedTo(tailleExterieure) - cadre);
-        // The designed place, moved in just enough for the larger window to fit the screen.
-        if (ecran.isValid()) {
-            move(std::clamp(x(), ecran.left(),
-                            std::max(ecran.left(), ecran.right() + 1 - taille.width())),
-                 std::clamp(y(), ecran.top(),
-                            std::max(ecran.top(), ecran.bottom() + 1 - taille.height())));
-        }
+// The window opens where it was left, or at three quarters of the screen; either way its
+// frame lies inside the screen's available area. The frame is only a guess until the window
+// manager has put one around the window: once it is known, the window is placed again.
+void TForm1::restaurePlace() {
+    const std::optional<TPlaceFenetre> memorisee = lisPlaceFenetre(services_.reglages);
+    const QScreen* const ecran =
+        memorisee && QGuiApplication::screenAt(memorisee->interieur.center()) != nullptr
+            ? QGuiApplication::screenAt(memorisee->interieur.center())
+            : screen();
+    ecran_ = ecran->availableGeometry();
+    if (memorisee) {
+        interieurMemorise_ = memorisee->interieur;
     }
+    placeDansEcran();
+    if (memorisee && memorisee->maximisee) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+}
+
+// Asked of the platform's window rather than taken from frameGeometry(), which keeps the
+// margins it saw when the window was shown, before the window manager framed it.
+QMargins TForm1::cadre() const {
+    const QWindow* const fenetre = windowHandle();
+    const QMargins connu = fenetre != nullptr ? fenetre->frameMargins() : QMargins();
+    return connu.isNull() ? cadreProbable : connu;
+}
+
+void TForm1::placeDansEcran() {
+    cadreUtilise_ = cadre();
+    const QSize marges(cadreUtilise_.left() + cadreUtilise_.right(),
+                       cadreUtilise_.top() + cadreUtilise_.bottom());
+    setMinimumSize(tailleExterieure.boundedTo(ecran_.size()) - marges);
+    const QRect voulu = interieurMemorise_
+                            ? interieurMemorise_->marginsAdded(cadreUtilise_)
+                            : rectangleOuverture(ecran_, coinDessine, tailleOuverture);
+    setGeometry(dansEcran(voulu, ecran_).marginsRemoved(cadreUtilise_));
+}
+
+// Placed again when the window manager's frame turns out other than the one it was placed
+// with; a maximised window is the window manager's to place.
+void TForm1::ajusteAuCadre() {
+    if ((windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) == 0 &&
+        cadre() != cadreUtilise_) {
+        placeDansEcran();
+    }
+}
+
+void TForm1::moveEvent(QMoveEvent* evenement) {
+    QWidget::moveEvent(evenement);
+    ajusteAuCadre();
+}
+
+// A window manager frames the window before it first activates it, without moving the window
+// as Qt sees it: the first activation is when the frame is known.
+void TForm1::changeEvent(QEvent* evenement) {
+    QWidget::changeEvent(evenement);
+    if (evenement->type() == QEvent::ActivationChange) {
+        ajusteAuCadre();
+    }
+}
+
+// The place is remembered as the user leaves the window; a maximised window remembers the
+// place it comes back to.
+void TForm1::closeEvent(QCloseEvent* evenement) {
+    const bool normale = (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) == 0;
+    const TPlaceFenetre place{.interieur = normale ? geometry() : normalGeometry(),
+                              .maximisee = isMaximized()};
+    protege(services_.boites, [this, &place] { ecritPlaceFenetre(services_.reglages, place); });
+    QWidget::closeEvent(evenement);
 }
 
 bool TForm1::surFond(QPoint position) const {

@@ -72,7 +72,9 @@ public:
     void ouvreFichierDonne(const QString& argument);
 
 protected:
-    void showEvent(QShowEvent* evenement) override;
+    void moveEvent(QMoveEvent* evenement) override;
+    void changeEvent(QEvent* evenement) override;
+    void closeEvent(QCloseEvent* evenement) override;
     void resizeEvent(QResizeEvent* evenement) override;
     void mousePressEvent(QMouseEvent* evenement) override;
     void mouseReleaseEvent(QMouseEvent* evenement) override;
@@ -87,6 +89,10 @@ private:
     void creeVue();
     void placeVue();
     void creeCarte();
+    void restaurePlace();
+    void placeDansEcran();
+    void ajusteAuCadre();
+    [[nodiscard]] QMargins cadre() const;
     void fixeOrdreClavier();
     void relie();
     void activeOptions();
@@ -101,7 +107,9 @@ private:
     TServicesFenetre services_;
     TModeleLibelles libelles_;
     bool clicSurFond_ = false;
-    bool tailleAjustee_ = false;
+    QRect ecran_; // the available area of the screen the window opens on
+    std::optional<QRect> interieurMemorise_;
+    QMargins cadreUtilise_;
 };
 
 // The main window of the running program.

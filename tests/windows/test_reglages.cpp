@@ -8,9 +8,11 @@
 #include "windows/reglages.h"
 #include "windows/unit1.h"
 
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
 #include <QUrl>
@@ -381,6 +383,86 @@ private slots:
         QVERIFY(!form2_->acceptDrops());
         depose(form2_.get(), {"/traces/tour.gpx"});
         QVERIFY(form1_->Edit1->text().isEmpty());
+    }
+
+    // Where the window first opens on a screen's available area: three quarters of it, at
+    // least the size it opened at before where the screen has room, inside the area.
+    void theFirstOpeningFitsTheScreen_data() {
+        QTest::addColumn<QRect>("ecran");
+        QTest::addColumn<QRect>("fenetre");
+        QTest::newRow("1600x1000") << QRect(0, 0, 1600, 1000) << QRect(275, 247, 1200, 750);
+        QTest::newRow("1280x720 under a panel")
+            << QRect(0, 30, 1280, 690) << QRect(180, 160, 1100, 560);
+        QTest::newRow("1600x1000 at scale 2") << QRect(0, 0, 800, 500) << QRect(0, 0, 800, 500);
+        QTest::newRow("a second screen on the right")
+            << QRect(1920, 0, 1600, 1000) << QRect(1920, 247, 1200, 750);
+        QTest::newRow("4K") << QRect(0, 0, 3840, 2160) << QRect(275, 247, 2880, 1620);
+    }
+
+    void theFirstOpeningFitsTheScreen() {
+        QFETCH(QRect, ecran);
+        QFETCH(QRect, fenetre);
+        QCOMPARE(rectangleOuverture(ecran, QPoint(275, 247), QSize(1100, 560)), fenetre);
+    }
+
+    // The window comes back where it was left, inside the screen it opens on, frame included.
+    void theWindowsPlaceIsRemembered_data() {
+        QTest::addColumn<QByteArray>("section");
+        QTest::addColumn<QRect>("interieur"); // where the window comes back to, when known
+        QTest::addColumn<QRect>("exterieur"); // where its frame is, when known
+        QTest::addColumn<bool>("maximisee");
+        const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect ouverture = rectangleOuverture(ecran, QPoint(275, 247), QSize(1100, 560));
+        const QByteArray laissee = "[FENETRE]\ngauche=40\nhaut=60\nlargeur=700\nhauteur=400\n";
+        QTest::newRow("none yet") << QByteArray() << QRect() << ouverture << false;
+        QTest::newRow("as left") << laissee << QRect(40, 60, 700, 400) << QRect() << false;
+        QTest::newRow("off the screen")
+            << QByteArray("[FENETRE]\ngauche=5000\nhaut=-900\nlargeur=700\nhauteur=400\n")
+            << QRect() << QRect() << false;
+        QTest::newRow("larger than the screen")
+            << QByteArray("[FENETRE]\ngauche=0\nhaut=0\nlargeur=9000\nhauteur=9000\n") << QRect()
+            << ecran << false;
+        QTest::newRow("maximised") << laissee + "maximisee=1\n"
+                                   << QRect(40, 60, 700, 400) << QRect() << true;
+        QTest::newRow("unreadable")
+            << QByteArray("[FENETRE]\ngauche=x\nhaut=30\nlargeur=700\nhauteur=400\n") << QRect()
+            << ouverture << false;
+    }
+
+    void theWindowsPlaceIsRemembered() {
+        QFETCH(QByteArray, section);
+        QFETCH(QRect, interieur);
+        QFETCH(QRect, exterieur);
+        QFETCH(bool, maximisee);
+        ecritFichier(reglages_.toStdString(),
+                     "[FICHIER]\ndernier=/a.gpx\n" + section.toStdString());
+        demarre();
+        form1_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form1_.get()));
+        QCOMPARE(form1_->isMaximized(), maximisee);
+        if (interieur.isValid()) {
+            QCOMPARE(form1_->normalGeometry(), interieur);
+        }
+        if (!maximisee) {
+            QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(
+                form1_->frameGeometry()));
+        }
+        if (exterieur.isValid()) {
+            QCOMPARE(form1_->frameGeometry(), exterieur);
+        }
+
+        // Closing writes the place the window comes back to, and leaves the other entries.
+        const QRect deplacee(60, 50, 720, 420);
+        if (!maximisee) {
+            form1_->setGeometry(deplacee);
+        }
+        QVERIFY(form1_->close());
+        const std::optional<TPlaceFenetre> place = lisPlaceFenetre(reglages_);
+        QVERIFY(place.has_value());
+        QCOMPARE(place->interieur, maximisee ? interieur : deplacee);
+        QCOMPARE(place->maximisee, maximisee);
+        QCOMPARE(lisDernierFichier(reglages_, {}), QStringLiteral("/a.gpx"));
+        QVERIFY(boites_.boites.empty());
     }
 
     void aRestartFindsTheLastName() {
