@@ -1,5 +1,6 @@
 #include "vue/surimpressions.h"
 
+#include "vue/etiquettes.h"
 #include "vue/graduations.h"
 
 #include <cmath>
@@ -9,42 +10,30 @@ namespace {
 const QColor couleurDepart(46, 125, 50);
 const QColor couleurArrivee(198, 40, 40);
 const QColor couleurChoisi(230, 120, 0);
-const QColor couleurAttention(183, 28, 28);
-// White behind texts, a little see-through so that the map shows.
-const QColor fondEtiquette(255, 255, 255, 215);
-const QColor fondBandeau(255, 255, 255, 220);
-const QColor fondAttribution(255, 255, 255, 200);
+// The labels' box and texts, the same in every theme: each text is dark enough on the box.
+const QColor fondEtiquette(255, 255, 255, 235);
+const QColor texteDepart(27, 94, 32);
+const QColor texteArrivee(160, 27, 27);
+const QColor texteChoisi(150, 70, 0);
 
 constexpr double rayonMarqueur = 7;
 constexpr double rayonSurvol = 5;
+constexpr double rayonAnneau = 11; // the new start's ring, around a marker it may stand on
+constexpr double epaisseurAnneau = 3;
 // Start and end markers nearer than this are one marker, rather than two hiding each other.
-constexpr double ecartMarqueursConfondus = 12;
-constexpr double ecartEtiquette = 10; // pixels between a marker and its label
+constexpr double ecartMarqueursConfondus = 2 * rayonMarqueur + 2;
 constexpr double longueurEchelle = 120;
-constexpr double hauteurTrait = 5; // of the scale bar's ends
-constexpr int margeTexte = 8;      // pixels around a text in its box
+constexpr int epaisseurFocus = 2;
 
-// A disc at `centre` with its label beside it: on its left when `aGauche`, on the other side
-// when the view's edge (0 to `largeurVue`) would cut it.
-void peintMarqueur(QPainter& peintre, QPointF centre, const QColor& couleur,
-                   const QString& etiquette, bool aGauche, double largeurVue) {
-    peintre.setPen(QPen(Qt::white, 2));
-    peintre.setBrush(couleur);
-    peintre.drawEllipse(centre, rayonMarqueur, rayonMarqueur);
-    const QFontMetrics mesures = peintre.fontMetrics();
-    const QRectF cadre(0, 0, mesures.horizontalAdvance(etiquette) + margeTexte,
-                       mesures.height() + 2);
-    QPointF coin = aGauche ? centre + QPointF(-cadre.width() - ecartEtiquette, 4)
-                           : centre + QPointF(ecartEtiquette, -cadre.height() - 4);
-    if (coin.x() < 0 || coin.x() + cadre.width() > largeurVue) {
-        coin.setX(aGauche ? centre.x() + ecartEtiquette
-                          : centre.x() - cadre.width() - ecartEtiquette);
-    }
+QRectF cadreEtiquette(const QFontMetrics& mesures, const QString& texte) {
+    return {0, 0, static_cast<double>(mesures.horizontalAdvance(texte) + margeTexte),
+            static_cast<double>(mesures.height() + 2)};
+}
+
+void peintBoite(QPainter& peintre, const QRect& boite, const TCouleursVue& couleurs) {
     peintre.setPen(Qt::NoPen);
-    peintre.setBrush(fondEtiquette);
-    peintre.drawRoundedRect(cadre.translated(coin), 3, 3);
-    peintre.setPen(couleur.darker(130));
-    peintre.drawText(cadre.translated(coin), Qt::AlignCenter, etiquette);
+    peintre.setBrush(couleurs.boite);
+    peintre.drawRect(boite);
 }
 
 } // namespace
@@ -53,72 +42,100 @@ int hauteurBandeau(const QFontMetrics& mesures) {
     return mesures.height() + margeTexte;
 }
 
-void peintMarqueurs(QPainter& peintre, const TMarqueurs& marqueurs, double largeurVue) {
+std::vector<TMarque> marques(const TMarqueurs& marqueurs) {
+    std::vector<TMarque> resultat;
     if ((marqueurs.depart - marqueurs.arrivee).manhattanLength() < ecartMarqueursConfondus) {
-        peintMarqueur(peintre, marqueurs.depart, couleurDepart, QStringLiteral("Départ et arrivée"),
-                      false, largeurVue);
+        resultat.push_back(
+            {marqueurs.depart, couleurDepart, texteDepart, QStringLiteral("Départ et arrivée")});
     } else {
-        peintMarqueur(peintre, marqueurs.arrivee, couleurArrivee, QStringLiteral("Arrivée"), false,
-                      largeurVue);
-        peintMarqueur(peintre, marqueurs.depart, couleurDepart, QStringLiteral("Départ"), false,
-                      largeurVue);
+        resultat.push_back(
+            {marqueurs.depart, couleurDepart, texteDepart, QStringLiteral("Départ")});
+        resultat.push_back(
+            {marqueurs.arrivee, couleurArrivee, texteArrivee, QStringLiteral("Arrivée")});
     }
     if (marqueurs.nouveauDepart) {
-        peintMarqueur(peintre, *marqueurs.nouveauDepart, couleurChoisi,
-                      marqueurs.etiquetteNouveauDepart, true, largeurVue);
+        resultat.push_back({*marqueurs.nouveauDepart, couleurChoisi, texteChoisi,
+                            marqueurs.etiquetteNouveauDepart, true});
+    }
+    return resultat;
+}
+
+std::vector<QRectF> placeEtiquettesMarques(const std::vector<TMarque>& marques,
+                                           const QFontMetrics& mesures, const QRectF& vue,
+                                           const std::vector<QRect>& boites) {
+    std::vector<TEtiquette> etiquettes;
+    for (const TMarque& marque : marques) {
+        etiquettes.push_back({marque.centre, cadreEtiquette(mesures, marque.etiquette).size()});
+    }
+    const std::vector<QRectF> obstacles(boites.begin(), boites.end());
+    return placeEtiquettes(etiquettes, vue, obstacles, rayonAnneau);
+}
+
+void peintMarques(QPainter& peintre, const std::vector<TMarque>& marques,
+                  const std::vector<QRectF>& etiquettes) {
+    for (const TMarque& marque : marques) {
+        if (marque.anneau) {
+            peintre.setPen(QPen(marque.couleur, epaisseurAnneau));
+            peintre.setBrush(Qt::NoBrush);
+            peintre.drawEllipse(marque.centre, rayonAnneau, rayonAnneau);
+        } else {
+            peintre.setPen(QPen(Qt::white, 2));
+            peintre.setBrush(marque.couleur);
+            peintre.drawEllipse(marque.centre, rayonMarqueur, rayonMarqueur);
+        }
+    }
+    for (std::size_t i = 0; i < marques.size() && i < etiquettes.size(); ++i) {
+        peintre.setPen(Qt::NoPen);
+        peintre.setBrush(fondEtiquette);
+        peintre.drawRoundedRect(etiquettes[i], 3, 3);
+        peintre.setPen(marques[i].couleurTexte);
+        peintre.drawText(etiquettes[i], Qt::AlignCenter, marques[i].etiquette);
     }
 }
 
-void peintEchelle(QPainter& peintre, QPointF debut, double metresParPixel) {
+TEchelle echelleRonde(double metresParPixel) {
     const double metres = pasRond(longueurEchelle * metresParPixel);
-    const double longueur = metres / metresParPixel;
-    const QPointF fin = debut + QPointF(longueur, 0);
-    const QString texte = metres >= 1000 ? QString::number(metres / 1000) + QStringLiteral(" km")
-                                         : QString::number(metres) + QStringLiteral(" m");
-    const int hauteurTexte = peintre.fontMetrics().height();
-    peintre.setPen(QPen(Qt::black, 2));
-    peintre.drawLine(debut, fin);
-    peintre.drawLine(debut, debut - QPointF(0, hauteurTrait));
-    peintre.drawLine(fin, fin - QPointF(0, hauteurTrait));
-    peintre.drawText(QRectF(debut - QPointF(0, hauteurTexte + 6), QSizeF(longueur, hauteurTexte)),
-                     Qt::AlignCenter, texte);
+    return {metres / metresParPixel, metres >= 1000
+                                         ? QString::number(metres / 1000) + QStringLiteral(" km")
+                                         : QString::number(metres) + QStringLiteral(" m")};
 }
 
-void peintBandeaux(QPainter& peintre, const QRect& vue, const TBandeaux& bandeaux,
-                   const QPalette& palette) {
-    const int ligne = peintre.fontMetrics().height();
-    const int hauteur = hauteurBandeau(peintre.fontMetrics());
-    const QRect haut(vue.left(), vue.top(), vue.width(),
-                     hauteur + (bandeaux.segments.isEmpty() ? 0 : ligne));
-    const QRect bas(vue.left(), vue.bottom() + 1 - hauteur, vue.width(), hauteur);
-    peintre.setPen(Qt::NoPen);
-    peintre.setBrush(fondBandeau);
-    peintre.drawRect(haut);
-    peintre.drawRect(bas);
-    const QRect premiereLigne(vue.left() + margeTexte, vue.top() + margeTexte / 2,
-                              vue.width() - 2 * margeTexte, ligne);
-    peintre.setPen(bandeaux.boucle.attention ? couleurAttention
-                                             : palette.color(QPalette::WindowText));
-    peintre.drawText(premiereLigne, Qt::AlignVCenter | Qt::AlignLeft, bandeaux.boucle.texte);
-    peintre.setPen(palette.color(QPalette::WindowText));
-    peintre.drawText(premiereLigne.translated(0, ligne), Qt::AlignVCenter | Qt::AlignLeft,
-                     bandeaux.segments);
-    peintre.setPen(
-        palette.color(bandeaux.discret ? QPalette::PlaceholderText : QPalette::WindowText));
-    peintre.drawText(bas.adjusted(margeTexte, 0, -margeTexte, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                     bandeaux.bas);
+void peintEchelle(QPainter& peintre, const TDisposition& places, const QString& texte,
+                  const TCouleursVue& couleurs) {
+    peintBoite(peintre, places.echelle, couleurs);
+    const QRectF barre = places.barreEchelle;
+    peintre.setPen(QPen(couleurs.texte, 2));
+    peintre.drawLine(barre.bottomLeft(), barre.bottomRight());
+    peintre.drawLine(barre.bottomLeft(), barre.topLeft());
+    peintre.drawLine(barre.bottomRight(), barre.topRight());
+    peintre.drawText(places.texteEchelle, Qt::AlignCenter, texte);
 }
 
-void peintAttribution(QPainter& peintre, QPointF coin, const QString& texte,
-                      const QPalette& palette) {
-    const QFontMetrics mesures = peintre.fontMetrics();
-    const QRectF cadre(0, 0, mesures.horizontalAdvance(texte) + margeTexte, mesures.height() + 2);
-    const QRectF place = cadre.translated(coin - cadre.bottomRight());
-    peintre.setPen(Qt::NoPen);
-    peintre.setBrush(fondAttribution);
-    peintre.drawRect(place);
-    peintre.setPen(palette.color(QPalette::WindowText));
-    peintre.drawText(place, Qt::AlignCenter, texte);
+void peintBandeaux(QPainter& peintre, const TDisposition& places, const TBandeaux& bandeaux,
+                   const TCouleursVue& couleurs) {
+    peintBoite(peintre, places.bandeauHaut, couleurs);
+    peintBoite(peintre, places.bandeauBas, couleurs);
+    const int alignement = Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap;
+    peintre.setPen(bandeaux.boucle.attention ? couleurs.attention : couleurs.texte);
+    peintre.drawText(places.texteBoucle, alignement, bandeaux.boucle.texte);
+    peintre.setPen(couleurs.texte);
+    peintre.drawText(places.texteSegments, alignement, bandeaux.segments);
+    peintre.setPen(bandeaux.discret ? couleurs.discret : couleurs.texte);
+    peintre.drawText(places.texteBas, alignement, bandeaux.bas);
+}
+
+void peintAttribution(QPainter& peintre, const TDisposition& places, const QString& texte,
+                      const TCouleursVue& couleurs) {
+    peintBoite(peintre, places.attribution, couleurs);
+    peintre.setPen(couleurs.texte);
+    peintre.drawText(places.texteAttribution, Qt::AlignCenter | Qt::TextWordWrap, texte);
+}
+
+void peintFocus(QPainter& peintre, const QRect& vue, const TCouleursVue& couleurs) {
+    peintre.setPen(QPen(couleurs.focus, epaisseurFocus));
+    peintre.setBrush(Qt::NoBrush);
+    const double moitie = epaisseurFocus / 2.0;
+    peintre.drawRect(QRectF(vue).adjusted(moitie, moitie, -moitie, -moitie));
 }
 
 void peintPointSurvole(QPainter& peintre, QPointF centre) {

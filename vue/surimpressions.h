@@ -1,19 +1,22 @@
 #pragma once
 
+#include "vue/couleurs_vue.h"
+#include "vue/disposition.h"
 #include "vue/textes_vue.h"
 
 #include <QColor>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPalette>
 #include <QPointF>
 #include <QRect>
 #include <QString>
 
 #include <optional>
+#include <vector>
 
-// What the view draws over the track and the map, each from plain values: markers, the scale
-// bar, the bands of text above and below, the map's credit.
+// What the view draws over the track and the map, each from plain values and the places that
+// disposition() gives: markers and their labels, the scale bar, the bands of text above and
+// below, the map's credit, the focus frame.
 
 // The height of a band of one line of text.
 [[nodiscard]] int hauteurBandeau(const QFontMetrics& mesures);
@@ -26,25 +29,50 @@ struct TMarqueurs {
     std::optional<QPointF> nouveauDepart = {};
     QString etiquetteNouveauDepart = QStringLiteral("Nouveau départ");
 };
-void peintMarqueurs(QPainter& peintre, const TMarqueurs& marqueurs, double largeurVue);
 
-// A scale bar of a round length of about 120 pixels, its left end at `debut`.
-void peintEchelle(QPainter& peintre, QPointF debut, double metresParPixel);
+// A marker as drawn: a disc, or for the new start a ring that leaves a marker under it in
+// sight, with its label.
+struct TMarque {
+    QPointF centre;
+    QColor couleur;
+    QColor couleurTexte; // on the label's fixed light box
+    QString etiquette;
+    bool anneau = false;
+};
+[[nodiscard]] std::vector<TMarque> marques(const TMarqueurs& marqueurs);
+// Where their labels go, clear of each other, of the markers and of `boites`.
+[[nodiscard]] std::vector<QRectF> placeEtiquettesMarques(const std::vector<TMarque>& marques,
+                                                         const QFontMetrics& mesures,
+                                                         const QRectF& vue,
+                                                         const std::vector<QRect>& boites);
+void peintMarques(QPainter& peintre, const std::vector<TMarque>& marques,
+                  const std::vector<QRectF>& etiquettes);
 
-// The texts of the bands: above, the loop check and on a line of its own the segments note;
-// below, one line, `discret` when it is a hint or a state rather than the point's information.
+// A scale bar of a round length (1, 2 or 5 times a power of ten metres) of about 120 pixels.
+struct TEchelle {
+    double longueur; // pixels
+    QString texte;
+};
+[[nodiscard]] TEchelle echelleRonde(double metresParPixel);
+void peintEchelle(QPainter& peintre, const TDisposition& places, const QString& texte,
+                  const TCouleursVue& couleurs);
+
+// The texts of the bands: above, the loop check and the segments note; below, one text,
+// `discret` when it is a hint or a state rather than the point's information.
 struct TBandeaux {
     TTexteBoucle boucle;
     QString segments;
     QString bas;
     bool discret = true;
 };
-void peintBandeaux(QPainter& peintre, const QRect& vue, const TBandeaux& bandeaux,
-                   const QPalette& palette);
+void peintBandeaux(QPainter& peintre, const TDisposition& places, const TBandeaux& bandeaux,
+                   const TCouleursVue& couleurs);
 
-// The map's credit, in a box whose bottom-right corner is at `coin`.
-void peintAttribution(QPainter& peintre, QPointF coin, const QString& texte,
-                      const QPalette& palette);
+void peintAttribution(QPainter& peintre, const TDisposition& places, const QString& texte,
+                      const TCouleursVue& couleurs);
 
 // The point under the mouse on the elevation profile, shown on the map.
 void peintPointSurvole(QPainter& peintre, QPointF centre);
+
+// The frame that shows the view has the keyboard focus.
+void peintFocus(QPainter& peintre, const QRect& vue, const TCouleursVue& couleurs);

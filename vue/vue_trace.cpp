@@ -14,13 +14,8 @@
 
 namespace {
 
-const QColor couleurFond(244, 242, 236);
-const QColor couleurTrace(25, 72, 160);
-
 constexpr double margeAjustement = 36; // pixels around the fitted track
 constexpr double pasFleches = 90;      // pixels between two arrows
-constexpr int margeCase = 6;           // pixels between the map's box and the view's right edge
-constexpr int margeAttribution = 4;
 
 } // namespace
 
@@ -32,6 +27,9 @@ TVueTrace::TVueTrace(QWidget* parent, TConstructeurGeometrie constructeur)
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     caseCarte_->setObjectName(QStringLiteral("caseCarte"));
+    // A box of its own, in the window's colours, so that its text reads over any map.
+    caseCarte_->setAutoFillBackground(true);
+    caseCarte_->setBackgroundRole(QPalette::Window);
     caseCarte_->hide();
     connect(caseCarte_, &QCheckBox::toggled, this, [this](bool active) {
         cadrageDemande_.reset();
@@ -165,8 +163,6 @@ void TVueTrace::resizeEvent(QResizeEvent* evenement) {
     QWidget::resizeEvent(evenement);
     profil_->setGeometry(0, height() - profil_->hauteur(), width(), profil_->hauteur());
     const QRect carte = zoneCarte();
-    caseCarte_->move(carte.width() - caseCarte_->width() - margeCase,
-                     carte.height() - 2 * hauteurBandeau());
     // The whole track stays in view as the window is resized, until the user moves it.
     cadrage_.redimensionne(carte.size());
     if (ajustee_) {
@@ -205,45 +201,78 @@ bool TVueTrace::carteMontree() const {
 
 void TVueTrace::paintEvent(QPaintEvent*) {
     QPainter peintre(this);
+    const TCouleursVue couleurs = couleursVue(palette());
     // The strip under the map paints itself.
     const QRect carte = zoneCarte();
     peintre.setClipRect(carte);
-    peintre.fillRect(carte, couleurFond);
+    peintre.fillRect(carte, couleurs.canevas);
+    const QString message = messageSansTrace();
+    const bool tuiles = message.isEmpty() && carteMontree() && peintCarte(peintre);
+    const TEchelle echelle = echelleRonde(cadrage_.metresParPixel());
+    disposition_ = ::disposition(
+        carte.size(), fontMetrics(),
+        {.boucle = boucle_.texte,
+         .segments = texteSegments(),
+         .bas = texteBas(),
+         .echelle = echelle.texte,
+         .longueurEchelle = echelle.longueur,
+         .caseCarte = fond_ == nullptr ? std::nullopt : std::optional(caseCarte_->sizeHint()),
+         .attribution = tuiles ? fond_->source()->attribution() : QString()});
+    // The map's box stands where the bands leave room, and they grow with their texts.
+    if (fond_ != nullptr && caseCarte_->geometry() != disposition_.caseCarte) {
+        caseCarte_->setGeometry(disposition_.caseCarte);
+    }
+    if (message.isEmpty()) {
+        peintre.setRenderHint(QPainter::Antialiasing);
+        peintVue(peintre, couleurs, tuiles, echelle.texte);
+    } else {
+        peintre.setPen(couleurs.message);
+        peintre.drawText(carte, Qt::AlignCenter | Qt::TextWordWrap, message);
+    }
+    if (hasFocus()) {
+        peintre.setClipping(false);
+        peintFocus(peintre, rect(), couleurs);
+    }
+}
+
+// What the view says instead of drawing the track, or nothing when it draws it.
+QString TVueTrace::messageSansTrace() const {
     if (points_ == nullptr) {
-        peintMessage(peintre, QStringLiteral("Lisez un fichier trace pour le voir ici"));
-        return;
+        return QStringLiteral("Lisez un fichier trace pour le voir ici");
     }
     if (!echec_.isEmpty()) {
-        peintMessage(peintre, echec_);
-        return;
+        return echec_;
     }
     if (geometrie_ == nullptr) {
-        peintMessage(peintre, QStringLiteral("Calcul de la trace…"));
-        return;
+        return QStringLiteral("Calcul de la trace…");
     }
     if (geometrie_->nombrePositionnes() == 0) {
-        peintMessage(peintre, QStringLiteral("Aucun point de cette trace n'a de position"));
-        return;
+        return QStringLiteral("Aucun point de cette trace n'a de position");
     }
-    // The track never waits for the map: tiles show as they come.
-    const bool tuiles = carteMontree() && peintCarte(peintre);
-    peintre.setRenderHint(QPainter::Antialiasing);
+    return {};
+}
+
+// The track never waits for the map: tiles show as they come.
+void TVueTrace::peintVue(QPainter& peintre, const TCouleursVue& couleurs, bool tuiles,
+                         const QString& echelle) {
     metAJourDessin();
-    peintTrace(peintre);
-    peintEchelle(peintre, QPointF(12, carte.height() - hauteurBandeau() - 12),
-                 cadrage_.metresParPixel());
-    peintBandeaux(peintre, carte,
+    peintTrace(peintre, tuiles ? couleurs.traceSurCarte : couleurs.trace);
+    const std::vector<TMarque> lesMarques = marques(marqueurs());
+    disposition_.etiquettes = placeEtiquettesMarques(lesMarques, fontMetrics(), QRectF(zoneCarte()),
+                                                     disposition_.boites());
+    peintMarques(peintre, lesMarques, disposition_.etiquettes);
+    if (survolProfil_) {
+        peintPointSurvole(peintre, pixelDuPoint(*survolProfil_));
+    }
+    peintEchelle(peintre, disposition_, echelle, couleurs);
+    peintBandeaux(peintre, disposition_,
                   {.boucle = boucle_,
                    .segments = texteSegments(),
                    .bas = texteBas(),
                    .discret = info_.isEmpty()},
-                  palette());
+                  couleurs);
     if (tuiles) {
-        peintAttribution(
-            peintre,
-            QPointF(carte.width() - margeAttribution,
-                    carte.height() - hauteurBandeau() - margeAttribution - caseCarte_->height()),
-            fond_->source()->attribution(), palette());
+        peintAttribution(peintre, disposition_, fond_->source()->attribution(), couleurs);
     }
 }
 
@@ -272,21 +301,12 @@ bool TVueTrace::peintCarte(QPainter& peintre) {
     return peintTuiles(peintre, cadrage_, tuiles, *fond_);
 }
 
-void TVueTrace::peintMessage(QPainter& peintre, const QString& message) const {
-    peintre.setPen(palette().color(QPalette::PlaceholderText));
-    peintre.drawText(zoneCarte(), Qt::AlignCenter | Qt::TextWordWrap, message);
-}
-
-void TVueTrace::peintTrace(QPainter& peintre) const {
+void TVueTrace::peintTrace(QPainter& peintre, const QColor& couleur) const {
     const QPointF decalage = decalageDessin();
     peintre.save();
     peintre.translate(decalage);
-    peintLigne(peintre, ligne_, fleches_, QRectF(zoneCarte()).translated(-decalage), couleurTrace);
+    peintLigne(peintre, ligne_, fleches_, QRectF(zoneCarte()).translated(-decalage), couleur);
     peintre.restore();
-    peintMarqueurs(peintre, marqueurs(), width());
-    if (survolProfil_) {
-        peintPointSurvole(peintre, pixelDuPoint(*survolProfil_));
-    }
 }
 
 // The first and last positioned points, swapped when the track is to be reversed.

@@ -3,7 +3,9 @@
 #include "carte/fournisseur_tuiles.h"
 #include "vue/cadrage.h"
 #include "vue/construction_geometrie.h"
+#include "vue/couleurs_vue.h"
 #include "vue/dessin_trace.h"
+#include "vue/disposition.h"
 #include "vue/surimpressions.h"
 #include "vue/textes_vue.h"
 #include "vue/vue_profil.h"
@@ -68,6 +70,8 @@ public:
     // Why the track cannot be drawn (its geometry could not be built), or nothing; the track
     // read stays the window's to work on.
     [[nodiscard]] QString texteEchec() const { return echec_; }
+    // Where the last paint put the bands, boxes and labels.
+    [[nodiscard]] const TDisposition& disposition() const { return disposition_; }
     // Why the map does not show, or nothing.
     [[nodiscard]] QString etatCarte() const { return fond_ == nullptr ? QString() : fond_->etat(); }
 
@@ -108,11 +112,13 @@ private:
     // How far the view has been panned since the line was cut, in pixels.
     [[nodiscard]] QPointF decalageDessin() const;
     [[nodiscard]] bool carteMontree() const;
-    void peintMessage(QPainter& peintre, const QString& message) const;
+    [[nodiscard]] QString messageSansTrace() const;
+    void peintVue(QPainter& peintre, const TCouleursVue& couleurs, bool tuiles,
+                  const QString& echelle);
     // Draws the tiles under the track, and asks for them when the view has moved; returns
     // whether any tile showed.
     bool peintCarte(QPainter& peintre);
-    void peintTrace(QPainter& peintre) const;
+    void peintTrace(QPainter& peintre, const QColor& couleur) const;
     [[nodiscard]] TMarqueurs marqueurs() const;
     [[nodiscard]] QString texteBas() const;
 
@@ -128,6 +134,8 @@ private:
     QString info_;
     QString echec_;
     std::optional<std::size_t> survolProfil_;
+
+    TDisposition disposition_;
 
     TFournisseurTuiles* fond_ = nullptr;
     QCheckBox* caseCarte_;
