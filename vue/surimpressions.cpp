@@ -64,6 +64,7 @@ std::vector<QRectF> placeEtiquettesMarques(const std::vector<TMarque>& marques,
                                            const QFontMetrics& mesures, const QRectF& vue,
                                            const std::vector<QRect>& boites) {
     std::vector<TEtiquette> etiquettes;
+    etiquettes.reserve(marques.size());
     for (const TMarque& marque : marques) {
         etiquettes.push_back({marque.centre, cadreEtiquette(mesures, marque.etiquette).size()});
     }
