@@ -43,19 +43,20 @@ std::vector<QRect> TDisposition::boites() const {
 TDisposition disposition(QSize vue, const QFontMetrics& mesures, const TContenuVue& contenu) {
     TDisposition d;
     const int largeur = vue.width();
-    const int largeurTexte = std::max(1, largeur - 2 * margeTexte);
+    const int largeurTexte = std::max(1, largeur - 2 * margeBandeau);
 
-    d.texteBoucle = QRect(margeTexte, margeTexte / 2, largeurTexte,
+    d.texteBoucle = QRect(margeBandeau, margeBandeau / 2, largeurTexte,
                           hauteurTexte(mesures, largeurTexte, contenu.boucle));
     d.texteSegments = QRect(
-        margeTexte, d.texteBoucle.bottom() + 1, largeurTexte,
+        margeBandeau, d.texteBoucle.bottom() + 1, largeurTexte,
         contenu.segments.isEmpty() ? 0 : hauteurTexte(mesures, largeurTexte, contenu.segments));
-    d.bandeauHaut = QRect(0, 0, largeur, d.texteSegments.bottom() + 1 + margeTexte / 2);
+    d.bandeauHaut = QRect(0, 0, largeur, d.texteSegments.bottom() + 1 + margeBandeau / 2);
 
     const int hauteurBas = hauteurTexte(mesures, largeurTexte, contenu.bas);
     d.bandeauBas =
-        QRect(0, vue.height() - hauteurBas - margeTexte, largeur, hauteurBas + margeTexte);
-    d.texteBas = QRect(margeTexte, d.bandeauBas.top() + margeTexte / 2, largeurTexte, hauteurBas);
+        QRect(0, vue.height() - hauteurBas - margeBandeau, largeur, hauteurBas + margeBandeau);
+    d.texteBas =
+        QRect(margeBandeau, d.bandeauBas.top() + margeBandeau / 2, largeurTexte, hauteurBas);
 
     // The right column, from the bottom up: the map's box, then its credit.
     int bas = d.bandeauBas.top() - margeBoite;

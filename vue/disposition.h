@@ -45,4 +45,4 @@ struct TDisposition {
                                        const TContenuVue& contenu);
 
 // Pixels around a text in its band or box.
-constexpr int margeTexte = 8;
+constexpr int margeBandeau = 8;

@@ -26,7 +26,7 @@ constexpr double longueurEchelle = 120;
 constexpr int epaisseurFocus = 2;
 
 QRectF cadreEtiquette(const QFontMetrics& mesures, const QString& texte) {
-    return {0, 0, static_cast<double>(mesures.horizontalAdvance(texte) + margeTexte),
+    return {0, 0, static_cast<double>(mesures.horizontalAdvance(texte) + margeBandeau),
             static_cast<double>(mesures.height() + 2)};
 }
 
@@ -39,7 +39,7 @@ void peintBoite(QPainter& peintre, const QRect& boite, const TCouleursVue& coule
 } // namespace
 
 int hauteurBandeau(const QFontMetrics& mesures) {
-    return mesures.height() + margeTexte;
+    return mesures.height() + margeBandeau;
 }
 
 std::vector<TMarque> marques(const TMarqueurs& marqueurs) {
