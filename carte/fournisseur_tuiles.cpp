@@ -24,20 +24,20 @@ const QByteArray agent =
     QByteArrayLiteral("Vireloup/" VIRELOUP_VERSION " (desktop GPX track tool)");
 
 QString texteRefus(int statut) {
-    return QStringLiteral("Carte indisponible : le serveur refuse les tuiles (HTTP %1)")
+    return QStringLiteral("Carte indisponible\u00A0: le serveur refuse les tuiles (HTTP %1)")
         .arg(statut);
 }
-const QString texteHorsLigne = QStringLiteral("Carte indisponible : hors ligne");
+const QString texteHorsLigne = QStringLiteral("Carte indisponible\u00A0: hors ligne");
 const QString texteConnexionRefusee =
-    QStringLiteral("Carte indisponible : le serveur refuse la connexion");
-const QString texteSilence = QStringLiteral("Carte indisponible : le serveur ne répond pas");
+    QStringLiteral("Carte indisponible\u00A0: le serveur refuse la connexion");
+const QString texteSilence = QStringLiteral("Carte indisponible\u00A0: le serveur ne répond pas");
 const QString texteIllisible =
-    QStringLiteral("Carte indisponible : le serveur envoie des tuiles illisibles");
+    QStringLiteral("Carte indisponible\u00A0: le serveur envoie des tuiles illisibles");
 const QString texteTropLourd =
-    QStringLiteral("Carte indisponible : le serveur envoie des tuiles de plus de 1 Mo");
-const QString texteRedirections = QStringLiteral("Carte indisponible : trop de redirections");
+    QStringLiteral("Carte indisponible\u00A0: le serveur envoie des tuiles de plus de 1 Mo");
+const QString texteRedirections = QStringLiteral("Carte indisponible\u00A0: trop de redirections");
 QString texteRedirectionRefusee(const QUrl& vers) {
-    return QStringLiteral("Carte indisponible : redirection refusée vers ") +
+    return QStringLiteral("Carte indisponible\u00A0: redirection refusée vers ") +
            vers.toDisplayString();
 }
 

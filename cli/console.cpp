@@ -25,7 +25,7 @@ public:
     void debutLecture() override {}
     void pointTrouve(std::int32_t n) override {
         if (actif_ && n % 100'000 == 0) {
-            std::fprintf(stderr, "\rLecture : %d points", n);
+            std::fprintf(stderr, "\rLecture\u00A0: %d points", n);
             affiche_ = true;
         }
     }
@@ -59,7 +59,7 @@ void TConsole::montre(const TMessage& message) {
 
 int usage(std::string_view probleme) {
     const std::string sur = echappe(probleme);
-    std::fprintf(stderr, "vireloup-cli : %s\nVoir vireloup-cli --help\n", sur.c_str());
+    std::fprintf(stderr, "vireloup-cli\u00A0: %s\nVoir vireloup-cli --help\n", sur.c_str());
     return erreurUsage;
 }
 
@@ -73,7 +73,7 @@ bool lit(const std::string& fichier, TConsole& console, TNoteSegments note) {
     }
     if (const std::string texte = noteSegments(listePoints->segments);
         note == TNoteSegments::avec && !texte.empty()) {
-        console.erreur("Note : " + texte);
+        console.erreur("Note\u00A0: " + texte);
     }
     return true;
 }
@@ -81,7 +81,7 @@ bool lit(const std::string& fichier, TConsole& console, TNoteSegments note) {
 int verifieSorties(int statut) {
     const bool sortieEchouee = std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
     if (sortieEchouee) {
-        std::fputs("vireloup-cli : impossible d'écrire sur la sortie standard\n", stderr);
+        std::fputs("vireloup-cli\u00A0: impossible d'écrire sur la sortie standard\n", stderr);
     }
     const bool erreurEchouee = std::fflush(stderr) != 0 || std::ferror(stderr) != 0;
     return sortieEchouee || erreurEchouee ? std::max(statut, echec) : statut;

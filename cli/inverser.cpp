@@ -16,7 +16,7 @@ int commandeInverser(const std::vector<std::string>& arguments, TConsole& consol
             }
             heures = *choix;
         } else if (argument.starts_with("--")) {
-            return usage("argument inattendu : " + argument);
+            return usage("argument inattendu\u00A0: " + argument);
         } else {
             fichiers.push_back(argument);
         }

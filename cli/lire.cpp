@@ -47,7 +47,7 @@ int commandeLire(const std::vector<std::string>& arguments, TConsole& console) {
         } else if (argument == "--resume") {
             resume = true;
         } else if (argument.starts_with("--")) {
-            return usage("argument inattendu : " + argument);
+            return usage("argument inattendu\u00A0: " + argument);
         } else {
             fichiers.push_back(argument);
         }

@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::string_view aide = R"(Usage:
   vireloup-cli lire FICHIER [--details | --resume]
-      Lit FICHIER et affiche le nombre de points suivi de " points", puis une ligne par point :
+      Lit FICHIER et affiche le nombre de points suivi de " points", puis une ligne par point :
       sa position comptée à partir de 1, une tabulation et son nom. Avec --details, la ligne
       donne aussi, séparées par des tabulations, la latitude et la longitude telles qu'écrites
       et la distance depuis le premier point en mètres ("-" pour un point sans position).
@@ -21,7 +21,7 @@ constexpr std::string_view aide = R"(Usage:
       ("D+ : 1 240 m", "D− : 1 235 m") et les altitudes la plus basse et la plus haute
       ("Altitude : 212 à 1 457 m"), ou "Pas d'altitude dans cette trace" après la distance
       quand aucun point n'a d'altitude. L'altitude d'un point est son premier élément <ele>
-      lu comme un nombre ; les dénivelés ne comptent une montée ou une descente qu'au-delà
+      lu comme un nombre ; les dénivelés ne comptent une montée ou une descente qu'au-delà
       de 5 m depuis la dernière altitude retenue, pour ignorer le bruit des mesures.
   vireloup-cli inverser FICHIER... [--heures supprimer|recalculer|garder]
       Écrit chaque FICHIER avec ses points dans l'ordre inverse, sous le nom de FICHIER
@@ -32,10 +32,10 @@ constexpr std::string_view aide = R"(Usage:
                        [--garder-bounds]
       Écrit la trace en boucle à partir du premier point qui porte NOM, du N-ième point
       compté à partir de 1, ou du point le plus proche de la position LAT,LON (en degrés, avec
-      un point décimal : --pres 45.1876,5.7245) : ce point vient en premier et en dernier. Le
+      un point décimal : --pres 45.1876,5.7245) : ce point vient en premier et en dernier. Le
       fichier écrit porte le nom de FICHIER suivi de "_DEP_" et du nom de ce point (tour.gpx
       donne tour_DEP_12.gpx). Par défaut, les éléments <time> des points et un élément
-      <bounds .../> de l'en-tête sont omis ; --garder-bounds garde ce dernier, et
+      <bounds .../> de l'en-tête sont omis ; --garder-bounds garde ce dernier, et
       --garder-time, qui vaut --heures garder, garde les heures telles quelles (donner
       --garder-time et --heures ensemble est une erreur d'utilisation).
   vireloup-cli --help
@@ -44,18 +44,18 @@ constexpr std::string_view aide = R"(Usage:
       Affiche la version.
 
   --heures supprimer|recalculer|garder
-      Ce que deviennent les éléments <time> des points : omis (supprimer), recalculés pour
+      Ce que deviennent les éléments <time> des points : omis (supprimer), recalculés pour
       avancer dans l'ordre du fichier écrit (recalculer), ou écrits tels quels (garder). Le
       recalcul donne au premier point écrit l'heure du premier point lu, puis à chaque point
-      l'heure du précédent plus la durée de ce pas dans la trace lue ; le pas qui va du dernier
+      l'heure du précédent plus la durée de ce pas dans la trace lue ; le pas qui va du dernier
       point au premier dure la médiane des pas. Chaque valeur garde sa forme (chiffres après
       la virgule des secondes, fuseau). Il faut pour cela que chaque point ait exactement une
-      heure lisible ; sinon les heures sont écrites telles quelles et une note le dit sur la
+      heure lisible ; sinon les heures sont écrites telles quelles et une note le dit sur la
       sortie d'erreur. Les heures de l'en-tête ne changent jamais.
 
-Le fichier d'entrée n'est jamais modifié ; un fichier existant du nom de sortie est remplacé.
+Le fichier d'entrée n'est jamais modifié ; un fichier existant du nom de sortie est remplacé.
 Les messages d'information vont sur la sortie standard, les erreurs sur la sortie d'erreur.
-Code de sortie : 0 en cas de succès, 1 quand une lecture ou une action a échoué (avec plusieurs
+Code de sortie : 0 en cas de succès, 1 quand une lecture ou une action a échoué (avec plusieurs
 fichiers, les suivants sont traités quand même), 2 pour une erreur d'utilisation.
 )";
 
@@ -78,8 +78,8 @@ int lanceCommande(std::string_view commande, const std::vector<std::string>& arg
     if (commande == "origine") {
         return commandeOrigine(arguments, console);
     }
-    return usage(commande.empty() ? "une commande est attendue : lire, inverser ou origine"
-                                  : "commande inconnue : " + std::string(commande));
+    return usage(commande.empty() ? "une commande est attendue\u00A0: lire, inverser ou origine"
+                                  : "commande inconnue\u00A0: " + std::string(commande));
 }
 
 } // namespace

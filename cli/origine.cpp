@@ -80,13 +80,13 @@ std::variant<TOptionsOrigine, int> litOptions(const std::vector<std::string>& ar
         } else if (argument == "--garder-bounds") {
             options.garderBounds = true;
         } else if (argument.starts_with("--") || !options.fichier.empty()) {
-            return usage("argument inattendu : " + argument);
+            return usage("argument inattendu\u00A0: " + argument);
         } else {
             options.fichier = argument;
         }
     }
     if (options.heures && options.garderTime) {
-        return usage("--garder-time et --heures ne vont pas ensemble : --garder-time vaut "
+        return usage("--garder-time et --heures ne vont pas ensemble\u00A0: --garder-time vaut "
                      "--heures garder");
     }
     const int choix = int{options.nomPoint.has_value()} + int{options.numero.has_value()} +
@@ -157,7 +157,7 @@ int commandeOrigine(const std::vector<std::string>& arguments, TConsole& console
     // A script asked for this start: it is written, with the warning the window's question
     // gives.
     if (const std::optional<double> ecart = ecartBoucle(points); ecart && !estBoucle(*ecart)) {
-        console.erreur("Attention : cette trace n'est pas une boucle (départ et arrivée à " +
+        console.erreur("Attention\u00A0: cette trace n'est pas une boucle (départ et arrivée à " +
                        texteDistance(*ecart) + ").");
     }
     const TMessage message = changeOrigine(entrees, listePoints, trace);

@@ -17,9 +17,10 @@ TMessage messageEchecCreation(std::string_view nomSortie, std::string_view cause
 
 TMessage messageGroupesImbriques(std::string_view nomSortie) {
     return messageEchecCreation(
-        nomSortie, "Les points de ce fichier sont rangés dans des éléments placés l'un dans "
-                   "l'autre (une trace à l'intérieur d'une autre, par exemple) : réécrit, il ne "
-                   "serait plus du XML bien formé.");
+        nomSortie,
+        "Les points de ce fichier sont rangés dans des éléments placés l'un dans "
+        "l'autre (une trace à l'intérieur d'une autre, par exemple)\u00A0: réécrit, il ne "
+        "serait plus du XML bien formé.");
 }
 
 TMessage messageSucces(std::string_view nomSortie) {
@@ -83,7 +84,7 @@ std::string causeTrace(const ETraceInvalide& echec) {
     case ETraceInvalide::TRaison::pointNonFerme:
         return "Le point n° " + std::to_string(echec.point()) + " n'est jamais fermé.";
     case ETraceInvalide::TRaison::tropGrand:
-        return "Le fichier est trop volumineux : 4 Gio au plus.";
+        return "Le fichier est trop volumineux\u00A0: 4 Gio au plus.";
     }
     return {};
 }
@@ -135,10 +136,11 @@ std::string noteSegments(int segments) {
 }
 
 std::string noteHeuresIllisibles(std::size_t numero) {
-    return "Heures gardées telles quelles : le point " + std::to_string(numero) +
+    return "Heures gardées telles quelles\u00A0: le point " + std::to_string(numero) +
            " n'a pas d'heure lisible.";
 }
 
 std::string noteHeuresHorsLimites() {
-    return "Heures gardées telles quelles : recalculées, elles sortiraient des années 1 à 9999.";
+    return "Heures gardées telles quelles\u00A0: recalculées, elles sortiraient des années 1 à "
+           "9999.";
 }

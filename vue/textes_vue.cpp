@@ -22,11 +22,11 @@ QString texte(const std::string& octets) {
 TTexteBoucle texteBoucle(double ecart) {
     const QString distance = QString::fromStdString(texteDistance(ecart));
     if (!estBoucle(ecart)) {
-        return {QStringLiteral("Attention : départ et arrivée à ") + distance +
+        return {QStringLiteral("Attention\u00A0: départ et arrivée à ") + distance +
                     QStringLiteral(" — ce n'est pas une boucle"),
                 true};
     }
-    return {QStringLiteral("Boucle : départ et arrivée à ") + distance, false};
+    return {QStringLiteral("Boucle\u00A0: départ et arrivée à ") + distance, false};
 }
 
 QString texteInfoPoint(const TPoint& point, std::size_t index, const TGeometrie& geometrie) {

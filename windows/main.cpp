@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr const char* aide = R"(Usage : vireloup [FICHIER.gpx]
-Ouvre la fenêtre de Vireloup ; avec un fichier GPX, le met dans le champ du fichier et le lit.
+constexpr const char* aide = R"(Usage : vireloup [FICHIER.gpx]
+Ouvre la fenêtre de Vireloup ; avec un fichier GPX, le met dans le champ du fichier et le lit.
   --help      affiche cette aide
   --version   affiche la version
 )";

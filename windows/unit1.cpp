@@ -60,7 +60,8 @@ private:
 
 // The question before a new start on a track that is not a loop.
 QString questionHorsBoucle(double ecart) {
-    return QStringLiteral("Cette trace n'est pas une boucle : son départ et son arrivée sont à ") +
+    return QStringLiteral(
+               "Cette trace n'est pas une boucle\u00A0: son départ et son arrivée sont à ") +
            QString::fromStdString(texteDistance(ecart)) +
            QStringLiteral(" l'un de l'autre.\nLe fichier écrit ira en ligne droite de l'arrivée à "
                           "l'ancien départ.");
@@ -169,8 +170,9 @@ void TForm1::creeCarte() {
     auto* fond = new TFournisseurTuiles(services_.cacheCarte, this);
     const QString modele = lisSourceCarte(services_.reglages);
     const std::optional<TSourceTuiles> source = TSourceTuiles::lis(modele);
-    fond->fixeSource(source, QStringLiteral("Carte indisponible : source de tuiles invalide (") +
-                                 modele + QStringLiteral(")"));
+    fond->fixeSource(source,
+                     QStringLiteral("Carte indisponible\u00A0: source de tuiles invalide (") +
+                         modele + QStringLiteral(")"));
     vueTrace->fixeFond(fond, lisCarteActive(services_.reglages));
     TBoites& boites = services_.boites;
     connect(vueTrace, &TVueTrace::carteActivee, this, [this, &boites](bool active) {

@@ -156,7 +156,7 @@ private slots:
         demarre();
         litTrace();
         QTRY_COMPARE(form1_->vueTrace->etatCarte(),
-                     QStringLiteral("Carte indisponible : le serveur refuse la connexion"));
+                     QStringLiteral("Carte indisponible\u00A0: le serveur refuse la connexion"));
         QVERIFY(boites_.boites.empty());
     }
 
@@ -168,8 +168,9 @@ private slots:
         litTrace();
         QTRY_VERIFY(serveur_->chemins.contains(corrompue));
         attendCalme();
-        QCOMPARE(form1_->vueTrace->etatCarte(),
-                 QStringLiteral("Carte indisponible : le serveur envoie des tuiles illisibles"));
+        QCOMPARE(
+            form1_->vueTrace->etatCarte(),
+            QStringLiteral("Carte indisponible\u00A0: le serveur envoie des tuiles illisibles"));
         const int avant = serveur_->chemins.size();
         demarre();
         litTrace();
@@ -197,9 +198,10 @@ private slots:
         QSettings(reglages_, QSettings::IniFormat).setValue(QStringLiteral("CARTE/active"), 1);
         demarre();
         litTrace();
-        QCOMPARE(form1_->vueTrace->etatCarte(),
-                 QStringLiteral(
-                     "Carte indisponible : source de tuiles invalide (ftp://tuiles/{z}/{x}.png)"));
+        QCOMPARE(
+            form1_->vueTrace->etatCarte(),
+            QStringLiteral(
+                "Carte indisponible\u00A0: source de tuiles invalide (ftp://tuiles/{z}/{x}.png)"));
         QVERIFY(boites_.boites.empty());
     }
 };

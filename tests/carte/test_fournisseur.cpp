@@ -100,16 +100,18 @@ private slots:
         QTest::addColumn<int>("conduite");
         QTest::addColumn<QString>("etat");
         QTest::newRow("404") << int(TConduite::refus)
-                             << "Carte indisponible : le serveur refuse les tuiles (HTTP 404)";
-        QTest::newRow("no PNG") << int(TConduite::corrompue)
-                                << "Carte indisponible : le serveur envoie des tuiles illisibles";
+                             << "Carte indisponible\u00A0: le serveur refuse les tuiles (HTTP 404)";
+        QTest::newRow("no PNG")
+            << int(TConduite::corrompue)
+            << "Carte indisponible\u00A0: le serveur envoie des tuiles illisibles";
         QTest::newRow("endless body")
             << int(TConduite::sansFin)
-            << "Carte indisponible : le serveur envoie des tuiles de plus de 1 Mo";
+            << "Carte indisponible\u00A0: le serveur envoie des tuiles de plus de 1 Mo";
         QTest::newRow("silent") << int(TConduite::muette)
-                                << "Carte indisponible : le serveur ne répond pas";
+                                << "Carte indisponible\u00A0: le serveur ne répond pas";
         QTest::newRow("a byte every 100 ms")
-            << int(TConduite::goutteAGoutte) << "Carte indisponible : le serveur ne répond pas";
+            << int(TConduite::goutteAGoutte)
+            << "Carte indisponible\u00A0: le serveur ne répond pas";
     }
 
     void aFailedTileIsNotAskedForAgainAtOnce() {
@@ -157,7 +159,8 @@ private slots:
         fournisseur_->demande({{5, 1, 10}}, {});
         QTRY_COMPARE_WITH_TIMEOUT(
             fournisseur_->etat(),
-            QStringLiteral("Carte indisponible : le serveur envoie des tuiles de plus de 1 Mo"),
+            QStringLiteral(
+                "Carte indisponible\u00A0: le serveur envoie des tuiles de plus de 1 Mo"),
             5000);
         QTRY_VERIFY_WITH_TIMEOUT(deluge.fermee(), 5000);
         QVERIFY(deluge.octetsEnvoyes() < 64 * 1024 * 1024);
@@ -187,11 +190,11 @@ private slots:
         QTest::addColumn<QString>("etat");
         QTest::addColumn<bool>("arrivee");
         QTest::newRow("to another tile") << "/7/7/7.png" << 2 << "" << true;
-        QTest::newRow("a loop") << "/5/1/10.png" << 4 << "Carte indisponible : trop de redirections"
-                                << false;
+        QTest::newRow("a loop") << "/5/1/10.png" << 4
+                                << "Carte indisponible\u00A0: trop de redirections" << false;
         QTest::newRow("to a file")
             << "file:///etc/hosts" << 1
-            << "Carte indisponible : redirection refusée vers file:///etc/hosts" << false;
+            << "Carte indisponible\u00A0: redirection refusée vers file:///etc/hosts" << false;
     }
 
     void redirectsAreBounded() {

@@ -332,7 +332,7 @@ TEST(Messages, AFailedReadSaysItsCauseAndAFaultIsNoFailedRead) {
     EXPECT_EQ(cause(EInOutError("x", EACCES)), "L'accès au fichier est refusé.");
     EXPECT_EQ(cause(EInOutError("x", ENOENT)), "Le fichier n'existe pas.");
     EXPECT_EQ(cause(ETraceInvalide(ETraceInvalide::TRaison::tropGrand, "x")),
-              "Le fichier est trop volumineux : 4 Gio au plus.");
+              "Le fichier est trop volumineux\u00A0: 4 Gio au plus.");
     EXPECT_EQ(cause(std::bad_alloc()), "La mémoire manque pour lire ce fichier.");
     EXPECT_THROW((void)cause(std::logic_error("a fault")), std::logic_error);
     EXPECT_EQ(messageEchecLecture("/t.gpx", "Le fichier n'existe pas."),

@@ -81,7 +81,7 @@ struct CasHeures {
 };
 
 TEST(Heures, AreRecomputedInTheOrderWrittenEachInItsOwnForm) {
-    const std::string illisible = "Heures gardées telles quelles : le point ";
+    const std::string illisible = "Heures gardées telles quelles\u00A0: le point ";
     const auto avec = [](std::vector<std::string> heures) {
         std::vector<std::string> points;
         for (const std::string& heure : heures) {
@@ -146,7 +146,8 @@ TEST(Heures, AreRecomputedInTheOrderWrittenEachInItsOwnForm) {
          inversion,
          THeures::recalculer,
          {"9999-12-31T00:00:00Z", "0001-01-01T00:00:00Z", "9999-12-31T00:00:00Z"},
-         "Heures gardées telles quelles : recalculées, elles sortiraient des années 1 à 9999."},
+         "Heures gardées telles quelles\u00A0: recalculées, elles sortiraient des années 1 à "
+         "9999."},
         {"one point reversed",
          avec({"2024-06-01T10:00:00Z"}),
          inversion,
@@ -229,7 +230,7 @@ TEST(Heures, ANoteGoesWithASuccessOnlyAndUnderItsTextInTheBox) {
     const TMessage reussite = inverseOrdre(entree, THeures::recalculer, listePoints, trace);
     boite.montre(reussite);
     EXPECT_EQ(boite.vue, messageSucces(nomSortie(entree, "_INV")).texte +
-                             "\nHeures gardées telles quelles : le point 1 n'a pas d'heure "
+                             "\nHeures gardées telles quelles\u00A0: le point 1 n'a pas d'heure "
                              "lisible.");
     const std::string ailleurs = (dossier.chemin() / "absent" / "tour.gpx").string();
     EXPECT_EQ(inverseOrdre(ailleurs, THeures::recalculer, listePoints, trace),

@@ -265,7 +265,7 @@ TEST(FichiersSauvages, PointsInGroupsWithinOneAnotherAreRefused) {
     EXPECT_EQ(messageGroupesImbriques("x.gpx").texte,
               "Impossible de creer le fichierx.gpx\n\nLes points de ce fichier sont rangés dans "
               "des éléments placés l'un dans l'autre (une trace à l'intérieur d'une autre, par "
-              "exemple) : réécrit, il ne serait plus du XML bien formé.");
+              "exemple)\u00A0: réécrit, il ne serait plus du XML bien formé.");
 }
 
 // Every real file of the shared corpus, when it is there: both actions give a well-formed

@@ -215,8 +215,9 @@ private slots:
         QFETCH(bool, carte);
         const QFontMetrics mesures(QApplication::font());
         const TContenuVue contenu{
-            .boucle = QStringLiteral("Attention : départ et arrivée à 27,2 km — ce n'est pas une "
-                                     "boucle"),
+            .boucle =
+                QStringLiteral("Attention\u00A0: départ et arrivée à 27,2 km — ce n'est pas une "
+                               "boucle"),
             .segments = QStringLiteral("3 segments réunis en un seul"),
             .bas = QStringLiteral("Col de la Croix de Fer — point 1234 — 27,2 km — altitude "
                                   "2067 m — 2024-05-01T08:00:00Z"),

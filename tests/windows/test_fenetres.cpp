@@ -292,9 +292,9 @@ private slots:
     void theViewSaysWhetherTheTrackIsALoop() {
         lit(copie("trois-points.gpx", "tour.gpx"));
         QTRY_VERIFY(form1_->vueTrace->pret());
-        QCOMPARE(
-            form1_->vueTrace->boucle().texte,
-            QStringLiteral("Attention : départ et arrivée à 27,2 km — ce n'est pas une boucle"));
+        QCOMPARE(form1_->vueTrace->boucle().texte,
+                 QStringLiteral(
+                     "Attention\u00A0: départ et arrivée à 27,2 km — ce n'est pas une boucle"));
         QVERIFY(form1_->vueTrace->boucle().attention);
         QVERIFY(form1_->vueTrace->texteSegments().isEmpty());
 
@@ -304,7 +304,7 @@ private slots:
             "</trkseg><trkseg><trkpt lat=\"45.1003\" lon=\"5.7\"/></trkseg>")));
         QTRY_VERIFY(form1_->vueTrace->pret());
         QCOMPARE(form1_->vueTrace->boucle().texte,
-                 QStringLiteral("Boucle : départ et arrivée à 33 m"));
+                 QStringLiteral("Boucle\u00A0: départ et arrivée à 33 m"));
         QVERIFY(!form1_->vueTrace->boucle().attention);
         QCOMPARE(form1_->vueTrace->texteSegments(), QStringLiteral("2 segments réunis en un seul"));
         // The reversal keeps the segments apart: no note.
@@ -543,10 +543,11 @@ private slots:
         QTest::mouseClick(form1_->Button2, Qt::LeftButton);
         QCOMPARE(boites_.boites.size(), 1U);
         QCOMPARE(boites_.boites[0].genre, QStringLiteral("information"));
-        QCOMPARE(boites_.boites[0].texte,
-                 "Le fichier " + chemin(dossier_->chemin()) +
-                     "/tour_INV.gpx a été généré avec succes\nHeures gardées telles quelles : le "
-                     "point 1 n'a pas d'heure lisible.");
+        QCOMPARE(
+            boites_.boites[0].texte,
+            "Le fichier " + chemin(dossier_->chemin()) +
+                "/tour_INV.gpx a été généré avec succes\nHeures gardées telles quelles\u00A0: le "
+                "point 1 n'a pas d'heure lisible.");
     }
 
     // A new start on a track that is not a loop writes a straight line from its end to its old
@@ -558,10 +559,11 @@ private slots:
         QCOMPARE(boites_.boites.size(), 1U);
         QCOMPARE(boites_.boites[0].genre, QStringLiteral("question"));
         QCOMPARE(boites_.boites[0].titre, QStringLiteral("Confirmation"));
-        QCOMPARE(boites_.boites[0].texte,
-                 QStringLiteral("Cette trace n'est pas une boucle : son départ et son arrivée sont "
-                                "à 27,2 km l'un de l'autre.\nLe fichier écrit ira en ligne droite "
-                                "de l'arrivée à l'ancien départ."));
+        QCOMPARE(
+            boites_.boites[0].texte,
+            QStringLiteral("Cette trace n'est pas une boucle\u00A0: son départ et son arrivée sont "
+                           "à 27,2 km l'un de l'autre.\nLe fichier écrit ira en ligne droite "
+                           "de l'arrivée à l'ancien départ."));
         QCOMPARE(boites_.boites[0].boutons, (QStringList{"Écrire quand même", "Annuler"}));
         QCOMPARE(QString::fromStdString(listeDossier(dossier_->chemin())),
                  QStringLiteral("tour.gpx"));

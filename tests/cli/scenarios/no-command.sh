@@ -2,6 +2,6 @@
 commande=("$cli")
 statut=2
 cat > attendu/erreurs <<FIN
-vireloup-cli : une commande est attendue : lire, inverser ou origine
+vireloup-cli : une commande est attendue : lire, inverser ou origine
 $usage
 FIN

@@ -2,6 +2,6 @@
 commande=("$cli" lire trois-points.gpx --details --resume)
 statut=2
 cat > attendu/erreurs <<FIN
-vireloup-cli : --details et --resume ne vont pas ensemble
+vireloup-cli : --details et --resume ne vont pas ensemble
 $usage
 FIN

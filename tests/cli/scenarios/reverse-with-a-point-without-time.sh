@@ -6,6 +6,6 @@ cat > attendu/sortie <<'FIN'
 Le fichier sans-heure_INV.gpx a été généré avec succes
 FIN
 cat > attendu/erreurs <<'FIN'
-Heures gardées telles quelles : le point 2 n'a pas d'heure lisible.
+Heures gardées telles quelles : le point 2 n'a pas d'heure lisible.
 FIN
 fichiers=(sans-heure_INV.gpx attendu/sans-heure_INV.gpx)

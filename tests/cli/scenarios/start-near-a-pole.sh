@@ -12,5 +12,5 @@ printf "$pres"'<trkpt lat="86" lon="0">\r\n<name>Loin</name>\r\n</trkpt>\r\n'"$p
     > attendu/pole_DEP_Pres.gpx
 fichiers=(pole_DEP_Pres.gpx attendu/pole_DEP_Pres.gpx)
 cat > attendu/erreurs <<'FIN'
-Attention : cette trace n'est pas une boucle (départ et arrivée à 556,0 km).
+Attention : cette trace n'est pas une boucle (départ et arrivée à 556,0 km).
 FIN

@@ -5,5 +5,5 @@ Le fichier trois-points_DEP_Col.gpx a été généré avec succes
 FIN
 fichiers=(trois-points_DEP_Col.gpx "$donnees"/attendu/heures-recalculees/trois-points_DEP_Col.gpx)
 cat > attendu/erreurs <<'FIN'
-Attention : cette trace n'est pas une boucle (départ et arrivée à 27,2 km).
+Attention : cette trace n'est pas une boucle (départ et arrivée à 27,2 km).
 FIN

@@ -2,6 +2,6 @@
 commande=("$cli" origine trois-points.gpx --index 1 --heures garder --garder-time)
 statut=2
 cat > attendu/erreurs <<FIN
-vireloup-cli : --garder-time et --heures ne vont pas ensemble : --garder-time vaut --heures garder
+vireloup-cli : --garder-time et --heures ne vont pas ensemble : --garder-time vaut --heures garder
 $usage
 FIN

@@ -2,6 +2,6 @@
 commande=("$cli" inverser trois-points.gpx --heures oui)
 statut=2
 cat > attendu/erreurs <<FIN
-vireloup-cli : --heures attend supprimer, recalculer ou garder
+vireloup-cli : --heures attend supprimer, recalculer ou garder
 $usage
 FIN
