@@ -1,5 +1,6 @@
 #include "vue/etiquettes.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -19,6 +20,13 @@ std::array<QRectF, 8> places(QPointF centre, QSizeF taille, double rayon) {
             QRectF(x - w / 2, y - e - h, w, h), QRectF(x - w / 2, y + e, w, h),
             QRectF(x + e, y - e - h, w, h),     QRectF(x - e - w, y - e - h, w, h),
             QRectF(x + e, y + e, w, h),         QRectF(x - e - w, y + e, w, h)};
+}
+
+// `place` moved in just enough to lie in `vue`, its top left corner kept in when it is larger.
+QRectF dansVue(QRectF place, const QRectF& vue) {
+    place.moveLeft(std::max(vue.left(), std::min(place.left(), vue.right() - place.width())));
+    place.moveTop(std::max(vue.top(), std::min(place.top(), vue.bottom() - place.height())));
+    return place;
 }
 
 double aire(const QRectF& r) {
@@ -47,7 +55,9 @@ std::vector<QRectF> placeEtiquettes(const std::vector<TEtiquette>& etiquettes, c
     for (const TEtiquette& etiquette : etiquettes) {
         QRectF meilleure;
         double moindre = std::numeric_limits<double>::infinity();
-        for (const QRectF& place : places(etiquette.marqueur, etiquette.taille, rayonMarqueur)) {
+        for (const QRectF& autour : places(etiquette.marqueur, etiquette.taille, rayonMarqueur)) {
+            // Moved into the view first: a label is never cut by its edge.
+            const QRectF place = dansVue(autour, vue);
             const double couvert = recouvrement(place, vue, pris);
             if (couvert < moindre) {
                 moindre = couvert;

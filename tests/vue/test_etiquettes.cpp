@@ -26,6 +26,7 @@ TEST(PlaceEtiquettes, LabelsCoverNothing) {
     struct TCas {
         const char* nom;
         std::vector<QPointF> marqueurs;
+        QSizeF taille = ::taille;
     };
     const std::vector<TCas> cas = {
         {"alone", {{200, 150}}},
@@ -37,17 +38,18 @@ TEST(PlaceEtiquettes, LabelsCoverNothing) {
         {"the end right under the start", {{200, 150}, {200, 166}}},
         {"three at one place", {{200, 150}, {200, 150}, {200, 150}}},
         {"two in a corner", {{392, 34}, {392, 52}}},
+        {"wider than the room on either side", {{200, 150}}, QSizeF(260, 16)},
     };
     for (const TCas& c : cas) {
         SCOPED_TRACE(c.nom);
         std::vector<TEtiquette> etiquettes;
         for (const QPointF marqueur : c.marqueurs) {
-            etiquettes.push_back({marqueur, taille});
+            etiquettes.push_back({marqueur, c.taille});
         }
         const std::vector<QRectF> places = placeEtiquettes(etiquettes, vue, boites, rayon);
         ASSERT_EQ(places.size(), c.marqueurs.size());
         for (std::size_t i = 0; i < places.size(); ++i) {
-            EXPECT_EQ(places[i].size(), taille);
+            EXPECT_EQ(places[i].size(), c.taille);
             EXPECT_TRUE(vue.contains(places[i]));
             for (const QRectF& boite : boites) {
                 EXPECT_FALSE(couvre(places[i], boite)) << i;
@@ -73,13 +75,15 @@ TEST(PlaceEtiquettes, BesideItsMarker) {
 
 // Where every place covers something, the label takes the one that covers least.
 TEST(PlaceEtiquettes, WhenNothingIsFreeTheLeastCovered) {
-    const QRectF etroite(0, 0, 120, 60);
+    const QRectF etroite(0, 0, 120, 40);
     const std::vector<QRectF> places =
-        placeEtiquettes({{{60, 30}, taille}}, etroite, {QRectF(0, 0, 120, 10)}, rayon);
+        placeEtiquettes({{{60, 20}, taille}}, etroite, {QRectF(0, 0, 120, 10)}, rayon);
     ASSERT_EQ(places.size(), 1U);
-    // Below, one row of pixels out of the view: right or left, half of it; above, the band.
+    // Moved into the view, each place covers the marker or the band: below, the marker's
+    // lowest rows only.
+    EXPECT_TRUE(etroite.contains(places[0]));
     EXPECT_DOUBLE_EQ(places[0].center().x(), 60);
-    EXPECT_DOUBLE_EQ(places[0].top(), 30 + rayon + 4);
+    EXPECT_DOUBLE_EQ(places[0].bottom(), 40);
 }
 
 } // namespace
