@@ -14,27 +14,59 @@ struct TElementBrut {
     bool suivi = false;       // another element of the same name follows
 };
 
-// The point's first element `ouvrant`...`fermant` outside comments and CDATA sections, over
-// several lines if it spreads: the point's lines are one view of the file's text, line ends
-// included. One walk from tag to tag, on past the element only to tell whether another follows
-// when `suiviCompte`: every point of a file is read when its times are recomputed or its
-// geometry built, and a point holds only a few tags.
-std::optional<TElementBrut> premierElement(const TPoint& point, std::string_view ouvrant,
-                                           std::string_view fermant, bool suiviCompte) {
+// How an element is named: `<local>`, or with `prefixes` also `<p:local>` (a file that binds
+// the GPX namespace to a prefix writes every element so). Its opening and closing tags carry no
+// attribute and the same prefix.
+struct TNomElement {
+    std::string_view local;
+    bool prefixes = false;
+};
+
+// The prefix, colon included ("" for none), of the element that the tag at the start of `tag`
+// opens when that element is `nom`; nothing when the tag is another.
+std::optional<std::string_view> prefixeOuvrant(std::string_view tag, TNomElement nom) {
+    std::string_view reste = tag.substr(1);
+    std::string_view prefixe;
+    if (nom.prefixes) {
+        const std::size_t fin = reste.find_first_of(":> \t\r\n/");
+        if (fin != std::string_view::npos && reste[fin] == ':') {
+            prefixe = reste.substr(0, fin + 1);
+            reste.remove_prefix(fin + 1);
+        }
+    }
+    if (reste.starts_with(nom.local) && reste.substr(nom.local.size()).starts_with('>')) {
+        return prefixe;
+    }
+    return std::nullopt;
+}
+
+bool fermant(std::string_view tag, std::string_view prefixe, std::string_view local) {
+    return tag.starts_with("</") && tag.substr(2).starts_with(prefixe) &&
+           tag.substr(2 + prefixe.size()).starts_with(local) &&
+           tag.substr(2 + prefixe.size() + local.size()).starts_with('>');
+}
+
+// The point's first element `nom` outside comments and CDATA sections, over several lines if it
+// spreads: the point's lines are one view of the file's text, line ends included. One walk from
+// tag to tag, on past the element only to tell whether another follows when `suiviCompte`:
+// every point of a file is read when its times are recomputed or its geometry built, and a
+// point holds only a few tags.
+std::optional<TElementBrut> premierElement(const TPoint& point, TNomElement nom, bool suiviCompte) {
     const std::string_view texte = point.lignes().texte();
+    std::optional<std::string_view> prefixe; // of the first element, once it has opened
     std::size_t debut = std::string_view::npos;
     std::size_t fin = std::string_view::npos;
     for (std::size_t p = texte.find('<'); p != std::string_view::npos; p = texte.find('<', p)) {
         const std::string_view tag = texte.substr(p);
-        if (tag.starts_with(ouvrant)) {
+        if (const std::optional<std::string_view> ouvre = prefixeOuvrant(tag, nom)) {
             if (fin != std::string_view::npos) {
                 return TElementBrut{texte.substr(debut, fin - debut), true};
             }
-            if (debut == std::string_view::npos) {
-                debut = p + ouvrant.size();
+            if (!prefixe) {
+                prefixe = ouvre;
+                debut = p + 2 + ouvre->size() + nom.local.size();
             }
-        } else if (tag.starts_with(fermant) && debut != std::string_view::npos &&
-                   fin == std::string_view::npos) {
+        } else if (prefixe && fin == std::string_view::npos && fermant(tag, *prefixe, nom.local)) {
             fin = p;
             if (!suiviCompte) {
                 break;
@@ -51,9 +83,13 @@ std::optional<TElementBrut> premierElement(const TPoint& point, std::string_view
     return TElementBrut{texte.substr(debut, fin - debut), false};
 }
 
-std::optional<std::string> texteDecode(const TPoint& point, std::string_view ouvrant,
-                                       std::string_view fermant) {
-    const std::optional<TElementBrut> element = premierElement(point, ouvrant, fermant, false);
+// Elevations are read with any prefix; times only unprefixed, the one form their rewriting
+// knows how to write back.
+constexpr TNomElement elementAltitude{.local = "ele", .prefixes = true};
+constexpr TNomElement elementHeure{.local = "time", .prefixes = false};
+
+std::optional<std::string> texteDecode(const TPoint& point, TNomElement nom) {
+    const std::optional<TElementBrut> element = premierElement(point, nom, false);
     return element ? std::optional(decodeTexte(element->contenu)) : std::nullopt;
 }
 
@@ -74,15 +110,15 @@ std::string_view sansBlancsAutour(std::string_view texte) {
 } // namespace
 
 std::optional<std::string> texteAltitude(const TPoint& point) {
-    return texteDecode(point, "<ele>", "</ele>");
+    return texteDecode(point, elementAltitude);
 }
 
 std::optional<std::string> texteHeure(const TPoint& point) {
-    return texteDecode(point, "<time>", "</time>");
+    return texteDecode(point, elementHeure);
 }
 
 std::optional<double> altitude(const TPoint& point) {
-    const std::optional<TElementBrut> element = premierElement(point, "<ele>", "</ele>", false);
+    const std::optional<TElementBrut> element = premierElement(point, elementAltitude, false);
     if (!element) {
         return std::nullopt;
     }
@@ -95,7 +131,7 @@ std::optional<double> altitude(const TPoint& point) {
 }
 
 std::optional<std::string_view> valeurHeure(const TPoint& point) {
-    const std::optional<TElementBrut> element = premierElement(point, "<time>", "</time>", true);
+    const std::optional<TElementBrut> element = premierElement(point, elementHeure, true);
     if (!element || element->suivi) {
         return std::nullopt;
     }

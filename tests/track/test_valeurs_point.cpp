@@ -92,6 +92,10 @@ TEST(ValeursPoint, TheFirstElevationAndTimeOfAPointAsAnXmlReaderGivesThem) {
         {"<!-- <ele>7</ele> -->\n<ele>8</ele>", "8", 8.0, std::nullopt},
         {"<ele>\n3\n</ele>", "\n3\n", 3.0, std::nullopt},
         {"<time>&lt;t&gt;</time>", std::nullopt, std::nullopt, "<t>"},
+        // A file that binds the GPX namespace to a prefix: its elevations count.
+        {"<gpx:ele>412</gpx:ele>", "412", 412.0, std::nullopt},
+        {"<gpx:ele>412</ele>\n<ele>9</ele>", std::nullopt, std::nullopt, std::nullopt},
+        {"<ns2:elevation>3</ns2:elevation>\n<x:ele>4</x:ele>", "4", 4.0, std::nullopt},
     };
     for (const auto& [interieur, altitudeEcrite, metres, heure] : cas) {
         SCOPED_TRACE(interieur);
