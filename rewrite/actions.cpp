@@ -2,6 +2,7 @@
 #include "rewrite/groupes.h"
 #include "rewrite/nom_sortie.h"
 #include "rewrite/sortie.h"
+#include "track/texte_lu.h"
 
 #include <string_view>
 #include <vector>
@@ -111,6 +112,7 @@ TMessage changeOrigine(const TEntreesChgOrg& entrees, const std::optional<TListe
         // The chosen point begins and ends the loop: n + 1 records.
         ecritBoucle(fichier, *points, *autour, static_cast<std::size_t>(entrees.indexChoisi),
                     ecriture);
+        autour->proprietaire->verifieInchange();
     });
     return avecNote(message, ecriture.note());
 }
@@ -128,6 +130,7 @@ TMessage inverseOrdre(const std::string& nomFichier, THeures heures,
     TEcritureHeures ecriture(heures, *points, false);
     const TMessage message = genereFichier(nom, autour->droits, [&](TFichierSortie& fichier) {
         ecritInverse(fichier, *points, *autour, ecriture);
+        autour->proprietaire->verifieInchange();
     });
     return avecNote(message, ecriture.note());
 }

@@ -49,6 +49,8 @@ std::string causeFichier(int code) {
         return "Ce n'est pas un fichier ordinaire (un périphérique ou un tube, par exemple).";
     case ENAMETOOLONG:
         return "Le nom du fichier est trop long.";
+    case erreurFichierChange:
+        return "Le fichier a changé pendant sa lecture.";
     default:
         return "Le fichier ne peut pas être lu (erreur système " + std::to_string(code) + ").";
     }
@@ -72,6 +74,8 @@ std::string causeEcriture(int code) {
         return "Un dossier porte déjà ce nom.";
     case ENAMETOOLONG:
         return "Le nom du fichier est trop long.";
+    case erreurFichierChange:
+        return "Le fichier lu a changé depuis sa lecture : lisez-le de nouveau.";
     default:
         return "Le fichier ne peut pas être écrit (erreur système " + std::to_string(code) + ").";
     }

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+class TTexteLu;
+
 // Texts longer than this cannot be held in a point; the reader refuses larger files.
 inline constexpr std::uint64_t tailleMaximale = UINT32_MAX;
 
@@ -139,7 +141,7 @@ struct TTrace {
     // The elements that hold the points stand one within another (points at different depths):
     // no output can keep each of them whole.
     bool groupesImbriques = false;
-    std::shared_ptr<const void> proprietaire; // the bytes that all of these view
+    std::shared_ptr<const TTexteLu> proprietaire; // the bytes that all of these view
     // The read and write bits of the file read: its outputs get them, as a copy would.
     std::uint32_t droits = 0666;
 };
@@ -147,7 +149,7 @@ struct TTrace {
 // The points of one file read, in file order.
 struct TListePoints {
     TPoints points;
-    std::shared_ptr<const void> texte; // the bytes that the points view
+    std::shared_ptr<const TTexteLu> texte; // the bytes that the points view
     // The points' element as the file names it ("trkpt", "rtept", or with a namespace prefix
     // such as "gpx:trkpt"): the output writes its records with it.
     std::string balise = "trkpt";

@@ -7,6 +7,8 @@
 // The error number of an EInOutError for a path that names something other than a regular
 // file or a folder (a device, a FIFO, a socket).
 inline constexpr int erreurPasFichierOrdinaire = -1;
+// The error number of an EInOutError for a file read that changed while or since it was read.
+inline constexpr int erreurFichierChange = -2;
 
 // A file operation failed: a file cannot be opened, read, written, closed or put in place.
 // `code` is the system's error number (errno), erreurPasFichierOrdinaire, or 0 when there is

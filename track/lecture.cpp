@@ -1,138 +1,19 @@
 #include "track/lecture.h"
 
 #include "track/structure.h"
+#include "track/texte_lu.h"
 
-#include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
-#include <utility>
-#include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
-// The bytes of one file, read once into memory that is not cleared beforehand: on a file of
-// hundreds of megabytes, clearing would cost as much as the read itself.
-struct TOctets {
-    TBlocOctets bloc;
-    std::size_t taille = 0;
-
-    [[nodiscard]] std::string_view texte() const { return {bloc.donnees(), taille}; }
-};
-
-[[noreturn]] void echecFichier(const char* operation, const std::string& chemin, int code) {
-    throw EInOutError(
-        std::string(operation) + " '" + chemin + "': " +
-            (code == erreurPasFichierOrdinaire ? "not a regular file" : std::strerror(code)),
-        code);
-}
-
-[[noreturn]] void tropGrand(const std::string& chemin) {
-    throw ETraceInvalide(ETraceInvalide::TRaison::tropGrand,
-                         "'" + chemin + "' is too large: 4 GiB at most");
-}
-
-class TFichierLu {
-public:
-    // Opens without waiting (a FIFO with no writer would block for ever) and takes regular
-    // files only: a device such as /dev/zero never ends.
-    explicit TFichierLu(const std::string& chemin) : chemin_(chemin) {
-        // A NUL would end the name early and open another file.
-        if (chemin.find('\0') != std::string::npos) {
-            echecFichier("cannot open", chemin, EINVAL);
-        }
-        fd_ = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd_ < 0) {
-            echecFichier("cannot open", chemin, errno);
-        }
-        struct stat etat {};
-        if (::fstat(fd_, &etat) != 0) {
-            const int code = errno;
-            ferme();
-            echecFichier("cannot open", chemin, code);
-        }
-        if (!S_ISREG(etat.st_mode)) {
-            ferme();
-            echecFichier("cannot open", chemin,
-                         S_ISDIR(etat.st_mode) ? EISDIR : erreurPasFichierOrdinaire);
-        }
-        if (static_cast<std::uint64_t>(etat.st_size) > tailleMaximale) {
-            ferme();
-            tropGrand(chemin);
-        }
-        tailleAnnoncee_ = static_cast<std::size_t>(etat.st_size);
-        droits_ = static_cast<std::uint32_t>(etat.st_mode) & 0666U;
-    }
-    TFichierLu(const TFichierLu&) = delete;
-    TFichierLu& operator=(const TFichierLu&) = delete;
-    ~TFichierLu() { ferme(); }
-
-    // Reads to the end; the file may have grown since it was opened, but not past the size
-    // that a document can hold.
-    [[nodiscard]] TOctets litTout() {
-        constexpr std::size_t plafond = tailleMaximale + 1;
-        // One byte more than announced, so that the end of the file shows in the first pass.
-        TOctets octets{TBlocOctets(tailleAnnoncee_ + 1), 0};
-        for (;;) {
-            const std::size_t capacite = octets.bloc.capacite();
-            if (octets.taille == capacite) {
-                if (capacite >= plafond) {
-                    tropGrand(chemin_);
-                }
-                TBlocOctets agrandi(std::min(capacite * 2, plafond));
-                std::memcpy(agrandi.donnees(), octets.bloc.donnees(), octets.taille);
-                octets.bloc = std::move(agrandi);
-            }
-            const ssize_t lus = ::read(fd_, octets.bloc.donnees() + octets.taille,
-                                       octets.bloc.capacite() - octets.taille);
-            if (lus < 0 && errno == EINTR) {
-                continue;
-            }
-            if (lus < 0) {
-                echecFichier("cannot read", chemin_, errno);
-            }
-            if (lus == 0) {
-                if (octets.taille > tailleMaximale) {
-                    tropGrand(chemin_);
-                }
-                return octets;
-            }
-            octets.taille += static_cast<std::size_t>(lus);
-        }
-    }
-
-    [[nodiscard]] std::uint32_t droits() const { return droits_; }
-
-    void fermeOuEchoue() {
-        const int fd = std::exchange(fd_, -1);
-        if (::close(fd) != 0) {
-            echecFichier("cannot close", chemin_, errno);
-        }
-    }
-
-private:
-    void ferme() {
-        if (fd_ >= 0) {
-            ::close(std::exchange(fd_, -1));
-        }
-    }
-
-    const std::string& chemin_;
-    int fd_ = -1;
-    std::size_t tailleAnnoncee_ = 0;
-    std::uint32_t droits_ = 0;
-};
-
 // A Ctrl-Z ends the input.
-void coupeAuCtrlZ(TOctets& octets) {
-    if (const void* ctrlZ = std::memchr(octets.bloc.donnees(), '\x1A', octets.taille)) {
-        octets.taille =
-            static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - octets.bloc.donnees());
+void coupeAuCtrlZ(TTexteLu& octets) {
+    const std::string_view texte = octets.texte();
+    if (const void* ctrlZ = std::memchr(texte.data(), '\x1A', texte.size())) {
+        octets.coupe(static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - texte.data()));
     }
 }
 
@@ -220,14 +101,9 @@ TPoints analyse(std::string_view texte, const std::string& balise, TRecepteurLec
     return points;
 }
 
-} // namespace
-
-TDocument lisDocument(const std::string& chemin, TRecepteurLecture& recepteur) {
-    TFichierLu fichier(chemin);
-    recepteur.debutLecture();
-    auto octets = std::make_shared<TOctets>(fichier.litTout());
-    fichier.fermeOuEchoue();
-    coupeAuCtrlZ(*octets);
+// The document of the text read, from its track points or else its route points.
+TDocument analyseDocument(const std::shared_ptr<const TTexteLu>& octets, const std::string& chemin,
+                          std::uint32_t droits, TRecepteurLecture& recepteur) {
     const std::string_view texte = octets->texte();
     // Route planners export loops as routes: a file without any track point is read by its
     // route points.
@@ -241,17 +117,34 @@ TDocument lisDocument(const std::string& chemin, TRecepteurLecture& recepteur) {
             continue;
         }
         TStructure structure = analyseStructure(texte, points);
-        std::shared_ptr<const void> proprietaire = std::move(octets);
         const int segments = structure.segmentsAvecPoints;
         const TListeFragments entete(texte, 0, points[0].debut());
         const TListeFragments pied(texte, points[points.size() - 1].fin(), texte.size());
-        return {TListePoints{std::move(points), proprietaire, *balise, segments},
+        return {TListePoints{std::move(points), octets, *balise, segments},
                 TTrace{texte, entete, pied, std::move(structure.segments),
-                       std::move(structure.traces), structure.groupesImbriques, proprietaire,
-                       fichier.droits()}};
+                       std::move(structure.traces), structure.groupesImbriques, octets, droits}};
     }
     throw ETraceInvalide(ETraceInvalide::TRaison::aucunPoint,
                          "no track point (<trkpt) nor route point (<rtept) in '" + chemin + "'");
+}
+
+} // namespace
+
+TDocument lisDocument(const std::string& chemin, TRecepteurLecture& recepteur) {
+    TFichierLu fichier(chemin);
+    recepteur.debutLecture();
+    const std::shared_ptr<TTexteLu> octets = fichier.lis();
+    coupeAuCtrlZ(*octets);
+    // A file that shrank while it was read gave zeros in place of its last bytes: whatever
+    // they made of the document, the read failed.
+    try {
+        TDocument document = analyseDocument(octets, chemin, fichier.droits(), recepteur);
+        octets->verifieEntier();
+        return document;
+    } catch (const ETraceInvalide&) {
+        octets->verifieEntier();
+        throw;
+    }
 }
 
 std::int32_t lireTrace(const std::string& chemin, TRecepteurLecture& recepteur) {

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "track/erreurs.h"
+#include "track/memoire.h"
+#include "track/projection.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <sys/stat.h>
+
+// The bytes of one file read. They are mapped from the file where the system allows it (the
+// page cache holds them already: a copy would double the memory a large file costs), and read
+// into memory of the program's own where it does not (some file systems cannot map, and files
+// such as those of /proc announce no size).
+class TTexteLu {
+public:
+    TTexteLu(const TTexteLu&) = delete;
+    TTexteLu& operator=(const TTexteLu&) = delete;
+    ~TTexteLu();
+
+    [[nodiscard]] std::string_view texte() const { return texte_; }
+    // Ends the text after its first `taille` bytes (a Ctrl-Z ends the input).
+    void coupe(std::size_t taille) { texte_ = texte_.substr(0, taille); }
+
+    // Throws EInOutError (erreurFichierChange) when the file shrank under its mapped bytes
+    // while they were read: the missing bytes read as zeros.
+    void verifieEntier() const;
+    // The same, and also when the mapped file was written since it was opened (its size or its
+    // time of change differ): its bytes may then be a mixture of two versions. A copy of the
+    // program's own never changes. A file replaced by another of its name (a save through a
+    // temporary file) leaves the mapped one as it was.
+    void verifieInchange() const;
+
+private:
+    friend class TFichierLu;
+    TTexteLu(int fd, const struct stat& etat, std::string chemin);
+
+    void litCopie();
+    [[noreturn]] void change() const;
+
+    std::string chemin_;
+    int fd_; // kept open while mapped, to see later whether the file changed
+    std::size_t tailleAnnoncee_;
+    struct timespec modification_;
+    std::optional<TProjection> projection_;
+    std::optional<TBlocOctets> copie_;
+    std::string_view texte_;
+};
+
+// A file opened to be read.
+class TFichierLu {
+public:
+    // Opens without waiting (a FIFO with no writer would block for ever) and takes regular
+    // files only: a device such as /dev/zero never ends. Throws EInOutError, or ETraceInvalide
+    // for a file larger than a document can hold.
+    explicit TFichierLu(const std::string& chemin);
+    TFichierLu(const TFichierLu&) = delete;
+    TFichierLu& operator=(const TFichierLu&) = delete;
+    ~TFichierLu();
+
+    // The file's bytes; once only. Throws EInOutError, ETraceInvalide (grown past the size a
+    // document can hold) or std::bad_alloc.
+    [[nodiscard]] std::shared_ptr<TTexteLu> lis();
+
+    // Its read and write bits.
+    [[nodiscard]] std::uint32_t droits() const { return static_cast<std::uint32_t>(etat_.st_mode) & 0666U; }
+
+private:
+    const std::string& chemin_;
+    int fd_ = -1;
+    struct stat etat_ {};
+};
