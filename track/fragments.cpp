@@ -98,25 +98,29 @@ std::size_t chercheHorsSections(std::string_view fragment, std::string_view moti
         if (trouve == std::string_view::npos) {
             return trouve;
         }
-        // Sections are rare: one search for their "!" before the match settles most cases.
-        std::size_t exclamation = p;
-        while (exclamation < trouve && (fragment[exclamation] != '!' || exclamation == 0 ||
-                                        !ouvreSection(fragment, exclamation - 1))) {
-            ++exclamation;
+        // A section that opens before the match hides whatever it holds; one that opens just
+        // before `p` counts too.
+        const std::string_view avant = fragment.substr(0, trouve);
+        std::size_t section = cherche(avant, "<!", p > 0 ? p - 1 : 0);
+        while (section != std::string_view::npos && !ouvreSection(fragment, section)) {
+            section = cherche(avant, "<!", section + 1);
         }
-        if (exclamation >= trouve) {
+        if (section == std::string_view::npos) {
             return trouve;
         }
-        p = finSection(fragment, exclamation - 1);
+        p = finSection(fragment, section);
     }
 }
 
 std::size_t chercheDansLeTexte(std::string_view texte, std::string_view motif, std::size_t depuis) {
     for (std::size_t p = depuis;;) {
-        const std::size_t trouve = texte.find(motif, p);
-        const std::size_t balise = texte.find("<!", p);
-        if (trouve == std::string_view::npos || balise == std::string_view::npos ||
-            trouve < balise) {
+        const std::size_t trouve = cherche(texte, motif, p);
+        if (trouve == std::string_view::npos) {
+            return trouve;
+        }
+        // Only the "<!" before the match matter: the rest of the file is not searched twice.
+        const std::size_t balise = cherche(texte.substr(0, trouve + 1), "<!", p);
+        if (balise == std::string_view::npos) {
             return trouve;
         }
         p = ouvreSection(texte, balise) ? finSection(texte, balise) : balise + 2;

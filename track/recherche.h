@@ -9,7 +9,8 @@
     return texte.find(motif) != std::string_view::npos;
 }
 
-// string_view::find for the short texts of a GPX file, searched in place: with a fragment of a
-// few dozen bytes, calls to memchr and memcmp for every "<" cost more than the search.
+// string_view::find for the texts of a GPX file, from a line to the whole file: it looks at
+// eight bytes at a time, where calls to memchr and memcmp for every "<" of a fragment would
+// cost more than the search.
 [[nodiscard]] std::size_t cherche(std::string_view texte, std::string_view motif,
                                   std::size_t depuis = 0);
