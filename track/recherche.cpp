@@ -45,9 +45,9 @@ std::size_t cherche(std::string_view texte, std::string_view motif, std::size_t 
     }
     if (motif.size() == 1) {
         const void* trouve = std::memchr(texte.data() + depuis, motif[0], texte.size() - depuis);
-        return trouve == nullptr ? std::string_view::npos
-                                 : static_cast<std::size_t>(static_cast<const char*>(trouve) -
-                                                            texte.data());
+        return trouve == nullptr
+                   ? std::string_view::npos
+                   : static_cast<std::size_t>(static_cast<const char*>(trouve) - texte.data());
     }
     // Eight places at a time: those where the motif's first two bytes stand, each then
     // compared whole. Tags begin with "<", a byte of every line: its pair with the next byte

@@ -68,7 +68,9 @@ public:
     [[nodiscard]] std::shared_ptr<TTexteLu> lis();
 
     // Its read and write bits.
-    [[nodiscard]] std::uint32_t droits() const { return static_cast<std::uint32_t>(etat_.st_mode) & 0666U; }
+    [[nodiscard]] std::uint32_t droits() const {
+        return static_cast<std::uint32_t>(etat_.st_mode) & 0666U;
+    }
 
 private:
     const std::string& chemin_;

@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <tuple>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -256,6 +259,40 @@ TEST(Actions, AFailureMidwayKeepsThePreviousFileAndLeavesNoTemporaryFile) {
     EXPECT_EQ(listeDossier(dossier.chemin()), "grande.gpx grande_DEP_7.gpx grande_INV.gpx");
 }
 
+// The document views the file's bytes where they are: once another program has cut the file
+// short or written into it, an output would mix two versions of it (or zeros), and none is
+// written.
+TEST(Actions, NoOutputFromAFileThatChangedSinceItWasRead) {
+    const std::vector<std::pair<const char*, std::function<void(const std::string&)>>> cas = {
+        {"cut short",
+         [](const std::string& chemin) { ASSERT_EQ(::truncate(chemin.c_str(), 10), 0); }},
+        {"written in place",
+         [](const std::string& chemin) {
+             // Past the clock's step, so that the new time of change shows on any system.
+             ::usleep(20'000);
+             const int fd = ::open(chemin.c_str(), O_WRONLY);
+             ASSERT_EQ(::pwrite(fd, "<gpx>", 5, 0), 5);
+             ::close(fd);
+         }},
+    };
+    const std::string change =
+        "Le fichier lu a changé depuis sa lecture\u00A0: lisez-le de nouveau.";
+    for (const auto& [nom, modifie] : cas) {
+        SCOPED_TRACE(nom);
+        const TDossierTemporaire dossier;
+        const std::string entree = litFixture(dossier, "trois-points.gpx");
+        modifie(entree);
+        const auto dans = [&](const std::string& sortie) {
+            return (dossier.chemin() / sortie).string();
+        };
+        EXPECT_EQ(inverseOrdre(entree, THeures::garder, listePoints, trace),
+                  messageEchecCreation(dans("trois-points_INV.gpx"), change));
+        EXPECT_EQ(changeOrigine(depart(entree, "Col", 1), listePoints, trace),
+                  messageEchecCreation(dans("trois-points_DEP_Col.gpx"), change));
+        EXPECT_EQ(listeDossier(dossier.chemin()), "trois-points.gpx");
+    }
+}
+
 TEST(Actions, OutputsGetTheInputsReadAndWriteBitsLimitedByTheUmask) {
     const std::vector<std::tuple<mode_t, mode_t, mode_t>> cas = {
         // input, umask, output
@@ -333,6 +370,8 @@ TEST(Messages, AFailedReadSaysItsCauseAndAFaultIsNoFailedRead) {
     EXPECT_EQ(cause(EInOutError("x", ENOENT)), "Le fichier n'existe pas.");
     EXPECT_EQ(cause(ETraceInvalide(ETraceInvalide::TRaison::tropGrand, "x")),
               "Le fichier est trop volumineux\u00A0: 4 Gio au plus.");
+    EXPECT_EQ(cause(EInOutError("x", erreurFichierChange)),
+              "Le fichier a changé pendant sa lecture.");
     EXPECT_EQ(cause(std::bad_alloc()), "La mémoire manque pour lire ce fichier.");
     EXPECT_THROW((void)cause(std::logic_error("a fault")), std::logic_error);
     EXPECT_EQ(messageEchecLecture("/t.gpx", "Le fichier n'existe pas."),

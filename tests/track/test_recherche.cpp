@@ -22,7 +22,8 @@ TEST(Cherche, FindsWhatTheLibrarysSearchFinds) {
         }
         for (const std::string& motif : motifs) {
             for (std::size_t depuis = 0; depuis <= texte.size() + 1; ++depuis) {
-                ASSERT_EQ(cherche(texte, motif, depuis), std::string_view(texte).find(motif, depuis))
+                ASSERT_EQ(cherche(texte, motif, depuis),
+                          std::string_view(texte).find(motif, depuis))
                     << "'" << texte << "' '" << motif << "' from " << depuis;
             }
         }
