@@ -1,5 +1,6 @@
 // Times lireTrace on synthetic tracks next to reading the same bytes into memory, and compares
-// its peak memory with the file's size. Usage: bench_lecture [points] [folder]
+// its peak memory, and the part of it that is its own (not the mapped file's), with the
+// file's size. Usage: bench_lecture [points] [folder]
 #include "bench/generateur.h"
 #include "bench/mesure.h"
 #include "track/lecture.h"
@@ -34,8 +35,9 @@ void litOctets(const std::string& chemin, std::size_t taille, char* octets) {
 int main(int argc, char** argv) {
     const auto [points, dossier] = lisParametres(argc, argv);
     constexpr int fois = 5;
-    std::printf("%-22s %9s %11s %11s %11s %7s %7s %9s %9s\n", "layout", "size MiB", "bytes s",
-                "bytes hp s", "lireTrace s", "ratio", "ratio hp", "peak MiB", "peak/size");
+    std::printf("%-22s %9s %9s %10s %11s %6s %8s %6s %9s %9s %11s %12s\n", "layout", "size MiB",
+                "bytes s", "bytes hp s", "lireTrace s", "ratio", "ratio hp", "MB/s", "peak MiB",
+                "peak/size", "private MiB", "private/size");
     for (const auto& [nom, disposition] :
          {std::pair{"one element per line", Disposition::unElementParLigne},
           std::pair{"single line", Disposition::uneSeuleLigne}}) {
@@ -59,9 +61,12 @@ int main(int argc, char** argv) {
             fois);
         const double lecture = medianeSecondes(lectures);
         const double pointe = static_cast<double>(medianePointe(lectures)) / 1024;
+        const double privee = static_cast<double>(medianePrivee(lectures)) / 1024;
         const double mio = static_cast<double>(taille) / (1024 * 1024);
-        std::printf("%-22s %9.1f %11.3f %11.3f %11.3f %7.2f %7.2f %9.1f %9.2f\n", nom, mio, octets,
-                    octetsHp, lecture, lecture / octets, lecture / octetsHp, pointe, pointe / mio);
+        std::printf("%-22s %9.1f %9.3f %10.3f %11.3f %6.2f %8.2f %6.0f %9.1f %9.2f %11.1f %12.2f\n",
+                    nom, mio, octets, octetsHp, lecture, lecture / octets, lecture / octetsHp,
+                    static_cast<double>(taille) / 1e6 / lecture, pointe, pointe / mio, privee,
+                    privee / mio);
         std::filesystem::remove(chemin);
     }
     return 0;

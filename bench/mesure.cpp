@@ -13,6 +13,22 @@
 
 namespace {
 
+// The child's private memory, read from its own status.
+long memoirePrivee() {
+    std::FILE* const statut = std::fopen("/proc/self/status", "r");
+    long kio = -1;
+    char ligne[256];
+    while (statut != nullptr && std::fgets(ligne, sizeof ligne, statut) != nullptr) {
+        if (std::sscanf(ligne, "RssAnon: %ld", &kio) == 1) {
+            break;
+        }
+    }
+    if (statut != nullptr) {
+        std::fclose(statut);
+    }
+    return kio;
+}
+
 TMesure attends(pid_t enfant, std::chrono::steady_clock::time_point depart) {
     int statut = 0;
     rusage usage{};
@@ -30,13 +46,27 @@ std::vector<TMesure> mesure(const std::function<void()>& travail, int fois) {
     std::vector<TMesure> mesures;
     for (int i = 0; i < fois; ++i) {
         std::fflush(nullptr);
+        // The child tells its private memory through a pipe that a command's exec closes.
+        int tube[2];
+        if (::pipe2(tube, O_CLOEXEC) != 0) {
+            throw std::runtime_error("pipe failed");
+        }
         const auto depart = std::chrono::steady_clock::now();
         const pid_t enfant = ::fork();
         if (enfant == 0) {
             travail();
+            const long privee = memoirePrivee();
+            (void)::write(tube[1], &privee, sizeof privee);
             std::_Exit(0);
         }
-        mesures.push_back(attends(enfant, depart));
+        ::close(tube[1]);
+        TMesure mesure = attends(enfant, depart);
+        long privee = -1;
+        if (::read(tube[0], &privee, sizeof privee) == sizeof privee) {
+            mesure.priveeKio = privee;
+        }
+        ::close(tube[0]);
+        mesures.push_back(mesure);
     }
     return mesures;
 }
@@ -74,6 +104,12 @@ long medianePointe(std::vector<TMesure> mesures) {
     std::sort(mesures.begin(), mesures.end(),
               [](const TMesure& a, const TMesure& b) { return a.pointeKio < b.pointeKio; });
     return mesures[mesures.size() / 2].pointeKio;
+}
+
+long medianePrivee(std::vector<TMesure> mesures) {
+    std::sort(mesures.begin(), mesures.end(),
+              [](const TMesure& a, const TMesure& b) { return a.priveeKio < b.priveeKio; });
+    return mesures[mesures.size() / 2].priveeKio;
 }
 
 TParametres lisParametres(int argc, char** argv) {

@@ -18,6 +18,9 @@ struct TParametres {
 struct TMesure {
     double secondes = 0;
     long pointeKio = 0; // peak resident memory of the child, in KiB
+    // Its private memory (RssAnon: neither a mapped file nor shared) when the work ended, in
+    // KiB; -1 for a command, whose memory the parent cannot see.
+    long priveeKio = -1;
 };
 
 // Runs `travail` `fois` times, each in a fresh child process, and returns the runs.
@@ -29,3 +32,4 @@ std::vector<TMesure> mesureCommande(const std::vector<std::string>& commande, in
 double mediane(std::vector<double> valeurs);
 double medianeSecondes(std::vector<TMesure> mesures);
 long medianePointe(std::vector<TMesure> mesures);
+long medianePrivee(std::vector<TMesure> mesures);

@@ -2,11 +2,11 @@
 
 #include <array>
 #include <atomic>
+#include <csignal>
 #include <cstdint>
 #include <mutex>
 #include <utility>
 
-#include <signal.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -40,7 +40,7 @@ void surSigbus(int signal, siginfo_t* info, void* contexte) {
     const auto adresse = reinterpret_cast<std::uintptr_t>(info->si_addr);
     for (TZoneGardee& zone : zonesGardees) {
         if (adresse >= zone.debut.load() && adresse < zone.fin.load()) {
-            void* const page = reinterpret_cast<void*>(adresse & ~(taillePage - 1));
+            void* const page = static_cast<char*>(info->si_addr) - adresse % taillePage;
             if (::mmap(page, taillePage, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1,
                        0) != MAP_FAILED) {
                 zone.touchee.store(true);
