@@ -75,7 +75,7 @@ std::string causeEcriture(int code) {
     case ENAMETOOLONG:
         return "Le nom du fichier est trop long.";
     case erreurFichierChange:
-        return "Le fichier lu a changé depuis sa lecture : lisez-le de nouveau.";
+        return "Le fichier lu a changé depuis sa lecture\u00A0: lisez-le de nouveau.";
     default:
         return "Le fichier ne peut pas être écrit (erreur système " + std::to_string(code) + ").";
     }
