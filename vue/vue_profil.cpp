@@ -22,6 +22,17 @@ QString texteChiffres(const TChiffres& chiffres) {
     return lignes.join(separateur);
 }
 
+// The figures as drawn: a narrow strip wraps them after a dash, never inside a figure.
+QString texteChiffresInsecable(const QString& texte) {
+    QStringList chiffres = texte.split(separateur);
+    for (QString& chiffre : chiffres) {
+        chiffre.replace(QLatin1Char(' '), QChar(0x00A0));
+    }
+    return chiffres.join(QStringLiteral("\u00A0— "));
+}
+
+constexpr int drapeauxChiffres = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+
 } // namespace
 
 TVueProfil::TVueProfil(QWidget* parent) : QWidget(parent) {
@@ -30,8 +41,17 @@ TVueProfil::TVueProfil(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-int TVueProfil::hauteur() const {
-    return hauteurBandeau(fontMetrics()) + hauteurCourbe;
+int TVueProfil::hauteur(int largeur) const {
+    return hauteurChiffres(largeur) + hauteurCourbe;
+}
+
+int TVueProfil::hauteurChiffres(int largeur) const {
+    const QFontMetrics mesures = fontMetrics();
+    const int texte = mesures
+                          .boundingRect(QRect(0, 0, std::max(1, largeur - 2 * margeTexte), 1 << 16),
+                                        drapeauxChiffres, texteChiffresInsecable(texteChiffres_))
+                          .height();
+    return std::max(hauteurBandeau(mesures), texte + hauteurBandeau(mesures) - mesures.height());
 }
 
 void TVueProfil::montre(const TPoints& points, std::shared_ptr<const TGeometrie> geometrie) {
@@ -81,7 +101,7 @@ void TVueProfil::montreCurseur(std::optional<std::size_t> index) {
 TEchelleProfil TVueProfil::echelle() const {
     const QFontMetrics mesures = fontMetrics();
     const int gauche = mesures.horizontalAdvance(QStringLiteral("8\u00A0888 m")) + 2 * margeTexte;
-    const int haut = hauteurBandeau(mesures) + margeTexte / 2;
+    const int haut = hauteurChiffres(width()) + margeTexte / 2;
     const QRectF zone(gauche, haut, std::max(1, width() - gauche - 2 * margeTexte),
                       std::max(1, height() - haut - mesures.height() - margeTexte));
     return echelleProfil(zone, serie_, chiffres_.altitudes->min, chiffres_.altitudes->max);
@@ -126,13 +146,14 @@ QPixmap TVueProfil::dessine() const {
     peintre.drawLine(0, 0, width(), 0);
     const QFontMetrics mesures = fontMetrics();
     peintre.setPen(palette().color(QPalette::Text));
-    peintre.drawText(QRect(margeTexte, 0, width() - 2 * margeTexte, hauteurBandeau(mesures)),
-                     Qt::AlignLeft | Qt::AlignVCenter, texteChiffres_);
+    const int chiffres = hauteurChiffres(width());
+    peintre.drawText(QRect(margeTexte, 0, width() - 2 * margeTexte, chiffres), drapeauxChiffres,
+                     texteChiffresInsecable(texteChiffres_));
     if (geometrie_ == nullptr || serie_.points.empty()) {
         return image;
     }
     if (!chiffres_.altitudes) {
-        peintre.drawText(rect().adjusted(0, hauteurBandeau(mesures), 0, 0), Qt::AlignCenter,
+        peintre.drawText(rect().adjusted(0, chiffres, 0, 0), Qt::AlignCenter,
                          QStringLiteral("Pas d'altitude dans cette trace"));
         return image;
     }

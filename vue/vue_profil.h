@@ -30,8 +30,8 @@ public:
     // The point under the mouse on the map, shown by the cursor; none takes the cursor away.
     void montreCurseur(std::optional<std::size_t> index);
 
-    // The strip's height: the figures' line and the profile.
-    [[nodiscard]] int hauteur() const;
+    // The strip's height at a width: the figures' line (wrapped when narrow) and the profile.
+    [[nodiscard]] int hauteur(int largeur) const;
     [[nodiscard]] QString texteChiffres() const { return texteChiffres_; }
     [[nodiscard]] const TSerieProfil& serie() const { return serie_; }
     // Where the point is drawn on the profile, in the strip's pixels; none when it is not.
@@ -55,6 +55,7 @@ private:
     [[nodiscard]] QPixmap dessine() const;
     [[nodiscard]] bool dessinable() const { return chiffres_.altitudes && !serie_.points.empty(); }
     [[nodiscard]] TEchelleProfil echelle() const;
+    [[nodiscard]] int hauteurChiffres(int largeur) const;
     [[nodiscard]] std::optional<std::size_t> placeSous(QPointF pixel) const;
     void survole(std::optional<std::size_t> place);
 

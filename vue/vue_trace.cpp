@@ -96,6 +96,7 @@ void TVueTrace::recoit(std::shared_ptr<const TGeometrie> geometrie, bool esquiss
     if (!esquisse_) {
         profil_->montre(points_->points, geometrie_);
         suitOrdre();
+        placeProfil(); // its figures may take more lines than the last track's
     }
     // The whole track fits again where the sketch did, unless the user has moved it since.
     if (premiere || ajustee_) {
@@ -161,10 +162,8 @@ int TVueTrace::hauteurBandeau() const {
 
 void TVueTrace::resizeEvent(QResizeEvent* evenement) {
     QWidget::resizeEvent(evenement);
-    profil_->setGeometry(0, height() - profil_->hauteur(), width(), profil_->hauteur());
-    const QRect carte = zoneCarte();
+    placeProfil();
     // The whole track stays in view as the window is resized, until the user moves it.
-    cadrage_.redimensionne(carte.size());
     if (ajustee_) {
         ajuste();
     }

@@ -103,6 +103,8 @@ private:
     void survoleProfil(int index);
     // The profile's order: the action's, from the chosen start.
     void suitOrdre();
+    // The strip under the map, as high as its figures need at the view's width.
+    void placeProfil();
     [[nodiscard]] QString etiquetteNouveauDepart() const;
     // The map's part of the view, above the profile.
     [[nodiscard]] QRect zoneCarte() const;

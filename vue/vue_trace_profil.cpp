@@ -30,7 +30,14 @@ void TVueTrace::suitOrdre() {
 }
 
 QRect TVueTrace::zoneCarte() const {
-    return profil_->isHidden() ? rect() : QRect(0, 0, width(), height() - profil_->hauteur());
+    return profil_->isHidden() ? rect()
+                               : QRect(0, 0, width(), height() - profil_->hauteur(width()));
+}
+
+void TVueTrace::placeProfil() {
+    const int hauteur = profil_->hauteur(width());
+    profil_->setGeometry(0, height() - hauteur, width(), hauteur);
+    cadrage_.redimensionne(zoneCarte().size());
 }
 
 // Where the chosen start lies along the track as read: "Nouveau départ — km 12,4".
