@@ -12,7 +12,6 @@
 #include "windows/attente_chargement.h"
 #include "windows/unit1.h"
 
-#include <QElapsedTimer>
 #include <QMouseEvent>
 
 #include <cstdio>
@@ -22,18 +21,6 @@
 #include <vector>
 
 namespace {
-
-// Milliseconds of `travail`, median of `fois`.
-double millisecondes(int fois, const std::function<void(int)>& travail) {
-    std::vector<double> durees;
-    for (int i = 0; i < fois; ++i) {
-        QElapsedTimer chrono;
-        chrono.start();
-        travail(i);
-        durees.push_back(static_cast<double>(chrono.nsecsElapsed()) / 1e6);
-    }
-    return mediane(durees);
-}
 
 void survole(QWidget* cible, QPointF ici) {
     QMouseEvent evenement(QEvent::MouseMove, ici, cible->mapToGlobal(ici), Qt::NoButton,
@@ -73,17 +60,17 @@ int main(int argc, char** argv) {
     const auto geometrie = std::make_shared<const TGeometrie>(lus);
 
     // What the view does when the whole geometry arrives, then the strip's paint.
-    const double premiere = millisecondes(10, [&](int i) {
+    const double premiere = millisecondesMedianes(10, [&](int i) {
         profil->montre(lus, geometrie);
         profil->fixeOrdre({.inverse = false, .depart = static_cast<std::size_t>(i)});
         profil->repaint();
     });
-    const double chiffresSeuls = millisecondes(10, [&](int) {
+    const double chiffresSeuls = millisecondesMedianes(10, [&](int) {
         const TChiffres resultat = chiffres(*geometrie);
         (void)lignesChiffres(resultat);
     });
     const QRect zone = profil->geometry();
-    const double surProfil = millisecondes(50, [&](int i) {
+    const double surProfil = millisecondesMedianes(50, [&](int i) {
         survole(profil, QPointF(80 + (i * 37) % (zone.width() - 100), zone.height() / 2.0));
         vue->repaint(); // the view, its information line and dot, and the strip under it
     });
@@ -91,11 +78,11 @@ int main(int argc, char** argv) {
     QEvent sortie(QEvent::Leave);
     QCoreApplication::sendEvent(profil, &sortie);
     const QPointF centre(vue->width() / 2.0, (vue->height() - zone.height()) / 2.0);
-    const double surCarte = millisecondes(50, [&](int i) {
+    const double surCarte = millisecondesMedianes(50, [&](int i) {
         survole(vue, vue->pixelDuPoint(static_cast<std::size_t>(i) * (lus.size() / 50)));
         vue->repaint();
     });
-    const double nouveauDepart = millisecondes(20, [&](int i) {
+    const double nouveauDepart = millisecondesMedianes(20, [&](int i) {
         vue->choisit(static_cast<int>(static_cast<std::size_t>(i) * (lus.size() / 20)));
         vue->repaint();
     });

@@ -25,15 +25,10 @@ namespace {
 
 // Milliseconds of `travail` followed by a repaint of the view, median of `fois`.
 double millisecondes(TVueTrace* vue, int fois, const std::function<void(int)>& travail) {
-    std::vector<double> durees;
-    for (int i = 0; i < fois; ++i) {
-        QElapsedTimer chrono;
-        chrono.start();
+    return millisecondesMedianes(fois, [&](int i) {
         travail(i);
         vue->repaint();
-        durees.push_back(static_cast<double>(chrono.nsecsElapsed()) / 1e6);
-    }
-    return mediane(durees);
+    });
 }
 
 void envoie(QWidget* cible, QEvent::Type type, QPointF ici, Qt::MouseButton bouton,

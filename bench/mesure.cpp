@@ -89,6 +89,18 @@ std::vector<TMesure> mesureCommande(const std::vector<std::string>& commande, in
         fois);
 }
 
+double millisecondesMedianes(int fois, const std::function<void(int)>& travail) {
+    std::vector<double> durees;
+    for (int i = 0; i < fois; ++i) {
+        const auto debut = std::chrono::steady_clock::now();
+        travail(i);
+        durees.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut)
+                .count());
+    }
+    return mediane(durees);
+}
+
 double mediane(std::vector<double> valeurs) {
     std::sort(valeurs.begin(), valeurs.end());
     return valeurs[valeurs.size() / 2];

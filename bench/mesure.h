@@ -29,6 +29,9 @@ std::vector<TMesure> mesure(const std::function<void()>& travail, int fois);
 // Runs a command (argv) `fois` times and returns the runs; its output goes to /dev/null.
 std::vector<TMesure> mesureCommande(const std::vector<std::string>& commande, int fois);
 
+// Milliseconds of `travail(i)` in this process, median of `fois` runs (i from 0).
+double millisecondesMedianes(int fois, const std::function<void(int)>& travail);
+
 double mediane(std::vector<double> valeurs);
 double medianeSecondes(std::vector<TMesure> mesures);
 long medianePointe(std::vector<TMesure> mesures);

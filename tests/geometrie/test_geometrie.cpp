@@ -2,6 +2,7 @@
 #include "geometrie/geometrie_trace.h"
 #include "geometrie/positions.h"
 #include "geometrie/texte_distance.h"
+#include "tests/support/trace_ecrite.h"
 
 #include <gtest/gtest.h>
 
@@ -11,28 +12,6 @@
 #include <vector>
 
 namespace {
-
-// The points of a track made of "lat lon" pairs, as read: the texts live as long as `texte`.
-class TTraceEcrite {
-public:
-    explicit TTraceEcrite(const std::vector<std::pair<std::string, std::string>>& coordonnees) {
-        for (const auto& [lat, lon] : coordonnees) {
-            texte_ += "<trkpt lat=\"" + lat + "\" lon=\"" + lon + "\"/>\n";
-        }
-        points_ = TPoints(texte_);
-        std::size_t debut = 0;
-        for (std::size_t i = 0; i < coordonnees.size(); ++i) {
-            const std::size_t fin = texte_.find('\n', debut);
-            points_.ajoute(emplacementPoint(texte_, debut, fin, static_cast<std::int32_t>(i + 1)));
-            debut = fin + 1;
-        }
-    }
-    [[nodiscard]] const TPoints& points() const { return points_; }
-
-private:
-    std::string texte_;
-    TPoints points_;
-};
 
 TEST(Projection, KnownPlacesOfTheWebMercatorPlane) {
     const std::vector<std::pair<TLatLon, TPlan>> cas = {
@@ -108,7 +87,7 @@ TEST(Geometrie, NearestPointWithTiesRadiusOnePointAndOnePlace) {
     EXPECT_EQ(geometrie.plusProcheSurPlan(projette({-30, 100}), 1), 1U); // far outside: still found
     EXPECT_NEAR(geometrie.distanceDepuisDebut(4), 4 * 222.39, 0.05);
 
-    const TTraceEcrite seul(std::vector<std::pair<std::string, std::string>>{{"45.1", "5.7"}});
+    const TTraceEcrite seul(std::vector<TPointEcrit>{{"45.1", "5.7"}});
     const TGeometrie un(seul.points());
     EXPECT_EQ(un.plusProcheSurPlan(projette({10, 10}), 1), 0U);
 
@@ -137,7 +116,7 @@ TEST(Geometrie, NearestPointWithTiesRadiusOnePointAndOnePlace) {
 TEST(Boucle, TheGapBetweenTheFirstAndLastPositionedPoints) {
     struct TCas {
         const char* nom;
-        std::vector<std::pair<std::string, std::string>> coordonnees;
+        std::vector<TPointEcrit> coordonnees;
         std::optional<double> ecart; // metres
     };
     const std::vector<TCas> cas = {
@@ -167,14 +146,14 @@ TEST(Boucle, TheGapBetweenTheFirstAndLastPositionedPoints) {
 // world more than once at their edge: the nearest point to a place and the gap between a loop's
 // ends must come from the true positions.
 TEST(Geometrie, DistancesComeFromTruePositionsNotThePlane) {
-    std::vector<std::pair<std::string, std::string>> quatreTours;
+    std::vector<TPointEcrit> quatreTours;
     for (int degres = 0; degres <= 4 * 360; degres += 10) {
         const int lon = (degres + 180) % 360 - 180;
         quatreTours.emplace_back("88", std::to_string(lon));
     }
     struct TCas {
         const char* nom;
-        std::vector<std::pair<std::string, std::string>> coordonnees;
+        std::vector<TPointEcrit> coordonnees;
         TLatLon cible;
         std::size_t plusProche;
         double distance;    // to the nearest point, metres
@@ -220,7 +199,7 @@ TEST(Geometrie, ATrackAcrossTheAntimeridianStaysInOnePiece) {
 // A track long enough to be built in parts on several threads, crossing the antimeridian
 // back and forth with points without position between: the parts must join into one track.
 TEST(Geometrie, ALongTrackBuiltInPartsIsOneTrack) {
-    std::vector<std::pair<std::string, std::string>> coordonnees;
+    std::vector<TPointEcrit> coordonnees;
     for (int i = 0; i < 200'000; ++i) {
         const double lon = 179.99 + 0.02 * std::sin(i / 5000.0);
         coordonnees.emplace_back(i % 7 == 3 ? "" : std::to_string(10 + i * 1e-6),
@@ -236,7 +215,7 @@ TEST(Geometrie, ALongTrackBuiltInPartsIsOneTrack) {
             continue;
         }
         const auto lu = [&](std::size_t k) {
-            return TLatLon{std::stod(coordonnees[k].first), std::stod(coordonnees[k].second)};
+            return TLatLon{std::stod(coordonnees[k].lat), std::stod(coordonnees[k].lon)};
         };
         if (precedent) {
             attendue += distanceOrthodromique(lu(*precedent), lu(i));
@@ -250,7 +229,7 @@ TEST(Geometrie, ALongTrackBuiltInPartsIsOneTrack) {
 }
 
 TEST(Geometrie, ASketchTakesEveryNthPointAndTheLast) {
-    std::vector<std::pair<std::string, std::string>> coordonnees;
+    std::vector<TPointEcrit> coordonnees;
     for (int i = 0; i < 10; ++i) {
         coordonnees.emplace_back(std::to_string(45 + i * 0.01), std::to_string(5 + (i % 3) * 0.01));
     }
@@ -271,7 +250,7 @@ TEST(Geometrie, ASketchTakesEveryNthPointAndTheLast) {
 
 // Many points along a line: the grid must give what a look at every point gives.
 TEST(Geometrie, TheGridFindsWhatAFullSearchFinds) {
-    std::vector<std::pair<std::string, std::string>> coordonnees;
+    std::vector<TPointEcrit> coordonnees;
     for (int i = 0; i < 3000; ++i) {
         coordonnees.emplace_back(std::to_string(45 + (i % 97) * 1e-3),
                                  std::to_string(5 + i * 1e-4));

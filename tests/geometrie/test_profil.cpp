@@ -2,6 +2,7 @@
 #include "geometrie/chiffres.h"
 #include "geometrie/profil.h"
 #include "geometrie/texte_nombre.h"
+#include "tests/support/trace_ecrite.h"
 
 #include <gtest/gtest.h>
 
@@ -14,35 +15,6 @@
 namespace {
 
 constexpr float aucune = std::numeric_limits<float>::quiet_NaN();
-
-struct TPointEcrit {
-    std::string lat;
-    std::string lon;
-    std::string ele; // the <ele> element's text, none when empty
-};
-
-// The points of a track, one line each, as read: the texts live as long as the object.
-class TTraceEcrite {
-public:
-    explicit TTraceEcrite(const std::vector<TPointEcrit>& ecrits) {
-        for (const TPointEcrit& point : ecrits) {
-            texte_ += "<trkpt lat=\"" + point.lat + "\" lon=\"" + point.lon + "\">" +
-                      (point.ele.empty() ? "" : "<ele>" + point.ele + "</ele>") + "</trkpt>\n";
-        }
-        points_ = TPoints(texte_);
-        std::size_t debut = 0;
-        for (std::size_t i = 0; i < ecrits.size(); ++i) {
-            const std::size_t fin = texte_.find('\n', debut);
-            points_.ajoute(emplacementPoint(texte_, debut, fin, static_cast<std::int32_t>(i + 1)));
-            debut = fin + 1;
-        }
-    }
-    [[nodiscard]] const TPoints& points() const { return points_; }
-
-private:
-    std::string texte_;
-    TPoints points_;
-};
 
 TEST(Denivele, FollowsTheElevationWithAFiveMetreDeadBand) {
     struct TCas {

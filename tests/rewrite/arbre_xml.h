@@ -11,9 +11,9 @@
 struct TNoeud {
     enum class TGenre { element, commentaire, texte };
     TGenre genre = TGenre::element;
-    std::string nom;    // an element's local name
-    std::string valeur; // its attributes, or the comment's or the text's content
-    std::vector<TNoeud> enfants;
+    std::string nom = {};    // an element's local name
+    std::string valeur = {}; // its attributes, or the comment's or the text's content
+    std::vector<TNoeud> enfants = {};
 
     // One line per node, indented by depth.
     [[nodiscard]] std::string decrit(int profondeur = 0) const;
