@@ -13,6 +13,9 @@
 namespace {
 
 constexpr std::size_t tailleTampon = std::size_t{1} << 20;
+// Every so many bytes written, the disk is asked to take them: it then writes while the rest
+// is made, and the final flush has only the last ones left to wait for.
+constexpr off_t pasEcriture = off_t{8} << 20;
 
 // A name in the output's folder that nothing else uses.
 std::string nomAuHasard() {
@@ -48,7 +51,7 @@ TFichierSortie::TFichierSortie(std::string nom, mode_t droits) : nom_(std::move(
         } else if (fd_ < 0) {
             echoue("cannot create a temporary file for");
         }
-        tampon_.reserve(tailleTampon);
+        tampon_ = std::make_unique_for_overwrite<char[]>(tailleTampon);
     } catch (...) {
         ::close(dossier_);
         throw;
@@ -80,32 +83,47 @@ TFichierSortie::~TFichierSortie() {
 }
 
 void TFichierSortie::ecritLigne(std::initializer_list<std::string_view> morceaux) {
-    std::size_t taille = 2;
     for (const std::string_view morceau : morceaux) {
-        taille += morceau.size();
+        ajoute(morceau);
     }
-    if (tampon_.size() + taille > tailleTampon) {
+    ajoute("\r\n");
+}
+
+void TFichierSortie::ajoute(std::string_view octets) {
+    if (octets.size() > tailleTampon - remplis_) {
         vide();
+        // What the buffer cannot hold goes straight to the file.
+        if (octets.size() > tailleTampon) {
+            ecrit(octets);
+            return;
+        }
     }
-    for (const std::string_view morceau : morceaux) {
-        tampon_ += morceau;
-    }
-    tampon_ += "\r\n";
+    std::memcpy(tampon_.get() + remplis_, octets.data(), octets.size());
+    remplis_ += octets.size();
 }
 
 void TFichierSortie::vide() {
-    std::string_view reste = tampon_;
-    while (!reste.empty()) {
-        const ssize_t ecrits = ::write(fd_, reste.data(), reste.size());
+    ecrit({tampon_.get(), remplis_});
+    remplis_ = 0;
+}
+
+void TFichierSortie::ecrit(std::string_view octets) {
+    while (!octets.empty()) {
+        const ssize_t ecrits = ::write(fd_, octets.data(), octets.size());
         if (ecrits < 0 && errno == EINTR) {
             continue;
         }
         if (ecrits <= 0) {
             echoue("cannot write");
         }
-        reste.remove_prefix(static_cast<std::size_t>(ecrits));
+        octets.remove_prefix(static_cast<std::size_t>(ecrits));
+        ecrits_ += ecrits;
     }
-    tampon_.clear();
+    if (ecrits_ - enEcriture_ >= pasEcriture) {
+        // Only a request: a failure to write shows again in the final flush.
+        (void)::sync_file_range(fd_, enEcriture_, ecrits_ - enEcriture_, SYNC_FILE_RANGE_WRITE);
+        enEcriture_ = ecrits_;
+    }
 }
 
 void TFichierSortie::valide() {

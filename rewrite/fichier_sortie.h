@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,9 @@ public:
 
 private:
     void creeNomme(mode_t droits);
+    void ajoute(std::string_view octets);
     void vide();
+    void ecrit(std::string_view octets);
     [[noreturn]] void echoue(const char* operation) const;
 
     std::string nom_;
@@ -35,5 +38,9 @@ private:
     int dossier_ = -1;          // the output's folder: names are taken relative to it
     std::string nomTemporaire_; // empty while the temporary file has no name
     int fd_ = -1;
-    std::string tampon_;
+    std::unique_ptr<char[]> tampon_; // the lines not yet written
+    std::size_t remplis_ = 0;        // its bytes that hold them
+    off_t ecrits_ = 0;      // bytes written to the file so far
+    off_t enEcriture_ = 0;  // those the disk has been asked to take already
+
 };

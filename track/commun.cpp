@@ -72,7 +72,7 @@ std::string_view contenuNom(const TListeFragments& lignes) {
 } // namespace
 
 TEmplacementPoint emplacementPoint(std::string_view texte, std::size_t debut, std::size_t fin,
-                                   std::int32_t ordinal) {
+                                   std::int32_t ordinal, bool avecNom) {
     const std::string_view ouvrante = texte.substr(debut, finOuvrante(texte, debut) - debut);
     const std::string_view lat = valeurAttribut(ouvrante, "lat");
     const std::string_view lon = valeurAttribut(ouvrante, "lon");
@@ -82,8 +82,7 @@ TEmplacementPoint emplacementPoint(std::string_view texte, std::size_t debut, st
                                   .lon = lon.data() == nullptr ? 0 : decalage(texte, lon),
                                   .nom = 0,
                                   .nomTaille = static_cast<std::uint32_t>(ordinal)};
-    // Most points have no name: one search over the record spares cutting it into lines.
-    if (cherche(texte.substr(debut, fin - debut), "<name>") != std::string_view::npos) {
+    if (avecNom) {
         const std::string_view nom = contenuNom(TPoint(texte, emplacement).lignes());
         if (!texteVide(nom)) {
             emplacement.nom = decalage(texte, nom);

@@ -28,8 +28,11 @@ struct TEmplacementPoint {
 
 // Where the point whose record runs from `debut` (its "<") to `fin` in `texte` keeps its values:
 // the coordinates from its opening tag, its label from its inner lines (see TPoint::nom).
+// `avecNom` false: the caller walked the record and saw no "<name>" tag outside its comments
+// and CDATA sections, so no name is looked for.
 [[nodiscard]] TEmplacementPoint emplacementPoint(std::string_view texte, std::size_t debut,
-                                                 std::size_t fin, std::int32_t ordinal);
+                                                 std::size_t fin, std::int32_t ordinal,
+                                                 bool avecNom = true);
 
 // One track or route point as read: a view into the text that was read, which whoever holds the
 // point keeps alive (see TListePoints).

@@ -193,7 +193,7 @@ std::string_view TCurseurFragments::suivant() {
 namespace {
 
 bool blancs(std::string_view texte) {
-    return texte.find_first_not_of(" \t") == std::string_view::npos;
+    return std::all_of(texte.begin(), texte.end(), blanc);
 }
 
 } // namespace

@@ -3,19 +3,11 @@
 #include "track/structure.h"
 #include "track/texte_lu.h"
 
-#include <cstring>
+#include <exception>
 #include <initializer_list>
 #include <memory>
 
 namespace {
-
-// A Ctrl-Z ends the input.
-void coupeAuCtrlZ(TTexteLu& octets) {
-    const std::string_view texte = octets.texte();
-    if (const void* ctrlZ = std::memchr(texte.data(), '\x1A', texte.size())) {
-        octets.coupe(static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - texte.data()));
-    }
-}
 
 bool caractereDeNom(char octet) {
     return (octet >= 'a' && octet <= 'z') || (octet >= 'A' && octet <= 'Z') ||
@@ -72,6 +64,35 @@ std::optional<std::string> baliseQualifiee(std::string_view texte, std::string_v
         "track point " + std::to_string(numero) + " is never closed by " + fermante, numero);
 }
 
+// How a point's record ends: just past its closing tag, and whether a name element opens in it.
+struct TFinPoint {
+    std::size_t fin = 0;
+    bool avecNom = false;
+};
+
+// Walks a point's record from tag to tag, from `depuis` (inside it, past its opening tag) to its
+// closing tag `fermante`, passing over comments and CDATA sections; none when it never closes.
+// One walk finds both the end and a name: a point holds only a few tags, and a file millions of
+// points.
+std::optional<TFinPoint> finPoint(std::string_view texte, std::size_t depuis,
+                                  std::string_view fermante) {
+    bool avecNom = false;
+    for (std::size_t p = texte.find('<', depuis); p != std::string_view::npos;
+         p = texte.find('<', p)) {
+        const std::string_view tag = texte.substr(p);
+        if (tag.starts_with(fermante)) {
+            return TFinPoint{p + fermante.size(), avecNom};
+        }
+        if (ouvreSection(texte, p)) {
+            p = finSection(texte, p);
+            continue;
+        }
+        avecNom = avecNom || tag.starts_with("<name>");
+        ++p;
+    }
+    return std::nullopt;
+}
+
 // The points of one kind found in the text.
 TPoints analyse(std::string_view texte, const std::string& balise, TRecepteurLecture& recepteur) {
     const std::string ouvrante = joint({"<", balise});
@@ -88,15 +109,15 @@ TPoints analyse(std::string_view texte, const std::string& balise, TRecepteurLec
         if (chevron == std::string_view::npos) {
             pointNonFerme(fermante, nombre);
         }
-        std::size_t fin = chevron + 1; // <trkpt .../>: a whole point without inner lines
+        // <trkpt .../>: a whole point without inner lines
+        std::optional<TFinPoint> fin{{chevron + 1, false}};
         if (texte[chevron - 1] != '/') {
-            const std::size_t fermeture = chercheHorsSections(texte, fermante, fin);
-            if (fermeture == std::string_view::npos) {
+            fin = finPoint(texte, chevron + 1, fermante);
+            if (!fin) {
                 pointNonFerme(fermante, nombre);
             }
-            fin = fermeture + fermante.size();
         }
-        points.ajoute(emplacementPoint(texte, debut, fin, nombre));
+        points.ajoute(emplacementPoint(texte, debut, fin->fin, nombre, fin->avecNom));
     }
     return points;
 }
@@ -134,17 +155,31 @@ TDocument lisDocument(const std::string& chemin, TRecepteurLecture& recepteur) {
     TFichierLu fichier(chemin);
     recepteur.debutLecture();
     const std::shared_ptr<TTexteLu> octets = fichier.lis();
-    coupeAuCtrlZ(*octets);
+    // A Ctrl-Z ends the input. It is looked for while the whole text is read, and only the
+    // rare file that holds one is read a second time, up to it.
+    std::optional<TDocument> document;
+    std::exception_ptr echec;
+    try {
+        document = analyseDocument(octets, chemin, fichier.droits(), recepteur);
+    } catch (const ETraceInvalide&) {
+        echec = std::current_exception();
+    }
     // A file that shrank while it was read gave zeros in place of its last bytes: whatever
     // they made of the document, the read failed.
     try {
-        TDocument document = analyseDocument(octets, chemin, fichier.droits(), recepteur);
-        octets->verifieEntier();
-        return document;
+        if (octets->coupeAuCtrlZ()) {
+            echec = nullptr;
+            document = analyseDocument(octets, chemin, fichier.droits(), recepteur);
+        }
     } catch (const ETraceInvalide&) {
         octets->verifieEntier();
         throw;
     }
+    octets->verifieEntier();
+    if (echec) {
+        std::rethrow_exception(echec);
+    }
+    return *std::move(document);
 }
 
 std::int32_t lireTrace(const std::string& chemin, TRecepteurLecture& recepteur) {

@@ -2,6 +2,7 @@
 
 #include "track/erreurs.h"
 #include "track/memoire.h"
+#include "track/prelecture.h"
 #include "track/projection.h"
 
 #include <cstddef>
@@ -24,8 +25,10 @@ public:
     ~TTexteLu();
 
     [[nodiscard]] std::string_view texte() const { return texte_; }
-    // Ends the text after its first `taille` bytes (a Ctrl-Z ends the input).
-    void coupe(std::size_t taille) { texte_ = texte_.substr(0, taille); }
+    // Ends the text at its first Ctrl-Z, which ends the input; whether it had one. Mapped
+    // bytes are looked through for it from the start, on a thread of their own (see
+    // TPrelecture): this waits for it.
+    bool coupeAuCtrlZ();
 
     // Throws EInOutError (erreurFichierChange) when the file shrank under its mapped bytes
     // while they were read: the missing bytes read as zeros.
@@ -50,6 +53,7 @@ private:
     std::optional<TProjection> projection_;
     std::optional<TBlocOctets> copie_;
     std::string_view texte_;
+    std::optional<TPrelecture> prelecture_; // last: it ends before the bytes it reads go
 };
 
 // A file opened to be read.
