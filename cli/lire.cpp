@@ -4,7 +4,11 @@
 #include "geometrie/geometrie_trace.h"
 #include "track/lecture.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -70,10 +74,23 @@ int commandeLire(const std::vector<std::string>& arguments, TConsole& console) {
         ecritResume(*listePoints);
         return succes;
     }
+    // A line a point: a million of them are put together and written in large blocks.
+    constexpr std::size_t bloc = std::size_t{1} << 16;
+    std::string lignes;
     std::size_t position = 0;
     for (const TPoint& point : listePoints->points) {
-        std::printf("%zu\t", ++position);
-        ecrit(stdout, echappe(point.nom()));
+        std::array<char, 24> numero{};
+        const char* const finNumero =
+            std::to_chars(numero.begin(), numero.end(), ++position).ptr;
+        lignes.append(numero.data(), static_cast<std::size_t>(finNumero - numero.data()));
+        lignes += '\t';
+        lignes += echappe(point.nom());
+        lignes += '\n';
+        if (lignes.size() >= bloc) {
+            std::fwrite(lignes.data(), 1, lignes.size(), stdout);
+            lignes.clear();
+        }
     }
+    std::fwrite(lignes.data(), 1, lignes.size(), stdout);
     return succes;
 }

@@ -114,7 +114,7 @@ TListeFragments TPoint::lignes() const {
     }
     // The closing tag is the record's last tag.
     const std::size_t fermante = texte_.rfind('<', emplacement_.fin - 1);
-    return {texte_, finTag, std::max(fermante, finTag)};
+    return {texte_, finTag, std::max(fermante, finTag), decoupe_};
 }
 
 std::vector<std::string_view> decoupeLigne(std::string_view ligne) {

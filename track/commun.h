@@ -38,8 +38,10 @@ struct TEmplacementPoint {
 // point keeps alive (see TListePoints).
 class TPoint {
 public:
-    TPoint(std::string_view texte, const TEmplacementPoint& emplacement)
-        : texte_(texte), emplacement_(emplacement) {}
+    // `decoupe`: how its inner lines are cut (see TDecoupe).
+    TPoint(std::string_view texte, const TEmplacementPoint& emplacement,
+           TDecoupe decoupe = TDecoupe::fragments)
+        : texte_(texte), emplacement_(emplacement), decoupe_(decoupe) {}
 
     // Its latitude as written between the quotes of the first attribute "lat" of its opening
     // tag (with blanks around "=" or not); empty without one.
@@ -58,6 +60,7 @@ private:
 
     std::string_view texte_;
     TEmplacementPoint emplacement_;
+    TDecoupe decoupe_;
 };
 
 // The points of one text read, in file order.
@@ -69,46 +72,49 @@ public:
         using difference_type = std::ptrdiff_t;
 
         Iterateur() = default;
-        Iterateur(std::string_view texte, const TEmplacementPoint* emplacement)
-            : texte_(texte), emplacement_(emplacement) {}
-        TPoint operator*() const { return {texte_, *emplacement_}; }
+        Iterateur(const TPoints& points, std::size_t i) : points_(&points), i_(i) {}
+        TPoint operator*() const { return (*points_)[i_]; }
         Iterateur& operator++() {
-            ++emplacement_;
+            ++i_;
             return *this;
         }
         Iterateur operator++(int) {
             Iterateur avant = *this;
-            ++emplacement_;
+            ++i_;
             return avant;
         }
         Iterateur& operator--() {
-            --emplacement_;
+            --i_;
             return *this;
         }
         Iterateur operator--(int) {
             Iterateur avant = *this;
-            --emplacement_;
+            --i_;
             return avant;
         }
-        bool operator==(const Iterateur& autre) const { return emplacement_ == autre.emplacement_; }
+        bool operator==(const Iterateur& autre) const { return i_ == autre.i_; }
 
     private:
-        std::string_view texte_;
-        const TEmplacementPoint* emplacement_ = nullptr;
+        const TPoints* points_ = nullptr;
+        std::size_t i_ = 0;
     };
 
     TPoints() = default;
     explicit TPoints(std::string_view texte) : texte_(texte) {}
 
-    void ajoute(const TEmplacementPoint& emplacement) {
+    // `decoupe`: how the point's inner lines are cut, as its reader found.
+    void ajoute(const TEmplacementPoint& emplacement, TDecoupe decoupe = TDecoupe::fragments) {
         emplacements_.emplace_back() = emplacement;
+        enLignes_.push_back(decoupe == TDecoupe::lignes);
     }
 
     [[nodiscard]] std::size_t size() const { return emplacements_.size(); }
     [[nodiscard]] bool empty() const { return emplacements_.empty(); }
-    [[nodiscard]] TPoint operator[](std::size_t i) const { return {texte_, emplacements_[i]}; }
-    [[nodiscard]] Iterateur begin() const { return {texte_, emplacements_.begin()}; }
-    [[nodiscard]] Iterateur end() const { return {texte_, emplacements_.end()}; }
+    [[nodiscard]] TPoint operator[](std::size_t i) const {
+        return {texte_, emplacements_[i], enLignes_[i] ? TDecoupe::lignes : TDecoupe::fragments};
+    }
+    [[nodiscard]] Iterateur begin() const { return {*this, 0}; }
+    [[nodiscard]] Iterateur end() const { return {*this, size()}; }
     [[nodiscard]] std::reverse_iterator<Iterateur> rbegin() const {
         return std::reverse_iterator(end());
     }
@@ -119,6 +125,7 @@ public:
 private:
     std::string_view texte_;
     TTableauGrand<TEmplacementPoint> emplacements_;
+    std::vector<bool> enLignes_; // a bit a point: its inner lines are cut at line ends alone
 };
 
 // An element that holds points (a track segment, a route), or one that holds those (a track),

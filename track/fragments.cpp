@@ -190,16 +190,46 @@ std::string_view TCurseurFragments::suivant() {
     }
 }
 
+std::string_view TCurseurFragments::ligneSuivante(std::size_t borne) {
+    const std::size_t debut = position_;
+    const char* const octets = texte_.data();
+    const std::size_t limite = std::min(borne + 1, texte_.size());
+    const auto place = [&](const void* trouve, std::size_t sinon) {
+        return trouve == nullptr ? sinon
+                                 : static_cast<std::size_t>(static_cast<const char*>(trouve) - octets);
+    };
+    const std::size_t lf = place(std::memchr(octets + debut, '\n', limite - debut), limite);
+    const std::size_t cr = place(std::memchr(octets + debut, '\r', lf - debut), lf);
+    if (cr < lf) {
+        position_ = cr + (cr + 1 < texte_.size() && octets[cr + 1] == '\n' ? 2 : 1);
+    } else {
+        position_ = lf < limite ? lf + 1 : limite;
+    }
+    return texte_.substr(debut, cr - debut);
+}
+
 namespace {
 
 bool blancs(std::string_view texte) {
     return std::all_of(texte.begin(), texte.end(), blanc);
 }
 
+// Whether the stretch holds neither "<" nor ">": no tag can cut its lines nor open a section in
+// it, so its fragments are its lines (as the blanks between two records often are).
+bool sansChevron(std::string_view texte, std::size_t debut, std::size_t fin) {
+    const std::string_view troncon = texte.substr(debut, fin - debut);
+    return std::memchr(troncon.data(), '<', troncon.size()) == nullptr &&
+           std::memchr(troncon.data(), '>', troncon.size()) == nullptr;
+}
+
 } // namespace
 
-TListeFragments::Iterateur::Iterateur(std::string_view texte, std::size_t debut, std::size_t fin)
-    : curseur_(texte, debut), fin_(fin), fini_(debut >= fin) {
+TListeFragments::Iterateur::Iterateur(std::string_view texte, std::size_t debut, std::size_t fin,
+                                      TDecoupe decoupe)
+    : curseur_(texte, debut), fin_(fin), fini_(debut >= fin), decoupe_(decoupe) {
+    if (!fini_ && decoupe_ == TDecoupe::fragments && sansChevron(texte, debut, fin)) {
+        decoupe_ = TDecoupe::lignes;
+    }
     if (!fini_) {
         avance(true);
     }
@@ -209,7 +239,8 @@ TListeFragments::Iterateur::Iterateur(std::string_view texte, std::size_t debut,
 void TListeFragments::Iterateur::avance(bool premier) {
     for (;; premier = false) {
         const std::size_t debut = curseur_.position();
-        courant_ = curseur_.suivant();
+        courant_ =
+            decoupe_ == TDecoupe::lignes ? curseur_.ligneSuivante(fin_) : curseur_.suivant();
         const std::size_t finFragment = debut + courant_.size();
         coupe_ = finFragment > fin_;
         if (coupe_) {

@@ -3,6 +3,7 @@
 #include "track/recherche.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <string_view>
 
@@ -42,6 +43,10 @@ public:
 
     // The next fragment, a view into the text; at the end of the text, an empty one.
     std::string_view suivant();
+    // The next line alone, for a stretch whose fragments are its lines (TDecoupe::lignes): the
+    // same piece as suivant() gives there, found for less. A line that runs past `borne` is
+    // given to it and one byte more: the caller sees that it goes on.
+    std::string_view ligneSuivante(std::size_t borne);
 
     // Where the next fragment begins.
     [[nodiscard]] std::size_t position() const { return position_; }
@@ -54,6 +59,12 @@ private:
     std::string_view texte_;
     std::size_t position_ = 0;
 };
+
+// How a stretch is cut into its lines: by the fragment rules, or at line ends alone where its
+// reader found that no fragment of it is cut at a tag nor holds a comment or a CDATA section (a
+// point's inner lines, one element to a line, as most files write them), which gives the same
+// pieces for less work.
+enum class TDecoupe : std::uint8_t { fragments, lignes };
 
 // A list of fragments that follow one another in one text: those of a stretch of it, from
 // `debut` to `fin`. It keeps only the text and the bounds, and cuts the stretch again when it is
@@ -69,7 +80,7 @@ public:
         using difference_type = std::ptrdiff_t;
 
         Iterateur() = default;
-        Iterateur(std::string_view texte, std::size_t debut, std::size_t fin);
+        Iterateur(std::string_view texte, std::size_t debut, std::size_t fin, TDecoupe decoupe);
         std::string_view operator*() const { return courant_; }
         Iterateur& operator++();
         void operator++(int) { ++*this; }
@@ -83,23 +94,26 @@ public:
         std::string_view courant_;
         bool coupe_ = false; // the current piece stops at the bound, inside its fragment
         bool fini_ = true;
+        TDecoupe decoupe_ = TDecoupe::fragments;
     };
 
     TListeFragments() = default;
     // The fragments of all of `texte`.
     explicit TListeFragments(std::string_view texte) : TListeFragments(texte, 0, texte.size()) {}
-    TListeFragments(std::string_view texte, std::size_t debut, std::size_t fin)
-        : texte_(texte), debut_(debut), fin_(fin) {}
+    TListeFragments(std::string_view texte, std::size_t debut, std::size_t fin,
+                    TDecoupe decoupe = TDecoupe::fragments)
+        : texte_(texte), debut_(debut), fin_(fin), decoupe_(decoupe) {}
 
     // The stretch, as written.
     [[nodiscard]] std::string_view texte() const { return texte_.substr(debut_, fin_ - debut_); }
     [[nodiscard]] bool empty() const { return begin() == end(); }
     [[nodiscard]] std::size_t size() const;
-    [[nodiscard]] Iterateur begin() const { return {texte_, debut_, fin_}; }
+    [[nodiscard]] Iterateur begin() const { return {texte_, debut_, fin_, decoupe_}; }
     [[nodiscard]] std::default_sentinel_t end() const { return {}; }
 
 private:
     std::string_view texte_;
     std::size_t debut_ = 0;
     std::size_t fin_ = 0;
+    TDecoupe decoupe_ = TDecoupe::fragments;
 };

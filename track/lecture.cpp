@@ -64,30 +64,48 @@ std::optional<std::string> baliseQualifiee(std::string_view texte, std::string_v
         "track point " + std::to_string(numero) + " is never closed by " + fermante, numero);
 }
 
-// How a point's record ends: just past its closing tag, and whether a name element opens in it.
+// How a point's record ends: just past its closing tag; whether a name element opens in it; how
+// its inner lines are cut.
 struct TFinPoint {
     std::size_t fin = 0;
     bool avecNom = false;
+    TDecoupe decoupe = TDecoupe::lignes;
 };
 
-// Walks a point's record from tag to tag, from `depuis` (inside it, past its opening tag) to its
+bool blanc(char octet) {
+    return octet == ' ' || octet == '\t';
+}
+
+// Walks a point's record from tag to tag, from `depuis` (just past its opening tag) to its
 // closing tag `fermante`, passing over comments and CDATA sections; none when it never closes.
-// One walk finds both the end and a name: a point holds only a few tags, and a file millions of
-// points.
+// One walk finds the end, a name, and whether the record's fragments are its lines: no tag
+// follows a ">" on its line with only blanks between (the fragments would be cut there), and no
+// comment or CDATA section opens. A point holds only a few tags, and a file millions of points.
 std::optional<TFinPoint> finPoint(std::string_view texte, std::size_t depuis,
                                   std::string_view fermante) {
-    bool avecNom = false;
+    TFinPoint fin;
     for (std::size_t p = texte.find('<', depuis); p != std::string_view::npos;
          p = texte.find('<', p)) {
-        const std::string_view tag = texte.substr(p);
-        if (tag.starts_with(fermante)) {
-            return TFinPoint{p + fermante.size(), avecNom};
+        std::size_t avant = p;
+        while (avant > depuis && blanc(texte[avant - 1])) {
+            --avant;
         }
-        if (ouvreSection(texte, p)) {
+        if (texte[avant - 1] == '>') {
+            fin.decoupe = TDecoupe::fragments;
+        }
+        const std::string_view tag = texte.substr(p);
+        // The byte after the "<" tells which it may be, before anything is compared.
+        const char apres = tag.size() > 1 ? tag[1] : '\0';
+        if (apres == '/' && tag.size() > 2 && tag[2] == fermante[2] && tag.starts_with(fermante)) {
+            fin.fin = p + fermante.size();
+            return fin;
+        }
+        if (apres == '!' && ouvreSection(texte, p)) {
+            fin.decoupe = TDecoupe::fragments;
             p = finSection(texte, p);
             continue;
         }
-        avecNom = avecNom || tag.starts_with("<name>");
+        fin.avecNom = fin.avecNom || (apres == 'n' && tag.starts_with("<name>"));
         ++p;
     }
     return std::nullopt;
@@ -110,14 +128,15 @@ TPoints analyse(std::string_view texte, const std::string& balise, TRecepteurLec
             pointNonFerme(fermante, nombre);
         }
         // <trkpt .../>: a whole point without inner lines
-        std::optional<TFinPoint> fin{{chevron + 1, false}};
+        std::optional<TFinPoint> fin{{chevron + 1, false, TDecoupe::fragments}};
         if (texte[chevron - 1] != '/') {
             fin = finPoint(texte, chevron + 1, fermante);
             if (!fin) {
                 pointNonFerme(fermante, nombre);
             }
         }
-        points.ajoute(emplacementPoint(texte, debut, fin->fin, nombre, fin->avecNom));
+        points.ajoute(emplacementPoint(texte, debut, fin->fin, nombre, fin->avecNom),
+                      fin->decoupe);
     }
     return points;
 }

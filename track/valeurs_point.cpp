@@ -58,6 +58,12 @@ std::optional<TElementBrut> premierElement(const TPoint& point, TNomElement nom,
     std::size_t fin = std::string_view::npos;
     for (std::size_t p = texte.find('<'); p != std::string_view::npos; p = texte.find('<', p)) {
         const std::string_view tag = texte.substr(p);
+        // Most tags are told apart by their first letter, before anything is compared.
+        const char apres = tag.size() > 1 ? tag[1] : '\0';
+        if (!nom.prefixes && apres != nom.local[0] && apres != '/' && apres != '!') {
+            ++p;
+            continue;
+        }
         if (const std::optional<std::string_view> ouvre = prefixeOuvrant(tag, nom)) {
             if (fin != std::string_view::npos) {
                 return TElementBrut{texte.substr(debut, fin - debut), true};

@@ -1,10 +1,13 @@
 #include "tests/support/fichiers.h"
 #include "track/lecture.h"
+#include "track/texte_lu.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -173,6 +176,57 @@ TEST(LireTrace, FollowsTheInputRuleAndTheFragmentRules) {
         std::int32_t nombre = 0;
         EXPECT_EQ(lit(octets, &nombre), document);
         EXPECT_EQ(static_cast<std::size_t>(nombre), listePoints->points.size());
+    }
+}
+
+// The pieces of the fragments of `texte` that fall between `depuis` and `fin`, those of blanks
+// alone that a bound cuts out of their fragment left out.
+std::vector<std::string_view> morceauxEntre(std::string_view texte, std::size_t depuis,
+                                            std::size_t fin) {
+    std::vector<std::string_view> morceaux;
+    for (TCurseurFragments curseur(texte); !curseur.fini();) {
+        const std::size_t a = curseur.position();
+        const std::size_t b = a + curseur.suivant().size();
+        if (b < depuis || a >= fin) {
+            continue;
+        }
+        const std::size_t de = std::max(a, depuis);
+        const std::string_view morceau = texte.substr(de, std::min(b, fin) - de);
+        if ((a < depuis || b > fin) && morceau.find_first_not_of(" \t") == std::string_view::npos) {
+            continue;
+        }
+        morceaux.push_back(morceau);
+    }
+    return morceaux;
+}
+
+// The reader cuts a point's inner lines at line ends alone where it finds nothing else that
+// would cut them: whatever the record holds, its lines are the pieces of the text's fragments
+// that fall inside it.
+TEST(LireTrace, APointsLinesAreTheFragmentsOfItsRecord) {
+    const std::vector<std::string> morceaux = {
+        "<e>", "</e>", "x",          " ",          "\t",          "\n",  "\r\n",         "\r",
+        ">",   "<",    "<!-- c -->", "<e></e>",   "<![CDATA[d]]>", "<e/>", "<name>n</name>"};
+    std::mt19937 hasard(2024);
+    const TDossierTemporaire dossier;
+    for (int essai = 0; essai < 400; ++essai) {
+        std::string interieur;
+        for (auto n = hasard() % 10; n > 0; --n) {
+            interieur += morceaux[hasard() % morceaux.size()];
+        }
+        const std::string texte =
+            "<trk>\n  <trkpt lat=\"1\" lon=\"2\">" + interieur + "</trkpt>\n</trk>";
+        TSansSuivi suivi;
+        ASSERT_EQ(lireTrace(dossier.ecrit("t.gpx", texte), suivi), 1);
+        const std::string_view lu = listePoints->texte->texte();
+        const TListeFragments lignes = listePoints->points[0].lignes();
+        const auto debutLignes = static_cast<std::size_t>(lignes.texte().data() - lu.data());
+        std::vector<std::string_view> obtenues;
+        for (const std::string_view ligne : lignes) {
+            obtenues.push_back(ligne);
+        }
+        ASSERT_EQ(obtenues, morceauxEntre(lu, debutLignes, debutLignes + lignes.texte().size()))
+            << testing::PrintToString(texte);
     }
 }
 
