@@ -80,8 +80,7 @@ int commandeLire(const std::vector<std::string>& arguments, TConsole& console) {
     std::size_t position = 0;
     for (const TPoint& point : listePoints->points) {
         std::array<char, 24> numero{};
-        const char* const finNumero =
-            std::to_chars(numero.begin(), numero.end(), ++position).ptr;
+        const char* const finNumero = std::to_chars(numero.begin(), numero.end(), ++position).ptr;
         lignes.append(numero.data(), static_cast<std::size_t>(finNumero - numero.data()));
         lignes += '\t';
         lignes += echappe(point.nom());

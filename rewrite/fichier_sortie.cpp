@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr std::size_t tailleTampon = std::size_t{1} << 20;
 // Every so many bytes written, the disk is asked to take them: it then writes while the rest
 // is made, and the final flush has only the last ones left to wait for.
 constexpr off_t pasEcriture = off_t{8} << 20;
@@ -82,24 +81,14 @@ TFichierSortie::~TFichierSortie() {
     }
 }
 
-void TFichierSortie::ecritLigne(std::initializer_list<std::string_view> morceaux) {
-    for (const std::string_view morceau : morceaux) {
-        ajoute(morceau);
+void TFichierSortie::ajouteApresVidage(std::string_view octets) {
+    vide();
+    // What the buffer cannot hold goes straight to the file.
+    if (octets.size() > tailleTampon) {
+        ecrit(octets);
+    } else {
+        ajoute(octets);
     }
-    ajoute("\r\n");
-}
-
-void TFichierSortie::ajoute(std::string_view octets) {
-    if (octets.size() > tailleTampon - remplis_) {
-        vide();
-        // What the buffer cannot hold goes straight to the file.
-        if (octets.size() > tailleTampon) {
-            ecrit(octets);
-            return;
-        }
-    }
-    std::memcpy(tampon_.get() + remplis_, octets.data(), octets.size());
-    remplis_ += octets.size();
 }
 
 void TFichierSortie::vide() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -23,12 +24,28 @@ public:
     // Writes the bytes as they are, then CR LF, whatever the input's line ends were.
     void ecritLigne(std::string_view ligne) { ecritLigne({ligne}); }
     // The same for a line given in pieces.
-    void ecritLigne(std::initializer_list<std::string_view> morceaux);
+    void ecritLigne(std::initializer_list<std::string_view> morceaux) {
+        for (const std::string_view morceau : morceaux) {
+            ajoute(morceau);
+        }
+        ajoute("\r\n");
+    }
     void valide();
 
 private:
+    static constexpr std::size_t tailleTampon = std::size_t{1} << 20;
+
     void creeNomme(mode_t droits);
-    void ajoute(std::string_view octets);
+    void ajoute(std::string_view octets) {
+        if (octets.size() > tailleTampon - remplis_) {
+            ajouteApresVidage(octets);
+            return;
+        }
+        std::memcpy(tampon_.get() + remplis_, octets.data(), octets.size());
+        remplis_ += octets.size();
+    }
+    // Writes out the buffer first.
+    void ajouteApresVidage(std::string_view octets);
     void vide();
     void ecrit(std::string_view octets);
     [[noreturn]] void echoue(const char* operation) const;
@@ -40,7 +57,6 @@ private:
     int fd_ = -1;
     std::unique_ptr<char[]> tampon_; // the lines not yet written
     std::size_t remplis_ = 0;        // its bytes that hold them
-    off_t ecrits_ = 0;      // bytes written to the file so far
-    off_t enEcriture_ = 0;  // those the disk has been asked to take already
-
+    off_t ecrits_ = 0;               // bytes written to the file so far
+    off_t enEcriture_ = 0;           // those the disk has been asked to take already
 };

@@ -15,8 +15,9 @@ bool blancXml(char octet) {
 // where it ends a longer attribute name; without it, or without the closing quote, a view
 // without data.
 std::string_view valeurAttribut(std::string_view ouvrante, std::string_view nom) {
-    for (std::size_t cle = cherche(ouvrante, nom); cle != std::string_view::npos;
-         cle = cherche(ouvrante, nom, cle + 1)) {
+    // A tag is short: the library's search, which leaps to the key's first letter, does best.
+    for (std::size_t cle = ouvrante.find(nom); cle != std::string_view::npos;
+         cle = ouvrante.find(nom, cle + 1)) {
         std::size_t p = cle + nom.size();
         while (p < ouvrante.size() && blancXml(ouvrante[p])) {
             ++p;

@@ -195,8 +195,9 @@ std::string_view TCurseurFragments::ligneSuivante(std::size_t borne) {
     const char* const octets = texte_.data();
     const std::size_t limite = std::min(borne + 1, texte_.size());
     const auto place = [&](const void* trouve, std::size_t sinon) {
-        return trouve == nullptr ? sinon
-                                 : static_cast<std::size_t>(static_cast<const char*>(trouve) - octets);
+        return trouve == nullptr
+                   ? sinon
+                   : static_cast<std::size_t>(static_cast<const char*>(trouve) - octets);
     };
     const std::size_t lf = place(std::memchr(octets + debut, '\n', limite - debut), limite);
     const std::size_t cr = place(std::memchr(octets + debut, '\r', lf - debut), lf);
@@ -239,8 +240,7 @@ TListeFragments::Iterateur::Iterateur(std::string_view texte, std::size_t debut,
 void TListeFragments::Iterateur::avance(bool premier) {
     for (;; premier = false) {
         const std::size_t debut = curseur_.position();
-        courant_ =
-            decoupe_ == TDecoupe::lignes ? curseur_.ligneSuivante(fin_) : curseur_.suivant();
+        courant_ = decoupe_ == TDecoupe::lignes ? curseur_.ligneSuivante(fin_) : curseur_.suivant();
         const std::size_t finFragment = debut + courant_.size();
         coupe_ = finFragment > fin_;
         if (coupe_) {

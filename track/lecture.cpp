@@ -111,14 +111,24 @@ std::optional<TFinPoint> finPoint(std::string_view texte, std::size_t depuis,
     return std::nullopt;
 }
 
+// Where the next point's opening tag `ouvrante` stands from `depuis`, outside comments and CDATA
+// sections; npos without one. Most often only blanks and line ends come before it.
+std::size_t pointSuivant(std::string_view texte, std::string_view ouvrante, std::size_t depuis) {
+    std::size_t p = depuis;
+    while (p < texte.size() && (blanc(texte[p]) || texte[p] == '\r' || texte[p] == '\n')) {
+        ++p;
+    }
+    return texte.substr(p).starts_with(ouvrante) ? p : chercheHorsSections(texte, ouvrante, p);
+}
+
 // The points of one kind found in the text.
 TPoints analyse(std::string_view texte, const std::string& balise, TRecepteurLecture& recepteur) {
     const std::string ouvrante = joint({"<", balise});
     const std::string fermante = joint({"</", balise, ">"});
     TPoints points(texte);
     std::int32_t nombre = 0;
-    for (std::size_t debut = chercheHorsSections(texte, ouvrante); debut != std::string_view::npos;
-         debut = chercheHorsSections(texte, ouvrante, points[points.size() - 1].fin())) {
+    for (std::size_t debut = pointSuivant(texte, ouvrante, 0); debut != std::string_view::npos;
+         debut = pointSuivant(texte, ouvrante, points[points.size() - 1].fin())) {
         ++nombre;
         recepteur.pointTrouve(nombre);
         // Exports that wrap long tags put the attributes on the following lines: the opening
@@ -135,8 +145,7 @@ TPoints analyse(std::string_view texte, const std::string& balise, TRecepteurLec
                 pointNonFerme(fermante, nombre);
             }
         }
-        points.ajoute(emplacementPoint(texte, debut, fin->fin, nombre, fin->avecNom),
-                      fin->decoupe);
+        points.ajoute(emplacementPoint(texte, debut, fin->fin, nombre, fin->avecNom), fin->decoupe);
     }
     return points;
 }

@@ -17,8 +17,8 @@ TPrelecture::TPrelecture(std::string_view texte)
               const std::size_t taille = std::min(tailleEtape, texte_.size() - debut);
               const void* const trouve = std::memchr(texte_.data() + debut, '\x1A', taille);
               if (trouve != nullptr && ctrlZ_ == texte_.size()) {
-                  ctrlZ_ = static_cast<std::size_t>(static_cast<const char*>(trouve) -
-                                                    texte_.data());
+                  ctrlZ_ =
+                      static_cast<std::size_t>(static_cast<const char*>(trouve) - texte_.data());
               }
           }
       }) {}

@@ -204,9 +204,21 @@ std::vector<std::string_view> morceauxEntre(std::string_view texte, std::size_t 
 // would cut them: whatever the record holds, its lines are the pieces of the text's fragments
 // that fall inside it.
 TEST(LireTrace, APointsLinesAreTheFragmentsOfItsRecord) {
-    const std::vector<std::string> morceaux = {
-        "<e>", "</e>", "x",          " ",          "\t",          "\n",  "\r\n",         "\r",
-        ">",   "<",    "<!-- c -->", "<e></e>",   "<![CDATA[d]]>", "<e/>", "<name>n</name>"};
+    const std::vector<std::string> morceaux = {"<e>",
+                                               "</e>",
+                                               "x",
+                                               " ",
+                                               "\t",
+                                               "\n",
+                                               "\r\n",
+                                               "\r",
+                                               ">",
+                                               "<",
+                                               "<!-- c -->",
+                                               "<e></e>",
+                                               "<![CDATA[d]]>",
+                                               "<e/>",
+                                               "<name>n</name>"};
     std::mt19937 hasard(2024);
     const TDossierTemporaire dossier;
     for (int essai = 0; essai < 400; ++essai) {
