@@ -2,23 +2,24 @@
 
 #include "rewrite/messages.h"
 #include "rewrite/sortie.h"
-#include "track/valeurs_point.h"
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 TEcritureHeures::TEcritureHeures(THeures choix, const TListePoints& liste, bool avecPasAjoute)
     : liste_(liste), choix_(choix) {
     if (choix_ != THeures::recalculer) {
         return;
     }
-    const TBilanHeures bilan = bilanHeures(liste_.points, avecPasAjoute);
+    TBilanHeures bilan = bilanHeures(liste_.points, avecPasAjoute);
     if (bilan.pointSansHeure) {
         note_ = noteHeuresIllisibles(*bilan.pointSansHeure + 1);
     } else if (bilan.horsLimites) {
         note_ = noteHeuresHorsLimites();
     } else {
         nouvelles_.emplace(bilan.premiere, bilan.pasAjoute);
+        valeurs_ = std::move(bilan.valeurs);
         derniereEcrite_ = premierInstantEcrivable;
     }
 }
@@ -32,7 +33,8 @@ void TEcritureHeures::ecrit(TFichierSortie& fichier, std::size_t index) {
         return;
     }
     // Every point's time was read once already: this second reading cannot fail.
-    const std::string_view ancienne = *valeurHeure(point);
+    const TPlaceValeur place = valeurs_[index];
+    const std::string_view ancienne = liste_.points.texte().substr(place.debut, place.taille);
     const THeureXml heure = *litHeureXml(ancienne);
     // A value of fewer fraction digits than the one before is rounded up, never down, so
     // that the written times never go back.

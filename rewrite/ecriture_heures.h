@@ -33,6 +33,8 @@ private:
     const TListePoints& liste_;
     THeures choix_;
     std::optional<TNouvellesHeures> nouvelles_;
+    // Where each point's time value stands, read once beforehand.
+    std::vector<TPlaceValeur, TAllocateurBrut<TPlaceValeur>> valeurs_;
     TTemps derniereEcrite_;
     std::string valeur_; // the value written last, kept for its buffer
     std::string note_;

@@ -26,6 +26,8 @@ TBilanHeures bilanHeures(const TPoints& points, bool avecPasAjoute) {
     if (avecPasAjoute) {
         durees.reserve(points.size());
     }
+    bilan.valeurs.reserve(points.size());
+    const char* const debutTexte = points.texte().data();
     // Summed while it stays within the years a value can write, so that it never overflows.
     TTemps total;
     std::optional<TTemps> precedente;
@@ -34,8 +36,11 @@ TBilanHeures bilanHeures(const TPoints& points, bool avecPasAjoute) {
         const std::optional<THeureXml> heure = valeur ? litHeureXml(*valeur) : std::nullopt;
         if (!heure) {
             bilan.pointSansHeure = i;
+            bilan.valeurs = {};
             return bilan;
         }
+        bilan.valeurs.push_back({static_cast<std::uint32_t>(valeur->data() - debutTexte),
+                                 static_cast<std::uint32_t>(valeur->size())});
         if (precedente) {
             const TTemps duree = ecart(*precedente, heure->instant);
             if (!bilan.horsLimites) {

@@ -4,7 +4,15 @@
 #include "track/heure_xml.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <vector>
+
+// Where a value stands in a text, as offsets.
+struct TPlaceValeur {
+    std::uint32_t debut = 0;
+    std::uint32_t taille = 0;
+};
 
 // The points' times as their recomputation needs them, read once before anything is written.
 struct TBilanHeures {
@@ -17,6 +25,9 @@ struct TBilanHeures {
     TTemps pasAjoute;
     // The recomputed times would leave the years that a value can write.
     bool horsLimites = false;
+    // Where each point's time value stands in the points' text, when every point has one: its
+    // record need not be walked again when it is written.
+    std::vector<TPlaceValeur, TAllocateurBrut<TPlaceValeur>> valeurs;
 };
 
 // `avecPasAjoute`: the output adds a step from the last point to the first.

@@ -108,6 +108,8 @@ public:
         enLignes_.push_back(decoupe == TDecoupe::lignes);
     }
 
+    // The whole text that the points view.
+    [[nodiscard]] std::string_view texte() const { return texte_; }
     [[nodiscard]] std::size_t size() const { return emplacements_.size(); }
     [[nodiscard]] bool empty() const { return emplacements_.empty(); }
     [[nodiscard]] TPoint operator[](std::size_t i) const {

@@ -58,28 +58,29 @@ std::optional<TElementBrut> premierElement(const TPoint& point, TNomElement nom,
     std::size_t fin = std::string_view::npos;
     for (std::size_t p = texte.find('<'); p != std::string_view::npos; p = texte.find('<', p)) {
         const std::string_view tag = texte.substr(p);
-        // Most tags are told apart by their first letter, before anything is compared.
+        // The byte after the "<" tells which a tag may be, before anything is compared.
         const char apres = tag.size() > 1 ? tag[1] : '\0';
-        if (!nom.prefixes && apres != nom.local[0] && apres != '/' && apres != '!') {
-            ++p;
+        if (apres == '!') {
+            p = ouvreSection(texte, p) ? finSection(texte, p) : p + 1;
             continue;
         }
-        if (const std::optional<std::string_view> ouvre = prefixeOuvrant(tag, nom)) {
-            if (fin != std::string_view::npos) {
-                return TElementBrut{texte.substr(debut, fin - debut), true};
+        if (apres == '/') {
+            if (prefixe && fin == std::string_view::npos && fermant(tag, *prefixe, nom.local)) {
+                fin = p;
+                if (!suiviCompte) {
+                    break;
+                }
             }
-            if (!prefixe) {
-                prefixe = ouvre;
-                debut = p + 2 + ouvre->size() + nom.local.size();
+        } else if (nom.prefixes || apres == nom.local[0]) {
+            if (const std::optional<std::string_view> ouvre = prefixeOuvrant(tag, nom)) {
+                if (fin != std::string_view::npos) {
+                    return TElementBrut{texte.substr(debut, fin - debut), true};
+                }
+                if (!prefixe) {
+                    prefixe = ouvre;
+                    debut = p + 2 + ouvre->size() + nom.local.size();
+                }
             }
-        } else if (prefixe && fin == std::string_view::npos && fermant(tag, *prefixe, nom.local)) {
-            fin = p;
-            if (!suiviCompte) {
-                break;
-            }
-        } else if (ouvreSection(texte, p)) {
-            p = finSection(texte, p);
-            continue;
         }
         ++p;
     }
