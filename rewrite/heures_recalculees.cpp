@@ -3,9 +3,14 @@
 #include "track/valeurs_point.h"
 
 #include <algorithm>
+#include <optional>
+#include <thread>
 #include <vector>
 
 namespace {
+
+// From so many points on, a track's times are read by two threads, each one half.
+constexpr std::size_t pointsPourDeuxFils = std::size_t{1} << 16;
 
 // The lower middle value when the count is even: one of the input's own durations, so that it
 // adds no fraction of a second that the values cannot write.
@@ -18,46 +23,96 @@ TTemps mediane(std::vector<TTemps> durees) {
     return *milieu;
 }
 
-} // namespace
-
-TBilanHeures bilanHeures(const TPoints& points, bool avecPasAjoute) {
-    TBilanHeures bilan;
-    std::vector<TTemps> durees;
-    if (avecPasAjoute) {
-        durees.reserve(points.size());
-    }
-    bilan.valeurs.reserve(points.size());
-    const char* const debutTexte = points.texte().data();
-    // Summed while it stays within the years a value can write, so that it never overflows.
+// A sum of durations, kept while it stays within the years a value can write, so that it never
+// overflows: past them it no longer matters.
+struct TSomme {
     TTemps total;
-    std::optional<TTemps> precedente;
-    for (std::size_t i = 0; i < points.size(); ++i) {
+    bool horsLimites = false;
+
+    void ajoute(TTemps duree) {
+        if (!horsLimites) {
+            total = total + duree;
+            horsLimites = total > dernierInstantEcrivable;
+        }
+    }
+};
+
+// The times of a run of points.
+struct THeuresLues {
+    std::optional<std::size_t> pointSansHeure; // its first point without exactly one readable time
+    TTemps premiere;                           // its first point's time
+    TTemps derniere;                           // its last point's
+    TSomme pas;                                // the steps from each point to the next
+};
+
+// Reads the times of the points from `debut` to `fin`, keeps where each value stands in
+// `valeurs[i]` and, with `durees`, the duration of each step in `durees[i - 1]`; stops at the
+// first point without a readable time.
+THeuresLues litHeures(const TPoints& points, std::size_t debut, std::size_t fin,
+                      TPlaceValeur* valeurs, TTemps* durees) {
+    THeuresLues lues;
+    const char* const debutTexte = points.texte().data();
+    for (std::size_t i = debut; i < fin; ++i) {
         const std::optional<std::string_view> valeur = valeurHeure(points[i]);
         const std::optional<THeureXml> heure = valeur ? litHeureXml(*valeur) : std::nullopt;
         if (!heure) {
-            bilan.pointSansHeure = i;
-            bilan.valeurs = {};
-            return bilan;
+            lues.pointSansHeure = i;
+            return lues;
         }
-        bilan.valeurs.push_back({static_cast<std::uint32_t>(valeur->data() - debutTexte),
-                                 static_cast<std::uint32_t>(valeur->size())});
-        if (precedente) {
-            const TTemps duree = ecart(*precedente, heure->instant);
-            if (!bilan.horsLimites) {
-                total = total + duree;
-                bilan.horsLimites = total > dernierInstantEcrivable;
-            }
-            if (avecPasAjoute) {
-                durees.push_back(duree);
-            }
+        valeurs[i] = {static_cast<std::uint32_t>(valeur->data() - debutTexte),
+                      static_cast<std::uint32_t>(valeur->size())};
+        if (i == debut) {
+            lues.premiere = heure->instant;
         } else {
-            bilan.premiere = heure->instant;
+            const TTemps duree = ecart(lues.derniere, heure->instant);
+            lues.pas.ajoute(duree);
+            if (durees != nullptr) {
+                durees[i - 1] = duree;
+            }
         }
-        precedente = heure->instant;
+        lues.derniere = heure->instant;
+    }
+    return lues;
+}
+
+} // namespace
+
+TBilanHeures bilanHeures(const TPoints& points, bool avecPasAjoute) {
+    const std::size_t nombre = points.size();
+    TBilanHeures bilan;
+    bilan.valeurs.resize(nombre);
+    std::vector<TTemps> durees(avecPasAjoute && nombre > 1 ? nombre - 1 : 0);
+    TTemps* const places = durees.empty() ? nullptr : durees.data();
+    // Every point's time is read before anything is written: on a long track, the second half
+    // is read on a thread of its own meanwhile.
+    const std::size_t milieu = nombre >= pointsPourDeuxFils ? nombre / 2 : nombre;
+    THeuresLues apres;
+    std::optional<std::jthread> fil;
+    if (milieu < nombre) {
+        fil.emplace(
+            [&] { apres = litHeures(points, milieu, nombre, bilan.valeurs.data(), places); });
+    }
+    const THeuresLues avant = litHeures(points, 0, milieu, bilan.valeurs.data(), places);
+    fil.reset();
+    bilan.pointSansHeure = avant.pointSansHeure ? avant.pointSansHeure : apres.pointSansHeure;
+    if (bilan.pointSansHeure) {
+        bilan.valeurs = {};
+        return bilan;
+    }
+    bilan.premiere = avant.premiere;
+    TSomme pas = avant.pas;
+    if (milieu < nombre) {
+        const TTemps pont = ecart(avant.derniere, apres.premiere);
+        if (places != nullptr) {
+            places[milieu - 1] = pont;
+        }
+        pas.ajoute(pont);
+        pas.ajoute(apres.pas.total);
+        pas.horsLimites = pas.horsLimites || apres.pas.horsLimites;
     }
     bilan.pasAjoute = mediane(std::move(durees));
-    const TTemps derniere = bilan.premiere + total + bilan.pasAjoute;
-    bilan.horsLimites = bilan.horsLimites || bilan.premiere < premierInstantEcrivable ||
+    const TTemps derniere = bilan.premiere + pas.total + bilan.pasAjoute;
+    bilan.horsLimites = pas.horsLimites || bilan.premiere < premierInstantEcrivable ||
                         derniere > dernierInstantEcrivable;
     return bilan;
 }

@@ -1,6 +1,7 @@
 // The points' times in the outputs: recomputed so that they run forward in the order written,
 // each in its own form, or written as they are with a note when they cannot be.
 #include "rewrite/actions.h"
+#include "rewrite/heures_recalculees.h"
 #include "rewrite/nom_sortie.h"
 #include "tests/support/fichiers.h"
 #include "track/heure_xml.h"
@@ -356,6 +357,70 @@ TEST(Heures, RecomputedTimesNeverGoBackAndKeepTheInputsSteps) {
         std::sort(tries.begin(), tries.end());
         EXPECT_EQ(pasBoucle[static_cast<std::size_t>(avant)],
                   tries.empty() ? TTemps{} : tries[(tries.size() - 1) / 2]);
+    }
+}
+
+// A long track's times are read in two halves at once: what they give is what one reading in
+// order gives, whichever half holds a point without a time, and the step between the halves
+// counts as any other (steps of 5 s, then 1 s: the median is the step between them).
+TEST(Heures, ALongTracksTimesReadInTwoHalvesAreThoseOfOneReading) {
+    constexpr std::size_t nombre = std::size_t{1} << 17;
+    constexpr std::size_t milieu = nombre / 2;
+    const TDossierTemporaire dossier;
+    struct CasLong {
+        std::int64_t debut; // the first time, in seconds from 1970
+        std::int64_t pont;  // the step between the halves, back in time when negative
+        std::vector<std::size_t> sansHeure; // the points whose time cannot be read
+        std::optional<std::size_t> attendu;
+        std::int64_t mediane; // of the steps' durations
+        bool horsLimites;
+    };
+    constexpr std::int64_t annee = 31'556'952;
+    const std::vector<CasLong> cas = {
+        {30 * annee, 3, {}, std::nullopt, 3, false},
+        {30 * annee, 3, {milieu + 5, nombre - 1}, milieu + 5, 0, false},
+        {30 * annee, 3, {3, milieu + 5}, 3, 0, false},
+        {30 * annee, 3000 * annee, {}, std::nullopt, 5, false},
+        // Written forward, the step back of three thousand years leaves the year 9999.
+        {7000 * annee, -3000 * annee, {}, std::nullopt, 5, true},
+    };
+    const TFormeHeure utc{.zone = TFormeHeure::TZone::utc};
+    for (const auto& [debut, pont, sansHeure, attendu, mediane, horsLimites] : cas) {
+        SCOPED_TRACE(testing::PrintToString(sansHeure) + " from " + std::to_string(debut));
+        std::vector<TTemps> instants = {{debut, 0}};
+        std::string texte = "<gpx><trk><trkseg>\n";
+        for (std::size_t i = 0; i < nombre; ++i) {
+            if (i > 0) {
+                const std::int64_t duree = i < milieu ? 5 : i == milieu ? pont : 1;
+                instants.push_back(instants.back() + TTemps{duree, 0});
+            }
+            std::string valeur;
+            ASSERT_TRUE(ecritHeureXml(valeur, instants[i], utc));
+            if (std::find(sansHeure.begin(), sansHeure.end(), i) != sansHeure.end()) {
+                valeur = "hier";
+            }
+            texte += "<trkpt lat=\"1\" lon=\"2\">\n<time>" + valeur + "</time>\n</trkpt>\n";
+        }
+        texte += "</trkseg></trk></gpx>\n";
+        TSansSuivi recepteur;
+        ASSERT_EQ(lireTrace(dossier.ecrit("long.gpx", texte), recepteur),
+                  static_cast<std::int32_t>(nombre));
+        const TBilanHeures bilan = bilanHeures(listePoints->points, true);
+        EXPECT_EQ(bilan.pointSansHeure, attendu);
+        if (attendu) {
+            continue;
+        }
+        EXPECT_EQ(bilan.premiere, instants.front());
+        EXPECT_EQ(bilan.pasAjoute, (TTemps{mediane, 0}));
+        EXPECT_EQ(bilan.horsLimites, horsLimites);
+        ASSERT_EQ(bilan.valeurs.size(), nombre);
+        for (const std::size_t i : {std::size_t{0}, milieu - 1, milieu, nombre - 1}) {
+            const TPlaceValeur place = bilan.valeurs[i];
+            const std::optional<THeureXml> lue =
+                litHeureXml(listePoints->points.texte().substr(place.debut, place.taille));
+            ASSERT_TRUE(lue.has_value());
+            EXPECT_EQ(lue->instant, instants[i]) << i;
+        }
     }
 }
 
