@@ -2,9 +2,15 @@
 
 #include "track/caracteres.h"
 
+#include <algorithm>
 #include <cstdio>
 
 std::string echappe(std::string_view texte, bool sautsDeLigne) {
+    // Most labels are printable ASCII alone, which needs no escape: `lire` prints a million.
+    if (std::all_of(texte.begin(), texte.end(),
+                    [](char octet) { return octet >= ' ' && octet < '\x7F'; })) {
+        return std::string(texte);
+    }
     std::string sur;
     sur.reserve(texte.size());
     char echappement[16];
