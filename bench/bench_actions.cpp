@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     std::vector<TCommande> commandes = {
         {"lire", {cli, "lire", entree}, cat},
         {"inverser", {cli, "inverser", entree}, dd},
-        {"inverser, heures gardées", {cli, "inverser", entree, "--heures", "garder"}, dd},
+        {"inverser --heures garder", {cli, "inverser", entree, "--heures", "garder"}, dd},
         {"origine", {cli, "origine", entree, "--index", std::to_string(points / 2)}, dd},
     };
     if (gpsbabelPresent()) {

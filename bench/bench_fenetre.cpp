@@ -36,6 +36,8 @@ int main(int argc, char** argv) {
     std::vector<double> seul;
     std::vector<double> fenetre;
     for (int i = 0; i < 5; ++i) {
+        // The view still builds the last read's geometry from the points this read replaces.
+        principale.vueTrace->suspend();
         QElapsedTimer chrono;
         chrono.start();
         TSansSuivi recepteur;

@@ -37,6 +37,9 @@ private:
 
     void creeNomme(mode_t droits);
     void ajoute(std::string_view octets) {
+        if (octets.empty()) { // a view of nothing may point nowhere, which memcpy may not take
+            return;
+        }
         if (octets.size() > tailleTampon - remplis_) {
             ajouteApresVidage(octets);
             return;
