@@ -3,6 +3,8 @@
 #include "track/structure.h"
 #include "track/texte_lu.h"
 
+#include <cstdint>
+#include <cstring>
 #include <exception>
 #include <initializer_list>
 #include <memory>
@@ -76,6 +78,23 @@ bool blanc(char octet) {
     return octet == ' ' || octet == '\t';
 }
 
+// Where the blanks (spaces or tabs) that end at `fin` begin, no further back than `debut`. A
+// tag's indentation is often eight spaces or more: they are passed over eight at a time.
+std::size_t debutDesBlancs(std::string_view texte, std::size_t debut, std::size_t fin) {
+    constexpr std::uint64_t huitEspaces = 0x2020202020202020ULL;
+    std::size_t p = fin;
+    for (std::uint64_t mot = 0; p >= debut + 8; p -= 8) {
+        std::memcpy(&mot, texte.data() + p - 8, 8);
+        if (mot != huitEspaces) {
+            break;
+        }
+    }
+    while (p > debut && blanc(texte[p - 1])) {
+        --p;
+    }
+    return p;
+}
+
 // Walks a point's record from tag to tag, from `depuis` (just past its opening tag) to its
 // closing tag `fermante`, passing over comments and CDATA sections; none when it never closes.
 // One walk finds the end, a name, and whether the record's fragments are its lines: no tag
@@ -86,11 +105,7 @@ std::optional<TFinPoint> finPoint(std::string_view texte, std::size_t depuis,
     TFinPoint fin;
     for (std::size_t p = texte.find('<', depuis); p != std::string_view::npos;
          p = texte.find('<', p)) {
-        std::size_t avant = p;
-        while (avant > depuis && blanc(texte[avant - 1])) {
-            --avant;
-        }
-        if (texte[avant - 1] == '>') {
+        if (texte[debutDesBlancs(texte, depuis, p) - 1] == '>') {
             fin.decoupe = TDecoupe::fragments;
         }
         const std::string_view tag = texte.substr(p);
