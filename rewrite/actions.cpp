@@ -31,8 +31,7 @@ std::size_t finBoundsReplie(const std::vector<std::string_view>& fragments, std:
 // The header without the bounds that are left out: a bounds element on one line, or wrapped
 // over several lines as one self-closing tag, when the option asks for it, and a bounds block
 // (opening fragment to closing fragment) always.
-void ecritEnteteFiltree(TFichierSortie& fichier, const TListeFragments& entete,
-                        bool supprimeBounds) {
+void ecritEnteteFiltree(TLignes& sortie, const TListeFragments& entete, bool supprimeBounds) {
     std::vector<std::string_view> fragments;
     for (const std::string_view fragment : entete) {
         fragments.push_back(fragment);
@@ -50,7 +49,7 @@ void ecritEnteteFiltree(TFichierSortie& fichier, const TListeFragments& entete,
                        fin != std::string_view::npos) {
                 for (; i <= fin; ++i) {
                     if (!supprimeBounds) {
-                        fichier.ecritLigne(fragments[i]);
+                        sortie.ecritLigne(fragments[i]);
                     }
                 }
                 --i;
@@ -65,7 +64,7 @@ void ecritEnteteFiltree(TFichierSortie& fichier, const TListeFragments& entete,
             }
         }
         if (ecrit) {
-            fichier.ecritLigne(fragment);
+            sortie.ecritLigne(fragment);
         }
     }
 }

@@ -24,12 +24,12 @@ TEcritureHeures::TEcritureHeures(THeures choix, const TListePoints& liste, bool 
     }
 }
 
-void TEcritureHeures::ecrit(TFichierSortie& fichier, std::size_t index) {
+void TEcritureHeures::ecrit(TLignes& sortie, std::size_t index) {
     const TPoint& point = liste_.points[index];
     const TLignesTime lignesTime =
         choix_ == THeures::supprimer ? TLignesTime::sansTime : TLignesTime::toutes;
     if (!nouvelles_) {
-        ecritPoint(fichier, point, liste_.balise, lignesTime);
+        ecritPoint(sortie, point, liste_.balise, lignesTime);
         return;
     }
     // Every point's time was read once already: this second reading cannot fail.
@@ -44,5 +44,5 @@ void TEcritureHeures::ecrit(TFichierSortie& fichier, std::size_t index) {
     if (!ecritHeureXml(valeur_, derniereEcrite_, heure.forme)) {
         throw std::logic_error("a recomputed time outside the years checked beforehand");
     }
-    ecritPoint(fichier, point, liste_.balise, lignesTime, {ancienne, valeur_});
+    ecritPoint(sortie, point, liste_.balise, lignesTime, {ancienne, valeur_});
 }

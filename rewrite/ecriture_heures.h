@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rewrite/fichier_sortie.h"
 #include "rewrite/heures_recalculees.h"
+#include "rewrite/lignes.h"
 #include "track/commun.h"
 
 #include <cstddef>
@@ -24,7 +24,10 @@ public:
     TEcritureHeures(THeures choix, const TListePoints& liste, bool avecPasAjoute);
 
     // Writes the record of the point `index`, the output's next one.
-    void ecrit(TFichierSortie& fichier, std::size_t index);
+    void ecrit(TLignes& sortie, std::size_t index);
+    // Whether each record is written alone, whatever came before it (the times are written as
+    // they are, or left out): then several threads may write records at once.
+    [[nodiscard]] bool ordreLibre() const { return !nouvelles_; }
 
     // Empty unless the times could not be recomputed as chosen.
     [[nodiscard]] const std::string& note() const { return note_; }

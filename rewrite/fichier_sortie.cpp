@@ -27,7 +27,8 @@ std::string nomAuHasard() {
 
 } // namespace
 
-TFichierSortie::TFichierSortie(std::string nom, mode_t droits) : nom_(std::move(nom)) {
+TFichierSortie::TFichierSortie(std::string nom, mode_t droits)
+    : TLignes(std::size_t{1} << 20), nom_(std::move(nom)) {
     if (nom_.find('\0') != std::string::npos) {
         errno = EINVAL;
         echoue("cannot create");
@@ -50,7 +51,6 @@ TFichierSortie::TFichierSortie(std::string nom, mode_t droits) : nom_(std::move(
         } else if (fd_ < 0) {
             echoue("cannot create a temporary file for");
         }
-        tampon_ = std::make_unique_for_overwrite<char[]>(tailleTampon);
     } catch (...) {
         ::close(dossier_);
         throw;
@@ -81,14 +81,19 @@ TFichierSortie::~TFichierSortie() {
     }
 }
 
-void TFichierSortie::ajouteApresVidage(std::string_view octets) {
+void TFichierSortie::deborde(std::string_view octets) {
     vide();
     // What the buffer cannot hold goes straight to the file.
-    if (octets.size() > tailleTampon) {
+    if (octets.size() > capacite_) {
         ecrit(octets);
     } else {
         ajoute(octets);
     }
+}
+
+void TFichierSortie::ecritBloc(std::string_view octets) {
+    vide();
+    ecrit(octets);
 }
 
 void TFichierSortie::vide() {

@@ -1,4 +1,5 @@
 #include "rewrite/groupes.h"
+#include "rewrite/lots.h"
 
 #include <algorithm>
 #include <utility>
@@ -32,22 +33,42 @@ private:
 class TEcriture {
 public:
     TEcriture(TFichierSortie& fichier, const TListePoints& points, const TTrace& autour,
-              TEcritureHeures& heures)
+              TEcritureHeures& heures, std::size_t parLot)
         : fichier_(fichier), points_(points.points), heures_(heures), autour_(autour),
           segments_(autour.segments, points.points.size()),
-          traces_(autour.traces, autour.segments.size()) {}
+          traces_(autour.traces, autour.segments.size()), parLot_(parLot) {}
 
-    void texte(std::size_t debut, std::size_t fin) {
-        if (debut < fin) {
-            ecritLignes(fichier_, TListeFragments(autour_.texte, debut, fin));
+    void texte(std::size_t debut, std::size_t fin) { texte(fichier_, debut, fin); }
+
+    // The points `premier`, then the next `nombre` - 1 ones up or down, each with the text
+    // that follows it in its segment. When each record is written alone, a long run is cut into
+    // lots that this thread and another write in turn: the other one's in memory, put in the
+    // file in their place.
+    void suite(std::size_t premier, std::size_t nombre, bool descendant) {
+        const auto lot = [this, premier, nombre, descendant](TLignes& sortie, std::size_t n) {
+            const std::size_t debut = n * parLot_;
+            for (std::size_t j = debut; j < debut + std::min(parLot_, nombre - debut); ++j) {
+                point(sortie, descendant ? premier - j : premier + j);
+            }
+        };
+        const std::size_t lots = nombre / parLot_ + (nombre % parLot_ != 0 ? 1 : 0);
+        if (lots < 2 || !heures_.ordreLibre()) {
+            for (std::size_t n = 0; n < lots; ++n) {
+                lot(fichier_, n);
+            }
+            return;
         }
-    }
-
-    // The point's record, then the text up to the next point when it is in the same segment.
-    void point(std::size_t i) {
-        heures_.ecrit(fichier_, i);
-        if (i + 1 < points_.size() && !segments_.commenceGroupe(i + 1)) {
-            texte(points_[i].fin(), points_[i + 1].debut());
+        TEcrivainLots autre(lot);
+        autre.commence(1);
+        for (std::size_t n = 0; n < lots; n += 2) {
+            lot(fichier_, n);
+            if (n + 1 < lots) {
+                const std::string_view sienne = autre.prends();
+                if (n + 3 < lots) {
+                    autre.commence(n + 3);
+                }
+                fichier_.ecritBloc(sienne);
+            }
         }
     }
 
@@ -66,17 +87,19 @@ public:
         texte(position, fin);
     }
 
+    // The segment's points in reverse order, each with what followed it; the segment's text
+    // before its first point and after its last one where they were.
     void segmentInverse(std::size_t s) {
         const TGroupe& segment = autour_.segments[s];
         const std::size_t premier = segments_.premier(s);
         const std::size_t n = segments_.fin(s) - premier;
-        // Each point's place runs on to the next one: what follows it goes with it.
-        const auto place = [&](std::size_t j) {
-            const std::size_t i = premier + j;
-            return std::pair(points_[i].debut(),
-                             j + 1 < n ? points_[i + 1].debut() : points_[i].fin());
-        };
-        inverse(segment.debut, segment.fin, n, place, [&](std::size_t j) { point(premier + j); });
+        if (n == 0) {
+            texte(segment.debut, segment.fin);
+            return;
+        }
+        texte(segment.debut, points_[premier].debut());
+        suite(premier + n - 1, n, true);
+        texte(points_[premier + n - 1].fin(), segment.fin);
     }
 
     void traceInverse(std::size_t t) {
@@ -96,12 +119,8 @@ public:
     }
 
     void boucle(std::size_t k) {
-        for (std::size_t i = k; i < points_.size(); ++i) {
-            point(i);
-        }
-        for (std::size_t i = 0; i <= k; ++i) {
-            point(i);
-        }
+        suite(k, points_.size() - k, false);
+        suite(0, k + 1, false);
         // The run stands in the first point's segment and track: the segments and tracks
         // whose points it took are left out, and everything else stays.
         std::size_t s = 0;
@@ -127,6 +146,20 @@ public:
     }
 
 private:
+    void texte(TLignes& sortie, std::size_t debut, std::size_t fin) const {
+        if (debut < fin) {
+            ecritLignes(sortie, TListeFragments(autour_.texte, debut, fin));
+        }
+    }
+
+    // The point's record, then the text up to the next point when it is in the same segment.
+    void point(TLignes& sortie, std::size_t i) {
+        heures_.ecrit(sortie, i);
+        if (i + 1 < points_.size() && !segments_.commenceGroupe(i + 1)) {
+            texte(sortie, points_[i].fin(), points_[i + 1].debut());
+        }
+    }
+
     static std::pair<std::size_t, std::size_t> place(const TGroupe& groupe) {
         return {groupe.debut, groupe.fin};
     }
@@ -157,16 +190,17 @@ private:
     const TTrace& autour_;
     TMembres segments_;
     TMembres traces_;
+    std::size_t parLot_;
 };
 
 } // namespace
 
 void ecritInverse(TFichierSortie& fichier, const TListePoints& points, const TTrace& autour,
-                  TEcritureHeures& heures) {
-    TEcriture(fichier, points, autour, heures).toutInverse();
+                  TEcritureHeures& heures, std::size_t parLot) {
+    TEcriture(fichier, points, autour, heures, parLot).toutInverse();
 }
 
 void ecritBoucle(TFichierSortie& fichier, const TListePoints& points, const TTrace& autour,
-                 std::size_t k, TEcritureHeures& heures) {
-    TEcriture(fichier, points, autour, heures).boucle(k);
+                 std::size_t k, TEcritureHeures& heures, std::size_t parLot) {
+    TEcriture(fichier, points, autour, heures, parLot).boucle(k);
 }

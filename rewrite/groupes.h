@@ -7,16 +7,21 @@
 
 #include <cstddef>
 
+// Where the records can be written in any order (see TEcritureHeures::ordreLibre), a long run of
+// points is written by two threads, each so many points in turn.
+inline constexpr std::size_t pointsParLot = 4096;
+
 // The file read with its tracks (or routes) in reverse order, the segments of each in reverse
 // order, and the points of each segment in reverse order; what stands outside them stays where
 // it was. Each track and segment keeps its own opening and closing text, and each point the
 // text that followed it in its segment (a comment, say). `heures` writes the points' records.
+// `parLot`: the points of each thread's turn.
 void ecritInverse(TFichierSortie& fichier, const TListePoints& points, const TTrace& autour,
-                  TEcritureHeures& heures);
+                  TEcritureHeures& heures, std::size_t parLot = pointsParLot);
 
 // The points from the k-th to the last, then from the first to the k-th, as one run in the first
 // point's segment, each followed by the text that followed it in its segment; then the rest of
 // the file without the other segments and tracks that hold points. The text before the first
 // point is the caller's to write.
 void ecritBoucle(TFichierSortie& fichier, const TListePoints& points, const TTrace& autour,
-                 std::size_t k, TEcritureHeures& heures);
+                 std::size_t k, TEcritureHeures& heures, std::size_t parLot = pointsParLot);

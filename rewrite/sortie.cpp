@@ -2,9 +2,9 @@
 
 #include <exception>
 
-void ecritPoint(TFichierSortie& fichier, const TPoint& point, std::string_view balise,
+void ecritPoint(TLignes& sortie, const TPoint& point, std::string_view balise,
                 TLignesTime lignesTime, TRemplacement remplacement) {
-    fichier.ecritLigne({"<", balise, " lat=\"", point.lat(), "\" lon=\"", point.lon(), "\">"});
+    sortie.ecritLigne({"<", balise, " lat=\"", point.lat(), "\" lon=\"", point.lon(), "\">"});
     // A time element written over several lines goes whole: from the line that opens it to the
     // line that closes it.
     bool dansTime = false;
@@ -22,18 +22,18 @@ void ecritPoint(TFichierSortie& fichier, const TPoint& point, std::string_view b
         const char* const ancien = remplacement.ancien.data();
         if (ancien != nullptr && ancien >= ligne.data() && ancien < ligne.data() + ligne.size()) {
             const auto avant = static_cast<std::size_t>(ancien - ligne.data());
-            fichier.ecritLigne({ligne.substr(0, avant), remplacement.nouveau,
-                                ligne.substr(avant + remplacement.ancien.size())});
+            sortie.ecritLigne({ligne.substr(0, avant), remplacement.nouveau,
+                               ligne.substr(avant + remplacement.ancien.size())});
         } else {
-            fichier.ecritLigne(ligne);
+            sortie.ecritLigne(ligne);
         }
     }
-    fichier.ecritLigne({"</", balise, ">"});
+    sortie.ecritLigne({"</", balise, ">"});
 }
 
-void ecritLignes(TFichierSortie& fichier, const TListeFragments& lignes) {
+void ecritLignes(TLignes& sortie, const TListeFragments& lignes) {
     for (const std::string_view ligne : lignes) {
-        fichier.ecritLigne(ligne);
+        sortie.ecritLigne(ligne);
     }
 }
 

@@ -20,10 +20,10 @@ struct TRemplacement {
 // One point: its opening tag rebuilt from lat and lon, its inner lines (its time elements left
 // out on request, a value replaced on request), its closing tag; `balise` names the element
 // ("trkpt", "rtept"...).
-void ecritPoint(TFichierSortie& fichier, const TPoint& point, std::string_view balise,
+void ecritPoint(TLignes& sortie, const TPoint& point, std::string_view balise,
                 TLignesTime lignesTime, TRemplacement remplacement = {});
 
-void ecritLignes(TFichierSortie& fichier, const TListeFragments& lignes);
+void ecritLignes(TLignes& sortie, const TListeFragments& lignes);
 
 // Writes the file `nom` with `contenu` and tells how it went: success, or the failure to
 // create the file and its cause, whatever went wrong. The file gets the permission bits

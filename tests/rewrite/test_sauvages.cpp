@@ -1,6 +1,7 @@
 // Files as they come from the wild: what the reader takes from them, and outputs that stay
 // well-formed XML, checked by an XML parser.
 #include "rewrite/actions.h"
+#include "rewrite/groupes.h"
 #include "rewrite/nom_sortie.h"
 #include "rewrite/sortie.h"
 #include "tests/rewrite/arbre_xml.h"
@@ -301,6 +302,59 @@ TEST(FichiersSauvages, EveryCorpusFileGivesWellFormedOutputs) {
         }
     }
     EXPECT_GT(lus, 0);
+}
+
+// The output written with the points `parLot` at a time by each of two threads in turn; the
+// reversal, or the loop from the k-th point.
+std::string ecritParLots(const std::filesystem::path& sortie, std::optional<std::size_t> k,
+                         std::size_t parLot) {
+    TEcritureHeures heures(THeures::garder, *listePoints, k.has_value());
+    TFichierSortie fichier(sortie.string(), 0644);
+    if (k) {
+        ecritBoucle(fichier, *listePoints, *trace, *k, heures, parLot);
+    } else {
+        ecritInverse(fichier, *listePoints, *trace, heures, parLot);
+    }
+    fichier.valide();
+    return litFichier(sortie);
+}
+
+// Written by two threads, a lot of points each in turn, both outputs of every file hold byte for
+// byte what one thread writes: the fixtures, the wild files, and the corpus when it is there.
+TEST(FichiersSauvages, TwoThreadsInTurnWriteWhatOneWrites) {
+    std::vector<std::filesystem::path> fichiers;
+    for (const std::filesystem::path& dossier :
+         {std::filesystem::path(DONNEES_TEST), sauvages, std::filesystem::path(CORPUS)}) {
+        if (std::filesystem::is_directory(dossier)) {
+            for (const auto& entree : std::filesystem::directory_iterator(dossier)) {
+                if (entree.path().extension() == ".gpx") {
+                    fichiers.push_back(entree.path());
+                }
+            }
+        }
+    }
+    const TDossierTemporaire dossier;
+    const std::filesystem::path sortie = dossier.chemin() / "sortie.gpx";
+    for (const std::filesystem::path& fichier : fichiers) {
+        SCOPED_TRACE(fichier.string());
+        TSansSuivi recepteur;
+        try {
+            (void)lireTrace(dossier.ecrit("entree.gpx", litFichier(fichier)), recepteur);
+        } catch (const ETraceInvalide&) {
+            continue;
+        }
+        if (trace->groupesImbriques) {
+            continue;
+        }
+        const std::size_t milieu = listePoints->points.size() / 2;
+        for (const std::optional<std::size_t> k :
+             {std::optional<std::size_t>(), std::optional(milieu)}) {
+            const std::string seul = ecritParLots(sortie, k, SIZE_MAX);
+            for (const std::size_t parLot : {1, 3}) {
+                ASSERT_EQ(ecritParLots(sortie, k, parLot), seul) << parLot;
+            }
+        }
+    }
 }
 
 } // namespace
