@@ -25,17 +25,15 @@ TEcritureHeures::TEcritureHeures(THeures choix, const TListePoints& liste, bool 
 }
 
 void TEcritureHeures::ecrit(TLignes& sortie, std::size_t index) {
-    const TPoint& point = liste_.points[index];
-    const TLignesTime lignesTime =
-        choix_ == THeures::supprimer ? TLignesTime::sansTime : TLignesTime::toutes;
-    if (!nouvelles_) {
-        ecritPoint(sortie, point, liste_.balise, lignesTime);
-        return;
-    }
-    // Every point's time was read once already: this second reading cannot fail.
+    uneSeule_.vide();
+    prepare(index, uneSeule_);
+    ecrit(sortie, index, uneSeule_, 0);
+}
+
+void TEcritureHeures::prepareHeure(std::size_t index, THeuresPreparees& preparees) {
     const TPlaceValeur place = valeurs_[index];
-    const std::string_view ancienne = liste_.points.texte().substr(place.debut, place.taille);
-    const THeureXml heure = *litHeureXml(ancienne);
+    // Every point's time was read once already: this second reading cannot fail.
+    const THeureXml heure = *litHeureXml(liste_.points.texte().substr(place.debut, place.taille));
     // A value of fewer fraction digits than the one before is rounded up, never down, so
     // that the written times never go back.
     derniereEcrite_ =
@@ -44,5 +42,19 @@ void TEcritureHeures::ecrit(TLignes& sortie, std::size_t index) {
     if (!ecritHeureXml(valeur_, derniereEcrite_, heure.forme)) {
         throw std::logic_error("a recomputed time outside the years checked beforehand");
     }
-    ecritPoint(sortie, point, liste_.balise, lignesTime, {ancienne, valeur_});
+    preparees.ajoute(valeur_);
+}
+
+void TEcritureHeures::ecrit(TLignes& sortie, std::size_t index, const THeuresPreparees& preparees,
+                            std::size_t rang) const {
+    const TPoint& point = liste_.points[index];
+    const TLignesTime lignesTime =
+        choix_ == THeures::supprimer ? TLignesTime::sansTime : TLignesTime::toutes;
+    if (!nouvelles_) {
+        ecritPoint(sortie, point, liste_.balise, lignesTime);
+        return;
+    }
+    const TPlaceValeur place = valeurs_[index];
+    ecritPoint(sortie, point, liste_.balise, lignesTime,
+               {liste_.points.texte().substr(place.debut, place.taille), preparees[rang]});
 }

@@ -7,12 +7,36 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // What becomes of the points' times in an output.
 enum class THeures {
     supprimer,  // their lines are left out
     recalculer, // they run forward in the output's order (see TNouvellesHeures)
     garder,     // they are written as they are
+};
+
+// The new time values of a run of records, made in the output's order before the records are
+// written: two threads can then write the records at once.
+class THeuresPreparees {
+public:
+    void vide() {
+        octets_.clear();
+        fins_.clear();
+    }
+    void ajoute(std::string_view valeur) {
+        octets_ += valeur;
+        fins_.push_back(octets_.size());
+    }
+    [[nodiscard]] std::string_view operator[](std::size_t rang) const {
+        const std::size_t debut = rang == 0 ? 0 : fins_[rang - 1];
+        return std::string_view(octets_).substr(debut, fins_[rang] - debut);
+    }
+
+private:
+    std::string octets_;
+    std::vector<std::size_t> fins_; // where each value ends in octets_
 };
 
 // Writes the points' records of one output, one after the other, with their times as chosen.
@@ -25,20 +49,30 @@ public:
 
     // Writes the record of the point `index`, the output's next one.
     void ecrit(TLignes& sortie, std::size_t index);
-    // Whether each record is written alone, whatever came before it (the times are written as
-    // they are, or left out): then several threads may write records at once.
-    [[nodiscard]] bool ordreLibre() const { return !nouvelles_; }
+    // The same in two steps, for records written by several threads at once: the new time of
+    // the output's next record, that of the point `index`, added to `preparees` (nothing when
+    // the times are not recomputed); then the record, with the `rang`-th of them.
+    void prepare(std::size_t index, THeuresPreparees& preparees) {
+        if (nouvelles_) {
+            prepareHeure(index, preparees);
+        }
+    }
+    void ecrit(TLignes& sortie, std::size_t index, const THeuresPreparees& preparees,
+               std::size_t rang) const;
 
     // Empty unless the times could not be recomputed as chosen.
     [[nodiscard]] const std::string& note() const { return note_; }
 
 private:
+    void prepareHeure(std::size_t index, THeuresPreparees& preparees);
+
     const TListePoints& liste_;
     THeures choix_;
     std::optional<TNouvellesHeures> nouvelles_;
     // Where each point's time value stands, read once beforehand.
     std::vector<TPlaceValeur, TAllocateurBrut<TPlaceValeur>> valeurs_;
     TTemps derniereEcrite_;
-    std::string valeur_; // the value written last, kept for its buffer
+    std::string valeur_;        // the value made last, kept for its buffer
+    THeuresPreparees uneSeule_; // the next record's, when records are written one by one
     std::string note_;
 };

@@ -2,6 +2,7 @@
 #include "rewrite/lots.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -41,29 +42,48 @@ public:
     void texte(std::size_t debut, std::size_t fin) { texte(fichier_, debut, fin); }
 
     // The points `premier`, then the next `nombre` - 1 ones up or down, each with the text
-    // that follows it in its segment. When each record is written alone, a long run is cut into
-    // lots that this thread and another write in turn: the other one's in memory, put in the
-    // file in their place.
+    // that follows it in its segment. A long run is cut into lots that this thread and another
+    // write in turn, the other one's in memory, put in the file in their place; the new times,
+    // which follow one from another, are made here beforehand, lot by lot in the output's order.
     void suite(std::size_t premier, std::size_t nombre, bool descendant) {
-        const auto lot = [this, premier, nombre, descendant](TLignes& sortie, std::size_t n) {
-            const std::size_t debut = n * parLot_;
-            for (std::size_t j = debut; j < debut + std::min(parLot_, nombre - debut); ++j) {
-                point(sortie, descendant ? premier - j : premier + j);
-            }
+        const auto indice = [premier, descendant](std::size_t j) {
+            return descendant ? premier - j : premier + j;
         };
         const std::size_t lots = nombre / parLot_ + (nombre % parLot_ != 0 ? 1 : 0);
-        if (lots < 2 || !heures_.ordreLibre()) {
-            for (std::size_t n = 0; n < lots; ++n) {
-                lot(fichier_, n);
+        if (lots < 2) {
+            for (std::size_t j = 0; j < nombre; ++j) {
+                point(fichier_, indice(j));
             }
             return;
         }
+        // Lots of even rank are this thread's, the others the other one's.
+        std::array<THeuresPreparees, 2> heures;
+        const auto prepare = [this, &heures, &indice, nombre](std::size_t n) {
+            heures[n % 2].vide();
+            const std::size_t debut = n * parLot_;
+            for (std::size_t j = debut; j < std::min(nombre, debut + parLot_); ++j) {
+                heures_.prepare(indice(j), heures[n % 2]);
+            }
+        };
+        const auto lot = [this, &heures, indice, nombre](TLignes& sortie, std::size_t n) {
+            const std::size_t debut = n * parLot_;
+            for (std::size_t j = debut; j < std::min(nombre, debut + parLot_); ++j) {
+                point(sortie, indice(j), heures[n % 2], j - debut);
+            }
+        };
+        prepare(0);
+        prepare(1);
         TEcrivainLots autre(lot);
         autre.commence(1);
         for (std::size_t n = 0; n < lots; n += 2) {
             lot(fichier_, n);
             if (n + 1 < lots) {
                 const std::string_view sienne = autre.prends();
+                for (const std::size_t suivant : {n + 2, n + 3}) {
+                    if (suivant < lots) {
+                        prepare(suivant);
+                    }
+                }
                 if (n + 3 < lots) {
                     autre.commence(n + 3);
                 }
@@ -72,8 +92,6 @@ public:
         }
     }
 
-    // The text from `debut` to `fin` with its `n` members, which stand at `place(j)`, written in
-    // reverse order, each in the place of another.
     template <class Place, class Ecrit>
     void inverse(std::size_t debut, std::size_t fin, std::size_t n, const Place& place,
                  const Ecrit& ecrit) {
@@ -155,6 +173,15 @@ private:
     // The point's record, then the text up to the next point when it is in the same segment.
     void point(TLignes& sortie, std::size_t i) {
         heures_.ecrit(sortie, i);
+        suiteDuPoint(sortie, i);
+    }
+    // The same with its new time made beforehand.
+    void point(TLignes& sortie, std::size_t i, const THeuresPreparees& heures,
+               std::size_t rang) const {
+        heures_.ecrit(sortie, i, heures, rang);
+        suiteDuPoint(sortie, i);
+    }
+    void suiteDuPoint(TLignes& sortie, std::size_t i) const {
         if (i + 1 < points_.size() && !segments_.commenceGroupe(i + 1)) {
             texte(sortie, points_[i].fin(), points_[i + 1].debut());
         }

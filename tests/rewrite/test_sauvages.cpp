@@ -304,11 +304,11 @@ TEST(FichiersSauvages, EveryCorpusFileGivesWellFormedOutputs) {
     EXPECT_GT(lus, 0);
 }
 
-// The output written with the points `parLot` at a time by each of two threads in turn; the
-// reversal, or the loop from the k-th point.
-std::string ecritParLots(const std::filesystem::path& sortie, std::optional<std::size_t> k,
-                         std::size_t parLot) {
-    TEcritureHeures heures(THeures::garder, *listePoints, k.has_value());
+// The output written with the points `parLot` at a time by each of two threads in turn, the
+// times as chosen; the reversal, or the loop from the k-th point.
+std::string ecritParLots(const std::filesystem::path& sortie, THeures choix,
+                         std::optional<std::size_t> k, std::size_t parLot) {
+    TEcritureHeures heures(choix, *listePoints, k.has_value());
     TFichierSortie fichier(sortie.string(), 0644);
     if (k) {
         ecritBoucle(fichier, *listePoints, *trace, *k, heures, parLot);
@@ -320,7 +320,8 @@ std::string ecritParLots(const std::filesystem::path& sortie, std::optional<std:
 }
 
 // Written by two threads, a lot of points each in turn, both outputs of every file hold byte for
-// byte what one thread writes: the fixtures, the wild files, and the corpus when it is there.
+// byte what one thread writes, times kept or recomputed: the fixtures, the wild files, and the
+// corpus when it is there.
 TEST(FichiersSauvages, TwoThreadsInTurnWriteWhatOneWrites) {
     std::vector<std::filesystem::path> fichiers;
     for (const std::filesystem::path& dossier :
@@ -347,11 +348,13 @@ TEST(FichiersSauvages, TwoThreadsInTurnWriteWhatOneWrites) {
             continue;
         }
         const std::size_t milieu = listePoints->points.size() / 2;
-        for (const std::optional<std::size_t> k :
-             {std::optional<std::size_t>(), std::optional(milieu)}) {
-            const std::string seul = ecritParLots(sortie, k, SIZE_MAX);
-            for (const std::size_t parLot : {1, 3}) {
-                ASSERT_EQ(ecritParLots(sortie, k, parLot), seul) << parLot;
+        for (const THeures choix : {THeures::garder, THeures::recalculer}) {
+            for (const std::optional<std::size_t> k :
+                 {std::optional<std::size_t>(), std::optional(milieu)}) {
+                const std::string seul = ecritParLots(sortie, choix, k, SIZE_MAX);
+                for (const std::size_t parLot : {1, 3}) {
+                    ASSERT_EQ(ecritParLots(sortie, choix, k, parLot), seul) << parLot;
+                }
             }
         }
     }
