@@ -92,6 +92,8 @@ public:
         }
     }
 
+    // The text from `debut` to `fin` with its `n` members, which stand at `place(j)`, written in
+    // reverse order, each in the place of another.
     template <class Place, class Ecrit>
     void inverse(std::size_t debut, std::size_t fin, std::size_t n, const Place& place,
                  const Ecrit& ecrit) {
