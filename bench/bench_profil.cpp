@@ -6,29 +6,18 @@
 #include "bench/generateur.h"
 #include "bench/mesure.h"
 #include "bench/sans_boites.h"
+#include "bench/souris.h"
 #include "geometrie/chiffres.h"
 #include "track/lecture.h"
 #include "windows/application.h"
 #include "windows/attente_chargement.h"
 #include "windows/unit1.h"
 
-#include <QMouseEvent>
-
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
-
-namespace {
-
-void survole(QWidget* cible, QPointF ici) {
-    QMouseEvent evenement(QEvent::MouseMove, ici, cible->mapToGlobal(ici), Qt::NoButton,
-                          Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(cible, &evenement);
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     const auto [points, dossier] = lisParametres(argc, argv);
@@ -71,15 +60,17 @@ int main(int argc, char** argv) {
     });
     const QRect zone = profil->geometry();
     const double surProfil = millisecondesMedianes(50, [&](int i) {
-        survole(profil, QPointF(80 + (i * 37) % (zone.width() - 100), zone.height() / 2.0));
+        envoieSouris(profil, QEvent::MouseMove,
+                     QPointF(80 + (i * 37) % (zone.width() - 100), zone.height() / 2.0));
         vue->repaint(); // the view, its information line and dot, and the strip under it
     });
-    survole(profil, QPointF(-10, -10));
+    envoieSouris(profil, QEvent::MouseMove, QPointF(-10, -10));
     QEvent sortie(QEvent::Leave);
     QCoreApplication::sendEvent(profil, &sortie);
     const QPointF centre(vue->width() / 2.0, (vue->height() - zone.height()) / 2.0);
     const double surCarte = millisecondesMedianes(50, [&](int i) {
-        survole(vue, vue->pixelDuPoint(static_cast<std::size_t>(i) * (lus.size() / 50)));
+        envoieSouris(vue, QEvent::MouseMove,
+                     vue->pixelDuPoint(static_cast<std::size_t>(i) * (lus.size() / 50)));
         vue->repaint();
     });
     const double nouveauDepart = millisecondesMedianes(20, [&](int i) {

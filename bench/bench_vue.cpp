@@ -5,13 +5,13 @@
 #include "bench/generateur.h"
 #include "bench/mesure.h"
 #include "bench/sans_boites.h"
+#include "bench/souris.h"
 #include "tests/carte/serveur_tuiles.h"
 #include "windows/application.h"
 #include "windows/attente_chargement.h"
 #include "windows/unit1.h"
 
 #include <QElapsedTimer>
-#include <QMouseEvent>
 #include <QSettings>
 #include <QWheelEvent>
 
@@ -29,12 +29,6 @@ double millisecondes(TVueTrace* vue, int fois, const std::function<void(int)>& t
         travail(i);
         vue->repaint();
     });
-}
-
-void envoie(QWidget* cible, QEvent::Type type, QPointF ici, Qt::MouseButton bouton,
-            Qt::MouseButtons boutons) {
-    QMouseEvent evenement(type, ici, cible->mapToGlobal(ici), bouton, boutons, Qt::NoModifier);
-    QCoreApplication::sendEvent(cible, &evenement);
 }
 
 } // namespace
@@ -84,18 +78,21 @@ int main(int argc, char** argv) {
 
     const QPointF centre(vue->width() / 2.0, vue->height() / 2.0);
     const double survol = millisecondes(vue, 50, [&](int i) {
-        envoie(vue, QEvent::MouseMove, centre + QPointF(i % 7, i % 5), Qt::NoButton, Qt::NoButton);
+        envoieSouris(vue, QEvent::MouseMove, centre + QPointF(i % 7, i % 5), Qt::NoButton,
+                     Qt::NoButton);
     });
     const double zoom = millisecondes(vue, 20, [&](int i) {
         QWheelEvent roue(centre, vue->mapToGlobal(centre), {}, QPoint(0, i % 2 == 0 ? 120 : -120),
                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(vue, &roue);
     });
-    envoie(vue, QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
+    envoieSouris(vue, QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
     const double glisse = millisecondes(vue, 20, [&](int i) {
-        envoie(vue, QEvent::MouseMove, centre + QPointF(10 + i, 10), Qt::NoButton, Qt::LeftButton);
+        envoieSouris(vue, QEvent::MouseMove, centre + QPointF(10 + i, 10), Qt::NoButton,
+                     Qt::LeftButton);
     });
-    envoie(vue, QEvent::MouseButtonRelease, centre + QPointF(30, 10), Qt::LeftButton, Qt::NoButton);
+    envoieSouris(vue, QEvent::MouseButtonRelease, centre + QPointF(30, 10), Qt::LeftButton,
+                 Qt::NoButton);
     QMouseEvent double_(QEvent::MouseButtonDblClick, centre, vue->mapToGlobal(centre),
                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(vue, &double_);
@@ -105,8 +102,8 @@ int main(int argc, char** argv) {
         const QPointF ici = vue->pixelDuPoint(static_cast<std::size_t>(i * (points / 50)));
         QElapsedTimer chrono;
         chrono.start();
-        envoie(vue, QEvent::MouseButtonPress, ici, Qt::LeftButton, Qt::LeftButton);
-        envoie(vue, QEvent::MouseButtonRelease, ici, Qt::LeftButton, Qt::NoButton);
+        envoieSouris(vue, QEvent::MouseButtonPress, ici, Qt::LeftButton, Qt::LeftButton);
+        envoieSouris(vue, QEvent::MouseButtonRelease, ici, Qt::LeftButton, Qt::NoButton);
         choix.push_back(static_cast<double>(chrono.nsecsElapsed()) / 1e6);
     }
 

@@ -24,12 +24,6 @@ TEcritureHeures::TEcritureHeures(THeures choix, const TListePoints& liste, bool 
     }
 }
 
-void TEcritureHeures::ecrit(TLignes& sortie, std::size_t index) {
-    uneSeule_.vide();
-    prepare(index, uneSeule_);
-    ecrit(sortie, index, uneSeule_, 0);
-}
-
 void TEcritureHeures::prepareHeure(std::size_t index, THeuresPreparees& preparees) {
     const TPlaceValeur place = valeurs_[index];
     // Every point's time was read once already: this second reading cannot fail.

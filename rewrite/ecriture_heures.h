@@ -47,11 +47,9 @@ public:
     // `avecPasAjoute`: the output goes from the last point on to the first one.
     TEcritureHeures(THeures choix, const TListePoints& liste, bool avecPasAjoute);
 
-    // Writes the record of the point `index`, the output's next one.
-    void ecrit(TLignes& sortie, std::size_t index);
-    // The same in two steps, for records written by several threads at once: the new time of
-    // the output's next record, that of the point `index`, added to `preparees` (nothing when
-    // the times are not recomputed); then the record, with the `rang`-th of them.
+    // A record in two steps, so that several threads can write records at once: the new time
+    // of the output's next record, that of the point `index`, added to `preparees` (nothing
+    // when the times are not recomputed); then the record, with the `rang`-th of them.
     void prepare(std::size_t index, THeuresPreparees& preparees) {
         if (nouvelles_) {
             prepareHeure(index, preparees);
@@ -72,7 +70,6 @@ private:
     // Where each point's time value stands, read once beforehand.
     std::vector<TPlaceValeur, TAllocateurBrut<TPlaceValeur>> valeurs_;
     TTemps derniereEcrite_;
-    std::string valeur_;        // the value made last, kept for its buffer
-    THeuresPreparees uneSeule_; // the next record's, when records are written one by one
+    std::string valeur_; // the value made last, kept for its buffer
     std::string note_;
 };

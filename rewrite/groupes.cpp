@@ -50,28 +50,29 @@ public:
             return descendant ? premier - j : premier + j;
         };
         const std::size_t lots = nombre / parLot_ + (nombre % parLot_ != 0 ? 1 : 0);
-        if (lots < 2) {
-            for (std::size_t j = 0; j < nombre; ++j) {
-                point(fichier_, indice(j));
-            }
-            return;
-        }
         // Lots of even rank are this thread's, the others the other one's.
         std::array<THeuresPreparees, 2> heures;
         const auto prepare = [this, &heures, &indice, nombre](std::size_t n) {
             heures[n % 2].vide();
             const std::size_t debut = n * parLot_;
-            for (std::size_t j = debut; j < std::min(nombre, debut + parLot_); ++j) {
+            for (std::size_t j = debut; j < debut + std::min(parLot_, nombre - debut); ++j) {
                 heures_.prepare(indice(j), heures[n % 2]);
             }
         };
         const auto lot = [this, &heures, indice, nombre](TLignes& sortie, std::size_t n) {
             const std::size_t debut = n * parLot_;
-            for (std::size_t j = debut; j < std::min(nombre, debut + parLot_); ++j) {
+            for (std::size_t j = debut; j < debut + std::min(parLot_, nombre - debut); ++j) {
                 point(sortie, indice(j), heures[n % 2], j - debut);
             }
         };
+        if (lots == 0) {
+            return;
+        }
         prepare(0);
+        if (lots == 1) {
+            lot(fichier_, 0);
+            return;
+        }
         prepare(1);
         TEcrivainLots autre(lot);
         autre.commence(1);
@@ -172,18 +173,11 @@ private:
         }
     }
 
-    // The point's record, then the text up to the next point when it is in the same segment.
-    void point(TLignes& sortie, std::size_t i) {
-        heures_.ecrit(sortie, i);
-        suiteDuPoint(sortie, i);
-    }
-    // The same with its new time made beforehand.
+    // The point's record with its new time made beforehand (the `rang`-th of `heures`), then
+    // the text up to the next point when it is in the same segment.
     void point(TLignes& sortie, std::size_t i, const THeuresPreparees& heures,
                std::size_t rang) const {
         heures_.ecrit(sortie, i, heures, rang);
-        suiteDuPoint(sortie, i);
-    }
-    void suiteDuPoint(TLignes& sortie, std::size_t i) const {
         if (i + 1 < points_.size() && !segments_.commenceGroupe(i + 1)) {
             texte(sortie, points_[i].fin(), points_[i + 1].debut());
         }

@@ -18,3 +18,13 @@ struct TCaractere {
 // controls (U+009B opens a terminal's control sequence), DEL, the line and paragraph
 // separators, the Unicode direction overrides and isolates.
 [[nodiscard]] bool caractereTrompeur(char32_t code);
+
+// A blank within a line: a space or a tab.
+[[nodiscard]] constexpr bool blanc(char octet) {
+    return octet == ' ' || octet == '\t';
+}
+
+// XML's white space: a blank or a line end.
+[[nodiscard]] constexpr bool blancXml(char octet) {
+    return blanc(octet) || octet == '\r' || octet == '\n';
+}

@@ -1,14 +1,11 @@
 #include "track/commun.h"
 
+#include "track/caracteres.h"
 #include "track/texte_xml.h"
 
 #include <algorithm>
 
 namespace {
-
-bool blancXml(char octet) {
-    return octet == ' ' || octet == '\t' || octet == '\r' || octet == '\n';
-}
 
 // The value of the first attribute `nom` in the tag: the key followed by "=" (with blanks
 // around it or not) and a value in double or single quotes. The key is found anywhere, also

@@ -1,5 +1,7 @@
 #include "track/fragments.h"
 
+#include "track/caracteres.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -12,10 +14,6 @@ constexpr std::string_view debutCdata = "<![CDATA[";
 constexpr std::string_view finCdata = "]]>";
 constexpr std::string_view debutCommentaire = "<!--";
 constexpr std::string_view finCommentaire = "-->";
-
-bool blanc(char octet) {
-    return octet == ' ' || octet == '\t';
-}
 
 // The bytes at which a fragment may end or a section begin.
 constexpr std::array<char, 4> remarquables = {'>', '\n', '\r', '!'};

@@ -1,5 +1,6 @@
 #include "track/lecture.h"
 
+#include "track/caracteres.h"
 #include "track/structure.h"
 #include "track/texte_lu.h"
 
@@ -74,10 +75,6 @@ struct TFinPoint {
     TDecoupe decoupe = TDecoupe::lignes;
 };
 
-bool blanc(char octet) {
-    return octet == ' ' || octet == '\t';
-}
-
 // Where the blanks (spaces or tabs) that end at `fin` begin, no further back than `debut`. A
 // tag's indentation is often eight spaces or more: they are passed over eight at a time.
 std::size_t debutDesBlancs(std::string_view texte, std::size_t debut, std::size_t fin) {
@@ -130,7 +127,7 @@ std::optional<TFinPoint> finPoint(std::string_view texte, std::size_t depuis,
 // sections; npos without one. Most often only blanks and line ends come before it.
 std::size_t pointSuivant(std::string_view texte, std::string_view ouvrante, std::size_t depuis) {
     std::size_t p = depuis;
-    while (p < texte.size() && (blanc(texte[p]) || texte[p] == '\r' || texte[p] == '\n')) {
+    while (p < texte.size() && blancXml(texte[p])) {
         ++p;
     }
     return texte.substr(p).starts_with(ouvrante) ? p : chercheHorsSections(texte, ouvrante, p);

@@ -1,5 +1,6 @@
 #include "track/valeurs_point.h"
 
+#include "track/caracteres.h"
 #include "track/fragments.h"
 #include "track/nombre.h"
 #include "track/texte_xml.h"
@@ -98,10 +99,6 @@ constexpr TNomElement elementHeure{.local = "time", .prefixes = false};
 std::optional<std::string> texteDecode(const TPoint& point, TNomElement nom) {
     const std::optional<TElementBrut> element = premierElement(point, nom, false);
     return element ? std::optional(decodeTexte(element->contenu)) : std::nullopt;
-}
-
-bool blancXml(char octet) {
-    return octet == ' ' || octet == '\t' || octet == '\r' || octet == '\n';
 }
 
 std::string_view sansBlancsAutour(std::string_view texte) {

@@ -266,14 +266,7 @@ TEST(Actions, NoOutputFromAFileThatChangedSinceItWasRead) {
     const std::vector<std::pair<const char*, std::function<void(const std::string&)>>> cas = {
         {"cut short",
          [](const std::string& chemin) { ASSERT_EQ(::truncate(chemin.c_str(), 10), 0); }},
-        {"written in place",
-         [](const std::string& chemin) {
-             // Past the clock's step, so that the new time of change shows on any system.
-             ::usleep(20'000);
-             const int fd = ::open(chemin.c_str(), O_WRONLY);
-             ASSERT_EQ(::pwrite(fd, "<gpx>", 5, 0), 5);
-             ::close(fd);
-         }},
+        {"written in place", [](const std::string& chemin) { ASSERT_TRUE(ecritEnPlace(chemin)); }},
     };
     const std::string change =
         "Le fichier lu a changé depuis sa lecture\u00A0: lisez-le de nouveau.";

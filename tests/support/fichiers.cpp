@@ -7,6 +7,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 TDossierTemporaire::TDossierTemporaire() {
     std::string modele = (std::filesystem::temp_directory_path() / "vireloup-test-XXXXXX").string();
     if (::mkdtemp(modele.data()) == nullptr) {
@@ -53,4 +56,14 @@ std::string listeDossier(const std::filesystem::path& dossier) {
         liste += (liste.empty() ? "" : " ") + nom;
     }
     return liste;
+}
+
+bool ecritEnPlace(const std::string& chemin) {
+    ::usleep(20'000);
+    const int fd = ::open(chemin.c_str(), O_WRONLY);
+    const bool ecrit = fd >= 0 && ::pwrite(fd, "<gpx>", 5, 0) == 5;
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    return ecrit;
 }

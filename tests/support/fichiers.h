@@ -22,5 +22,8 @@ private:
 
 [[nodiscard]] std::string litFichier(const std::filesystem::path& chemin);
 void ecritFichier(const std::filesystem::path& chemin, std::string_view octets);
+// Writes "<gpx>" over the file's first bytes, in place, once the clock has moved past its step,
+// so that the new time of change shows on any system; whether the bytes were written.
+[[nodiscard]] bool ecritEnPlace(const std::string& chemin);
 // The names of the entries of a folder, sorted.
 [[nodiscard]] std::string listeDossier(const std::filesystem::path& dossier);

@@ -79,14 +79,7 @@ TEST(TexteLu, KnowsWhetherTheFileChangedSinceItWasRead) {
          },
          false},
         {"written in place, same size",
-         [](const std::string& chemin) {
-             // Past the clock's step, so that the new time of change shows on any system.
-             ::usleep(20'000);
-             const int fd = ::open(chemin.c_str(), O_WRONLY);
-             ASSERT_EQ(::pwrite(fd, "<gpx>", 5, 0), 5);
-             ::close(fd);
-         },
-         false},
+         [](const std::string& chemin) { ASSERT_TRUE(ecritEnPlace(chemin)); }, false},
         {"replaced by another file of its name",
          [](const std::string& chemin) {
              ecritFichier(chemin + ".nouveau", "<gpx/>");
