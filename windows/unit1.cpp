@@ -368,10 +368,9 @@ void TForm1::activeOptions() {
 // manager has put one around the window: once it is known, the window is placed again.
 void TForm1::restaurePlace() {
     const std::optional<TPlaceFenetre> memorisee = lisPlaceFenetre(services_.reglages);
-    const QScreen* const ecran =
-        memorisee && QGuiApplication::screenAt(memorisee->interieur.center()) != nullptr
-            ? QGuiApplication::screenAt(memorisee->interieur.center())
-            : screen();
+    const QScreen* const ecranMemorise =
+        memorisee ? QGuiApplication::screenAt(memorisee->interieur.center()) : nullptr;
+    const QScreen* const ecran = ecranMemorise != nullptr ? ecranMemorise : screen();
     ecran_ = ecran->availableGeometry();
     if (memorisee) {
         interieurMemorise_ = memorisee->interieur;
