@@ -95,10 +95,16 @@ void rendsZone(std::size_t i) {
 
 std::optional<TProjection> TProjection::projette(int fd, std::size_t taille) {
     std::call_once(gardeInstallee, installeGarde);
-    void* const adresse = ::mmap(nullptr, taille, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    void* const adresse = ::mmap(nullptr, taille, PROT_READ, MAP_PRIVATE, fd, 0);
     if (adresse == MAP_FAILED) {
         return std::nullopt;
     }
+    // Setting up each 4 KiB page of a mapping costs microseconds on some machines: a file read
+    // from the disk through this mapping lands in 2 MiB pages, which this read and the next
+    // ones map whole. Then the pages are mapped at once. Both are only hints (the second is
+    // unknown to systems older than Linux 5.14): the pages are mapped when first read anyway.
+    ::madvise(adresse, taille, MADV_HUGEPAGE);
+    ::madvise(adresse, taille, MADV_POPULATE_READ);
     const std::size_t zone = prendsZone(adresse, taille);
     if (zone == nombreZones) {
         ::munmap(adresse, taille);
