@@ -36,30 +36,32 @@ std::uint32_t puissanceDeDix(std::uint16_t exposant) {
     return valeur;
 }
 
-// The zone designator that ends the value, from `p`: none, "Z", or "+hh:mm"/"-hh:mm" up to
-// 14:00.
-std::optional<TFormeHeure> litZone(std::string_view texte, std::size_t p, TFormeHeure forme) {
+// Reads the zone designator that ends the value, from `p`, into `forme`: none, "Z", or
+// "+hh:mm"/"-hh:mm" up to 14:00; false for anything else. (Filled in place: a form built apart
+// and copied back would be written and read again in pieces of different sizes, which costs a
+// million values dearly.)
+bool litZone(std::string_view texte, std::size_t p, TFormeHeure& forme) {
     using TZone = TFormeHeure::TZone;
     const std::string_view reste = texte.substr(p);
     if (reste.empty()) {
         forme.zone = TZone::aucune;
-        return forme;
+        return true;
     }
     if (reste == "Z") {
         forme.zone = TZone::utc;
-        return forme;
+        return true;
     }
     if (reste.size() != 6 || (reste[0] != '+' && reste[0] != '-') || reste[3] != ':') {
-        return std::nullopt;
+        return false;
     }
     const int heures = nombre(reste, 1, 2);
     const int minutes = nombre(reste, 4, 2);
     if (heures < 0 || minutes < 0 || minutes > 59 || heures > 14 || (heures == 14 && minutes > 0)) {
-        return std::nullopt;
+        return false;
     }
     forme.zone = reste[0] == '+' ? TZone::plus : TZone::moins;
     forme.minutesDecalage = static_cast<std::uint16_t>(heures * 60 + minutes);
-    return forme;
+    return true;
 }
 
 void ajouteDeuxChiffres(char* ou, int valeur) {
@@ -138,15 +140,13 @@ std::optional<THeureXml> litHeureXml(std::string_view texte) {
     if (heure == 24 && (minute != 0 || seconde != 0 || !fractionNulle)) {
         return std::nullopt;
     }
-    const std::optional<TFormeHeure> forme = litZone(texte, p, heureXml.forme);
-    if (!forme) {
+    if (!litZone(texte, p, heureXml.forme)) {
         return std::nullopt;
     }
-    heureXml.forme = *forme;
     const std::int64_t jours = std::chrono::sys_days(date).time_since_epoch().count();
     heureXml.instant.secondes = jours * secondesParJour + std::int64_t{heure} * 3600 +
                                 std::int64_t{minute} * 60 + seconde -
-                                std::int64_t{forme->decalage()} * 60;
+                                std::int64_t{heureXml.forme.decalage()} * 60;
     return heureXml;
 }
 
