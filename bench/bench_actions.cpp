@@ -57,25 +57,36 @@ int main(int argc, char** argv) {
                 "runs, each paired with its comparator's (dd: a copy with conv=fsync; cat: to "
                 "/dev/null)\n",
                 static_cast<long long>(points), mio, fois);
-    std::printf("%-26s %9s %12s %9s %9s %10s %10s\n", "command", "seconds", "comparator s", "ratio",
-                "MB/s", "peak MiB", "peak/size");
-    for (const auto& [nom, arguments, comparateur] : commandes) {
-        (void)mesureCommande(arguments, 1); // a warm-up: the file is in the page cache after
-        std::vector<TMesure> mesures;
-        std::vector<double> comparees;
-        std::vector<double> rapports;
-        for (int i = 0; i < fois; ++i) {
-            const TMesure mesure = mesureCommande(arguments, 1).front();
-            const TMesure reference = mesureCommande(comparateur, 1).front();
-            mesures.push_back(mesure);
-            comparees.push_back(reference.secondes);
-            rapports.push_back(mesure.secondes / reference.secondes);
+    // How the page cache holds the input decides what mapping it costs: in the 4 KiB pages of
+    // the generator's small writes, or in the 2 MiB pages that a read from the disk through the
+    // program's mapping leaves (on systems whose file system takes them).
+    for (const bool depuisDisque : {false, true}) {
+        if (depuisDisque) {
+            oublieDuCache(entree);
         }
-        const double secondes = medianeSecondes(mesures);
-        const double pointe = static_cast<double>(medianePointe(mesures)) / 1024;
-        std::printf("%-26s %9.3f %12.3f %9.2f %9.0f %10.1f %10.2f\n", nom, secondes,
-                    mediane(comparees), mediane(rapports), taille / 1e6 / secondes, pointe,
-                    pointe / mio);
+        std::printf("\n%s\n", depuisDisque ? "the file read from the disk once, by the first "
+                                             "warm-up run, then kept in the page cache"
+                                           : "the file as just written");
+        std::printf("%-26s %9s %12s %9s %9s %10s %10s\n", "command", "seconds", "comparator s",
+                    "ratio", "MB/s", "peak MiB", "peak/size");
+        for (const auto& [nom, arguments, comparateur] : commandes) {
+            (void)mesureCommande(arguments, 1); // a warm-up: the file is in the page cache after
+            std::vector<TMesure> mesures;
+            std::vector<double> comparees;
+            std::vector<double> rapports;
+            for (int i = 0; i < fois; ++i) {
+                const TMesure mesure = mesureCommande(arguments, 1).front();
+                const TMesure reference = mesureCommande(comparateur, 1).front();
+                mesures.push_back(mesure);
+                comparees.push_back(reference.secondes);
+                rapports.push_back(mesure.secondes / reference.secondes);
+            }
+            const double secondes = medianeSecondes(mesures);
+            const double pointe = static_cast<double>(medianePointe(mesures)) / 1024;
+            std::printf("%-26s %9.3f %12.3f %9.2f %9.0f %10.1f %10.2f\n", nom, secondes,
+                        mediane(comparees), mediane(rapports), taille / 1e6 / secondes, pointe,
+                        pointe / mio);
+        }
     }
     for (const auto& fichier : std::filesystem::directory_iterator(dossier)) {
         if (fichier.path().filename().string().starts_with("vireloup-bench")) {

@@ -71,6 +71,14 @@ std::vector<TMesure> mesure(const std::function<void()>& travail, int fois) {
     return mesures;
 }
 
+void oublieDuCache(const std::string& chemin) {
+    const int fd = ::open(chemin.c_str(), O_RDONLY);
+    if (fd < 0 || ::fdatasync(fd) != 0 ||
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) != 0 || ::close(fd) != 0) {
+        throw std::runtime_error("cannot drop " + chemin + " from the page cache");
+    }
+}
+
 std::vector<TMesure> mesureCommande(const std::vector<std::string>& commande, int fois) {
     return mesure(
         [&] {

@@ -23,6 +23,10 @@ struct TMesure {
     long priveeKio = -1;
 };
 
+// Puts the file's bytes on the disk and drops them from the page cache: the next read reads
+// them from the disk.
+void oublieDuCache(const std::string& chemin);
+
 // Runs `travail` `fois` times, each in a fresh child process, and returns the runs.
 std::vector<TMesure> mesure(const std::function<void()>& travail, int fois);
 
