@@ -73,8 +73,12 @@ std::vector<TMesure> mesure(const std::function<void()>& travail, int fois) {
 
 void oublieDuCache(const std::string& chemin) {
     const int fd = ::open(chemin.c_str(), O_RDONLY);
-    if (fd < 0 || ::fdatasync(fd) != 0 ||
-        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) != 0 || ::close(fd) != 0) {
+    const bool oublie =
+        fd >= 0 && ::fdatasync(fd) == 0 && ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) == 0;
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    if (!oublie) {
         throw std::runtime_error("cannot drop " + chemin + " from the page cache");
     }
 }
