@@ -7,8 +7,7 @@
 
 #include <cstddef>
 
-// Where the records can be written in any order (see TEcritureHeures::ordreLibre), a long run of
-// points is written by two threads, each so many points in turn.
+// A long run of points is written by two threads, each so many points in turn.
 inline constexpr std::size_t pointsParLot = 4096;
 
 // The file read with its tracks (or routes) in reverse order, the segments of each in reverse

@@ -30,8 +30,8 @@ void TVueTrace::suitOrdre() {
 }
 
 QRect TVueTrace::zoneCarte() const {
-    return profil_->isHidden() ? rect()
-                               : QRect(0, 0, width(), height() - profil_->hauteur(width()));
+    // The strip's height is the one placeProfil() gave it, its figures laid out once.
+    return profil_->isHidden() ? rect() : QRect(0, 0, width(), height() - profil_->height());
 }
 
 void TVueTrace::placeProfil() {
