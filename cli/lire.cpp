@@ -74,16 +74,25 @@ int commandeLire(const std::vector<std::string>& arguments, TConsole& console) {
         ecritResume(*listePoints);
         return succes;
     }
-    // A line a point: a million of them are put together and written in large blocks.
+    // A line a point, put together in one buffer written in large blocks: a million of them.
+    // A point without a name is labelled by its number, which needs no escape.
     constexpr std::size_t bloc = std::size_t{1} << 16;
     std::string lignes;
+    lignes.reserve(bloc);
     std::size_t position = 0;
     for (const TPoint& point : listePoints->points) {
-        std::array<char, 24> numero{};
-        const char* const finNumero = std::to_chars(numero.begin(), numero.end(), ++position).ptr;
-        lignes.append(numero.data(), static_cast<std::size_t>(finNumero - numero.data()));
+        std::array<char, 24> chiffres{};
+        const std::string_view numero(
+            chiffres.data(),
+            static_cast<std::size_t>(
+                std::to_chars(chiffres.begin(), chiffres.end(), ++position).ptr - chiffres.data()));
+        lignes += numero;
         lignes += '\t';
-        lignes += echappe(point.nom());
+        if (point.nomme()) {
+            lignes += echappe(point.nom());
+        } else {
+            lignes += numero;
+        }
         lignes += '\n';
         if (lignes.size() >= bloc) {
             std::fwrite(lignes.data(), 1, lignes.size(), stdout);

@@ -50,6 +50,8 @@ public:
     // The text of its last name element (entities decoded, CDATA unwrapped), or else its
     // ordinal in decimal digits; never empty.
     [[nodiscard]] std::string nom() const;
+    // Whether it has a name element; without one, its label is its ordinal.
+    [[nodiscard]] bool nomme() const { return emplacement_.nom != 0; }
     // The lines between its opening and its closing tag; none for a lone tag (`<trkpt .../>`).
     [[nodiscard]] TListeFragments lignes() const;
     [[nodiscard]] std::size_t debut() const { return emplacement_.debut; }
