@@ -1,41 +1,65 @@
 #include "track/commun.h"
 
 #include "track/caracteres.h"
+#include "track/reperes.h"
 #include "track/texte_xml.h"
 
 #include <algorithm>
 
 namespace {
 
-// The value of the first attribute `nom` in the tag: the key followed by "=" (with blanks
-// around it or not) and a value in double or single quotes. The key is found anywhere, also
-// where it ends a longer attribute name; without it, or without the closing quote, a view
-// without data.
-std::string_view valeurAttribut(std::string_view ouvrante, std::string_view nom) {
-    // A tag is short: the library's search, which leaps to the key's first letter, does best.
-    for (std::size_t cle = ouvrante.find(nom); cle != std::string_view::npos;
-         cle = ouvrante.find(nom, cle + 1)) {
-        std::size_t p = cle + nom.size();
-        while (p < ouvrante.size() && blancXml(ouvrante[p])) {
-            ++p;
+// The values of a point's coordinates in its opening tag.
+struct TCoordonnees {
+    std::string_view lat;
+    std::string_view lon;
+};
+
+// The first value between quotes from `p` in the tag: a view of nothing without a quote there or
+// without its closing quote.
+std::string_view valeurEntreGuillemets(std::string_view ouvrante, std::size_t p) {
+    const char guillemet = ouvrante[p];
+    for (std::size_t fin = p + 1; fin < ouvrante.size(); ++fin) {
+        if (ouvrante[fin] == guillemet) {
+            return ouvrante.substr(p + 1, fin - p - 1);
         }
-        if (p == ouvrante.size() || ouvrante[p] != '=') {
+    }
+    return {};
+}
+
+// The values of the first attributes "lat" and "lon" of the opening tag that runs from `debut`
+// to `fin` in the text: each key followed by "=" (with blanks around it or not) and a value in
+// double or single quotes. A key is found anywhere, also where it ends a longer attribute name;
+// without it, or without the closing quote, a view without data. One walk from "=" to "=": the
+// key is what stands before each.
+TCoordonnees coordonnees(std::string_view texte, std::size_t debut, std::size_t fin) {
+    const std::string_view ouvrante = texte.substr(debut, fin - debut);
+    TCoordonnees trouvees;
+    bool latVue = false; // its first key with a quoted value has been seen
+    bool lonVue = false;
+    TReperes egaux(texte, '=');
+    egaux.place(debut);
+    for (std::size_t egal = egaux.suivant(); egal < fin && !(latVue && lonVue);
+         egal = egaux.suivant()) {
+        std::size_t cle = egal - debut;
+        while (cle > 0 && blancXml(ouvrante[cle - 1])) {
+            --cle;
+        }
+        const std::string_view nom = cle < 3 ? std::string_view() : ouvrante.substr(cle - 3, 3);
+        const bool lat = nom == "lat" && !latVue;
+        if (!lat && (nom != "lon" || lonVue)) {
             continue;
         }
-        ++p;
+        std::size_t p = egal - debut + 1;
         while (p < ouvrante.size() && blancXml(ouvrante[p])) {
             ++p;
         }
         if (p == ouvrante.size() || (ouvrante[p] != '"' && ouvrante[p] != '\'')) {
             continue;
         }
-        const std::size_t guillemet = ouvrante.find(ouvrante[p], p + 1);
-        if (guillemet == std::string_view::npos) {
-            return {};
-        }
-        return ouvrante.substr(p + 1, guillemet - p - 1);
+        (lat ? latVue : lonVue) = true;
+        (lat ? trouvees.lat : trouvees.lon) = valeurEntreGuillemets(ouvrante, p);
     }
-    return {};
+    return trouvees;
 }
 
 std::uint32_t decalage(std::string_view texte, std::string_view morceau) {
@@ -44,7 +68,9 @@ std::uint32_t decalage(std::string_view texte, std::string_view morceau) {
 
 // The end of the opening tag that begins at `debut`: its first ">" (the text's end without one).
 std::size_t finOuvrante(std::string_view texte, std::size_t debut) {
-    const std::size_t chevron = texte.find('>', debut);
+    TReperes fermants(texte, '>');
+    fermants.place(debut);
+    const std::size_t chevron = fermants.suivant();
     return chevron == std::string_view::npos ? texte.size() : chevron + 1;
 }
 
@@ -71,9 +97,7 @@ std::string_view contenuNom(const TListeFragments& lignes) {
 
 TEmplacementPoint emplacementPoint(std::string_view texte, std::size_t debut, std::size_t fin,
                                    std::int32_t ordinal, bool avecNom) {
-    const std::string_view ouvrante = texte.substr(debut, finOuvrante(texte, debut) - debut);
-    const std::string_view lat = valeurAttribut(ouvrante, "lat");
-    const std::string_view lon = valeurAttribut(ouvrante, "lon");
+    const auto [lat, lon] = coordonnees(texte, debut, finOuvrante(texte, debut));
     TEmplacementPoint emplacement{.debut = static_cast<std::uint32_t>(debut),
                                   .fin = static_cast<std::uint32_t>(fin),
                                   .lat = lat.data() == nullptr ? 0 : decalage(texte, lat),

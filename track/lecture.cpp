@@ -1,6 +1,7 @@
 #include "track/lecture.h"
 
 #include "track/caracteres.h"
+#include "track/reperes.h"
 #include "track/structure.h"
 #include "track/texte_lu.h"
 
@@ -97,11 +98,11 @@ std::size_t debutDesBlancs(std::string_view texte, std::size_t debut, std::size_
 // One walk finds the end, a name, and whether the record's fragments are its lines: no tag
 // follows a ">" on its line with only blanks between (the fragments would be cut there), and no
 // comment or CDATA section opens. A point holds only a few tags, and a file millions of points.
-std::optional<TFinPoint> finPoint(std::string_view texte, std::size_t depuis,
+std::optional<TFinPoint> finPoint(std::string_view texte, TReperes& ouvrants, std::size_t depuis,
                                   std::string_view fermante) {
     TFinPoint fin;
-    for (std::size_t p = texte.find('<', depuis); p != std::string_view::npos;
-         p = texte.find('<', p)) {
+    ouvrants.place(depuis);
+    for (std::size_t p = ouvrants.suivant(); p != std::string_view::npos; p = ouvrants.suivant()) {
         if (texte[debutDesBlancs(texte, depuis, p) - 1] == '>') {
             fin.decoupe = TDecoupe::fragments;
         }
@@ -114,11 +115,10 @@ std::optional<TFinPoint> finPoint(std::string_view texte, std::size_t depuis,
         }
         if (apres == '!' && ouvreSection(texte, p)) {
             fin.decoupe = TDecoupe::fragments;
-            p = finSection(texte, p);
+            ouvrants.place(finSection(texte, p));
             continue;
         }
         fin.avecNom = fin.avecNom || (apres == 'n' && tag.starts_with("<name>"));
-        ++p;
     }
     return std::nullopt;
 }
@@ -138,6 +138,8 @@ TPoints analyse(std::string_view texte, const std::string& balise, TRecepteurLec
     const std::string ouvrante = joint({"<", balise});
     const std::string fermante = joint({"</", balise, ">"});
     TPoints points(texte);
+    TReperes ouvrants(texte, '<');
+    TReperes fermants(texte, '>');
     std::int32_t nombre = 0;
     for (std::size_t debut = pointSuivant(texte, ouvrante, 0); debut != std::string_view::npos;
          debut = pointSuivant(texte, ouvrante, points[points.size() - 1].fin())) {
@@ -145,14 +147,15 @@ TPoints analyse(std::string_view texte, const std::string& balise, TRecepteurLec
         recepteur.pointTrouve(nombre);
         // Exports that wrap long tags put the attributes on the following lines: the opening
         // tag runs on to its ">".
-        const std::size_t chevron = texte.find('>', debut);
+        fermants.place(debut);
+        const std::size_t chevron = fermants.suivant();
         if (chevron == std::string_view::npos) {
             pointNonFerme(fermante, nombre);
         }
         // <trkpt .../>: a whole point without inner lines
         std::optional<TFinPoint> fin{{chevron + 1, false, TDecoupe::fragments}};
         if (texte[chevron - 1] != '/') {
-            fin = finPoint(texte, chevron + 1, fermante);
+            fin = finPoint(texte, ouvrants, chevron + 1, fermante);
             if (!fin) {
                 pointNonFerme(fermante, nombre);
             }

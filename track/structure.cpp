@@ -1,5 +1,7 @@
 #include "track/structure.h"
 
+#include "track/reperes.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -51,12 +53,13 @@ std::size_t finBalise(std::string_view texte, std::size_t debut) {
 // The elements open as the text is walked between the points.
 class TPile {
 public:
-    explicit TPile(std::string_view texte) : texte_(texte) {}
+    explicit TPile(std::string_view texte) : texte_(texte), ouvrants_(texte, '<') {}
 
     // Walks the tags from `debut` to `fin`, telling `ferme` of every element that ends there.
     void parcours(std::size_t debut, std::size_t fin, const TFermeture& ferme) {
         for (std::size_t p = debut; p < fin;) {
-            const std::size_t q = texte_.find('<', p);
+            ouvrants_.place(p);
+            const std::size_t q = ouvrants_.suivant();
             if (q == std::string_view::npos || q >= fin) {
                 return;
             }
@@ -129,6 +132,9 @@ private:
     }
 
     std::string_view texte_;
+    // Between two points there are most often only blanks: the next "<" is the next point's,
+    // found without a call.
+    TReperes ouvrants_;
 };
 
 // Walks the text between the points, calling `aupoint` with the open elements at each point.

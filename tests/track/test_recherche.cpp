@@ -1,5 +1,6 @@
 #include "track/fragments.h"
 #include "track/recherche.h"
+#include "track/reperes.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,30 @@ TEST(Cherche, FindsWhatTheLibrarysSearchFinds) {
     }
     EXPECT_EQ(cherche("abc", "", 3), 3U);
     EXPECT_EQ(cherche("abc", "", 4), std::string_view::npos);
+}
+
+// The places are marked 64 bytes at a time: on either side of a block's edge, in a last block
+// cut short, from any place, one after the other, they must be those that the library finds.
+TEST(TReperes, GivesEachPlaceAsTheLibrarysSearchFindsIt) {
+    std::mt19937 hasard(64);
+    for (int essai = 0; essai < 300; ++essai) {
+        std::string texte(hasard() % 200, ' ');
+        for (char& octet : texte) {
+            octet = hasard() % 4 == 0 ? '<' : static_cast<char>(hasard());
+        }
+        for (std::size_t depuis = 0; depuis <= texte.size() + 1; ++depuis) {
+            TReperes reperes(texte, '<');
+            reperes.place(depuis);
+            std::size_t attendu = std::string_view(texte).find('<', depuis);
+            for (;; attendu = std::string_view(texte).find('<', attendu + 1)) {
+                ASSERT_EQ(reperes.suivant(), attendu)
+                    << "in " << texte.size() << " bytes from " << depuis;
+                if (attendu == std::string_view::npos) {
+                    break;
+                }
+            }
+        }
+    }
 }
 
 struct CasHorsSections {

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+// The places of one byte in a text, one after the other: the "<" of a file's tags, say. A file
+// of a million points holds ten million of them a few bytes apart, where a call to memchr for
+// each costs more in mispredicted branches than the bytes it looks at. The text is marked 64
+// bytes at a time, and each place then costs a few instructions.
+class TReperes {
+public:
+    TReperes(std::string_view texte, char octet) : texte_(texte), octet_(octet) {}
+
+    // The next place given is the first from `position` on.
+    void place(std::size_t position) {
+        bloc_ = position & ~(tailleBloc - 1);
+        restants_ =
+            bloc_ < texte_.size() ? marque(bloc_) & (~std::uint64_t{0} << (position - bloc_)) : 0;
+    }
+
+    // The next place of the byte; npos past the last.
+    [[nodiscard]] std::size_t suivant() {
+        while (restants_ == 0) {
+            bloc_ += tailleBloc;
+            if (bloc_ >= texte_.size()) {
+                return std::string_view::npos;
+            }
+            restants_ = marque(bloc_);
+        }
+        const std::size_t trouve = bloc_ + static_cast<std::size_t>(std::countr_zero(restants_));
+        restants_ &= restants_ - 1;
+        return trouve;
+    }
+
+private:
+    static constexpr std::size_t tailleBloc = 64;
+
+    // A bit for each byte of the block at `bloc` that is the one looked for, the lowest for its
+    // first byte. Sixteen bytes a compare; the text's last bytes, short of a whole block, one by
+    // one.
+    [[nodiscard]] std::uint64_t marque(std::size_t bloc) const {
+        const char* const octets = texte_.data() + bloc;
+        std::uint64_t marques = 0;
+        std::size_t p = 0;
+#if defined(__SSE2__)
+        if (bloc + tailleBloc <= texte_.size()) {
+            const __m128i cherche = _mm_set1_epi8(octet_);
+            for (; p < tailleBloc; p += 16) {
+                const __m128i seize = _mm_loadu_si128(reinterpret_cast<const __m128i*>(octets + p));
+                const auto egaux =
+                    static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(seize, cherche)));
+                marques |= std::uint64_t{egaux} << p;
+            }
+        }
+#endif
+        for (const std::size_t fin = std::min(tailleBloc, texte_.size() - bloc); p < fin; ++p) {
+            marques |= std::uint64_t{octets[p] == octet_} << p;
+        }
+        return marques;
+    }
+
+    std::string_view texte_;
+    char octet_;
+    std::size_t bloc_ = 0;
+    std::uint64_t restants_ = 0; // the places of the block not given yet
+};
