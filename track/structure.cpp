@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 
 namespace {
 
@@ -17,8 +16,6 @@ struct TOuvert {
     std::uint32_t segment = aucun; // the group it is, when it holds points
     std::uint32_t trace = aucun;   // the group it is, when it holds those
 };
-
-using TFermeture = std::function<void(const TOuvert& element, std::size_t fin)>;
 
 bool caractereDeNom(char octet) {
     return octet != ' ' && octet != '\t' && octet != '\r' && octet != '\n' && octet != '/' &&
@@ -55,14 +52,18 @@ class TPile {
 public:
     explicit TPile(std::string_view texte) : texte_(texte), ouvrants_(texte, '<') {}
 
-    // Walks the tags from `debut` to `fin`, telling `ferme` of every element that ends there.
-    void parcours(std::size_t debut, std::size_t fin, const TFermeture& ferme) {
+    // Walks the tags from `debut` to `fin`, telling `ferme(element, fin)` of every element that
+    // ends there, while the elements still hold it; whether any "<" stands there.
+    template <class TFermeture>
+    bool parcours(std::size_t debut, std::size_t fin, const TFermeture& ferme) {
+        bool balises = false;
         for (std::size_t p = debut; p < fin;) {
             ouvrants_.place(p);
             const std::size_t q = ouvrants_.suivant();
             if (q == std::string_view::npos || q >= fin) {
-                return;
+                return balises;
             }
+            balises = true;
             const std::string_view reste = texte_.substr(q);
             if (reste.starts_with("<!--")) {
                 p = apres(texte_, q + 4, "-->");
@@ -94,10 +95,11 @@ public:
                 p = q + 1;
             }
         }
+        return balises;
     }
 
     // Ends what is still open with the text.
-    void termineTout(const TFermeture& ferme) {
+    template <class TFermeture> void termineTout(const TFermeture& ferme) {
         while (!elements.empty()) {
             ferme(elements.back(), texte_.size());
             elements.pop_back();
@@ -115,6 +117,7 @@ private:
         return p;
     }
 
+    template <class TFermeture>
     void termine(std::string_view nom, std::size_t debutFermante, std::size_t fin,
                  const TFermeture& ferme) {
         const auto ouvert = std::find_if(elements.rbegin(), elements.rend(),
@@ -137,17 +140,43 @@ private:
     TReperes ouvrants_;
 };
 
-// Walks the text between the points, calling `aupoint` with the open elements at each point.
-void parcoursPoints(std::string_view texte, const TPoints& points, TPile& pile,
-                    const TFermeture& ferme,
-                    const std::function<void(std::size_t point)>& auPoint) {
-    std::size_t apresPoint = 0;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        pile.parcours(apresPoint, points[i].debut(), ferme);
-        auPoint(i);
-        apresPoint = points[i].fin();
+// The stretches of text around the points: the i-th from the end of point i - 1 (the text's
+// start for the first) to the start of point i (the text's end after the last, i = n).
+std::size_t debutIntervalle(const TPoints& points, std::size_t i) {
+    return i == 0 ? 0 : points[i - 1].fin();
+}
+std::size_t finIntervalle(std::string_view texte, const TPoints& points, std::size_t i) {
+    return i == points.size() ? texte.size() : points[i].debut();
+}
+
+// Walks the text between the points, calling `auPoint(i)` with the open elements at each point.
+// Returns the stretches that hold a "<": most hold only blanks, which change no element, and a
+// second walk need see only these.
+template <class TFermeture, class TAuPoint>
+std::vector<std::uint32_t> parcoursPoints(std::string_view texte, const TPoints& points,
+                                          TPile& pile, const TFermeture& ferme,
+                                          const TAuPoint& auPoint) {
+    std::vector<std::uint32_t> avecBalises;
+    for (std::size_t i = 0; i <= points.size(); ++i) {
+        if (pile.parcours(debutIntervalle(points, i), finIntervalle(texte, points, i), ferme)) {
+            avecBalises.push_back(static_cast<std::uint32_t>(i));
+        }
+        if (i < points.size()) {
+            auPoint(i);
+        }
     }
-    pile.parcours(apresPoint, texte.size(), ferme);
+    pile.termineTout(ferme);
+    return avecBalises;
+}
+
+// Walks the stretches `avecBalises` again, as parcoursPoints found them.
+template <class TFermeture>
+void reparcoursPoints(std::string_view texte, const TPoints& points,
+                      const std::vector<std::uint32_t>& avecBalises, TPile& pile,
+                      const TFermeture& ferme) {
+    for (const std::uint32_t i : avecBalises) {
+        pile.parcours(debutIntervalle(points, i), finIntervalle(texte, points, i), ferme);
+    }
     pile.termineTout(ferme);
 }
 
@@ -205,7 +234,7 @@ TStructure analyseStructure(std::string_view texte, const TPoints& points) {
 
     // First the groups that hold points, and where they end.
     TPile pile(texte);
-    const TFermeture ferme = [&](const TOuvert& element, std::size_t fin) {
+    const auto ferme = [&](const TOuvert& element, std::size_t fin) {
         if (element.segment != aucun) {
             segments[element.segment].groupe.fin = static_cast<std::uint32_t>(fin);
         }
@@ -213,28 +242,29 @@ TStructure analyseStructure(std::string_view texte, const TPoints& points) {
             traces[element.trace].groupe.fin = static_cast<std::uint32_t>(fin);
         }
     };
-    parcoursPoints(texte, points, pile, ferme, [&](std::size_t i) {
-        auto& ouverts = pile.elements;
-        const std::size_t n = ouverts.size();
-        TOuvert* parent = n >= 1 ? &ouverts[n - 1] : &texteEntier;
-        TOuvert* grandParent = n >= 2 ? &ouverts[n - 2] : n == 1 ? &texteEntier : &dessusTexte;
-        if (parent->segment != aucun && parent->segment + 1 == segments.size()) {
-            return;
-        }
-        // Points of one element on either side of another element's points: one is inside
-        // the other.
-        imbriques = imbriques || parent->segment != aucun;
-        parent->segment = static_cast<std::uint32_t>(segments.size());
-        segments.push_back(groupe(parent));
-        segments.back().groupe.premier = static_cast<std::uint32_t>(i);
-        if (grandParent->trace != aucun && grandParent->trace + 1 == traces.size()) {
-            return;
-        }
-        imbriques = imbriques || grandParent->trace != aucun;
-        grandParent->trace = static_cast<std::uint32_t>(traces.size());
-        traces.push_back(groupe(grandParent));
-        parentsTraces.push_back(n >= 3 ? ouverts[n - 3].debut : aucun);
-    });
+    const std::vector<std::uint32_t> avecBalises =
+        parcoursPoints(texte, points, pile, ferme, [&](std::size_t i) {
+            auto& ouverts = pile.elements;
+            const std::size_t n = ouverts.size();
+            TOuvert* parent = n >= 1 ? &ouverts[n - 1] : &texteEntier;
+            TOuvert* grandParent = n >= 2 ? &ouverts[n - 2] : n == 1 ? &texteEntier : &dessusTexte;
+            if (parent->segment != aucun && parent->segment + 1 == segments.size()) {
+                return;
+            }
+            // Points of one element on either side of another element's points: one is inside
+            // the other.
+            imbriques = imbriques || parent->segment != aucun;
+            parent->segment = static_cast<std::uint32_t>(segments.size());
+            segments.push_back(groupe(parent));
+            segments.back().groupe.premier = static_cast<std::uint32_t>(i);
+            if (grandParent->trace != aucun && grandParent->trace + 1 == traces.size()) {
+                return;
+            }
+            imbriques = imbriques || grandParent->trace != aucun;
+            grandParent->trace = static_cast<std::uint32_t>(traces.size());
+            traces.push_back(groupe(grandParent));
+            parentsTraces.push_back(n >= 3 ? ouverts[n - 3].debut : aucun);
+        });
     TStructure structure;
     structure.segmentsAvecPoints = static_cast<int>(segments.size());
 
@@ -252,9 +282,8 @@ TStructure analyseStructure(std::string_view texte, const TPoints& points) {
     std::vector<TGroupeTrouve> segmentsVides;
     std::vector<TGroupeTrouve> tracesVides;
     TPile pileVides(texte);
-    parcoursPoints(
-        texte, points, pileVides,
-        [&](const TOuvert& element, std::size_t fin) {
+    reparcoursPoints(
+        texte, points, avecBalises, pileVides, [&](const TOuvert& element, std::size_t fin) {
             const auto& ouverts = pileVides.elements;
             const std::uint32_t parent =
                 ouverts.size() >= 2 ? ouverts[ouverts.size() - 2].debut : aucun;
@@ -271,8 +300,7 @@ TStructure analyseStructure(std::string_view texte, const TPoints& points) {
                        element.nom == traces.front().nom) {
                 tracesVides.push_back(trouve);
             }
-        },
-        [](std::size_t) {});
+        });
     segments.insert(segments.end(), segmentsVides.begin(), segmentsVides.end());
     traces.insert(traces.end(), tracesVides.begin(), tracesVides.end());
     const auto parDebut = [](const TGroupeTrouve& a, const TGroupeTrouve& b) {
