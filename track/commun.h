@@ -56,6 +56,8 @@ public:
     [[nodiscard]] TListeFragments lignes() const;
     [[nodiscard]] std::size_t debut() const { return emplacement_.debut; }
     [[nodiscard]] std::size_t fin() const { return emplacement_.fin; }
+    // The whole text that it is a view into.
+    [[nodiscard]] std::string_view texte() const { return texte_; }
 
 private:
     [[nodiscard]] std::string_view valeur(std::uint32_t debut) const;

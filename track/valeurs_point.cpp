@@ -3,6 +3,7 @@
 #include "track/caracteres.h"
 #include "track/fragments.h"
 #include "track/nombre.h"
+#include "track/reperes.h"
 #include "track/texte_xml.h"
 
 namespace {
@@ -54,15 +55,27 @@ bool fermant(std::string_view tag, std::string_view prefixe, std::string_view lo
 // point holds only a few tags.
 std::optional<TElementBrut> premierElement(const TPoint& point, TNomElement nom, bool suiviCompte) {
     const std::string_view texte = point.lignes().texte();
+    if (texte.empty()) {
+        return std::nullopt;
+    }
+    // The tags are looked for in the whole text, where whole blocks can be marked at once.
+    const std::size_t decalage = static_cast<std::size_t>(texte.data() - point.texte().data());
+    TReperes ouvrants(point.texte(), '<');
+    ouvrants.place(decalage);
     std::optional<std::string_view> prefixe; // of the first element, once it has opened
     std::size_t debut = std::string_view::npos;
     std::size_t fin = std::string_view::npos;
-    for (std::size_t p = texte.find('<'); p != std::string_view::npos; p = texte.find('<', p)) {
+    for (std::size_t place = ouvrants.suivant();
+         place != std::string_view::npos && place < decalage + texte.size();
+         place = ouvrants.suivant()) {
+        const std::size_t p = place - decalage;
         const std::string_view tag = texte.substr(p);
         // The byte after the "<" tells which a tag may be, before anything is compared.
         const char apres = tag.size() > 1 ? tag[1] : '\0';
         if (apres == '!') {
-            p = ouvreSection(texte, p) ? finSection(texte, p) : p + 1;
+            if (ouvreSection(texte, p)) {
+                ouvrants.place(decalage + finSection(texte, p));
+            }
             continue;
         }
         if (apres == '/') {
@@ -83,7 +96,6 @@ std::optional<TElementBrut> premierElement(const TPoint& point, TNomElement nom,
                 }
             }
         }
-        ++p;
     }
     if (fin == std::string_view::npos) {
         return std::nullopt;
