@@ -62,8 +62,14 @@ TCoordonnees coordonnees(std::string_view texte, std::size_t debut, std::size_t 
     return trouvees;
 }
 
-std::uint32_t decalage(std::string_view texte, std::string_view morceau) {
-    return static_cast<std::uint32_t>(morceau.data() - texte.data());
+// The distance from a record's start, at `debut` in the text, to the value `morceau` in it; 0
+// for a view of nothing, TEmplacementPoint::loin when too far.
+std::uint16_t distance(std::string_view texte, std::size_t debut, std::string_view morceau) {
+    if (morceau.data() == nullptr) {
+        return 0;
+    }
+    const auto d = static_cast<std::size_t>(morceau.data() - texte.data()) - debut;
+    return d < TEmplacementPoint::loin ? static_cast<std::uint16_t>(d) : TEmplacementPoint::loin;
 }
 
 // The end of the opening tag that begins at `debut`: its first ">" (the text's end without one).
@@ -96,37 +102,53 @@ std::string_view contenuNom(const TListeFragments& lignes) {
 } // namespace
 
 TEmplacementPoint emplacementPoint(std::string_view texte, std::size_t debut, std::size_t fin,
-                                   std::int32_t ordinal, bool avecNom) {
+                                   bool avecNom) {
     const auto [lat, lon] = coordonnees(texte, debut, finOuvrante(texte, debut));
     TEmplacementPoint emplacement{.debut = static_cast<std::uint32_t>(debut),
                                   .fin = static_cast<std::uint32_t>(fin),
-                                  .lat = lat.data() == nullptr ? 0 : decalage(texte, lat),
-                                  .lon = lon.data() == nullptr ? 0 : decalage(texte, lon),
-                                  .nom = 0,
-                                  .nomTaille = static_cast<std::uint32_t>(ordinal)};
+                                  .lat = distance(texte, debut, lat),
+                                  .lon = distance(texte, debut, lon)};
     if (avecNom) {
-        const std::string_view nom = contenuNom(TPoint(texte, emplacement).lignes());
+        const std::string_view nom = contenuNom(TPoint(texte, emplacement, 0).lignes());
         if (!texteVide(nom)) {
-            emplacement.nom = decalage(texte, nom);
-            emplacement.nomTaille = static_cast<std::uint32_t>(nom.size());
+            emplacement.nom = nom.size() < TEmplacementPoint::loin ? distance(texte, debut, nom)
+                                                                   : TEmplacementPoint::loin;
+            emplacement.nomTaille = static_cast<std::uint16_t>(
+                std::min<std::size_t>(nom.size(), TEmplacementPoint::loin));
         }
     }
     return emplacement;
 }
 
-std::string_view TPoint::valeur(std::uint32_t debut) const {
-    if (debut == 0) {
+std::string_view TPoint::lat() const {
+    return emplacement_.lat == TEmplacementPoint::loin
+               ? coordonnees(texte_, debut(), finOuvrante(texte_, debut())).lat
+               : valeur(emplacement_.lat);
+}
+
+std::string_view TPoint::lon() const {
+    return emplacement_.lon == TEmplacementPoint::loin
+               ? coordonnees(texte_, debut(), finOuvrante(texte_, debut())).lon
+               : valeur(emplacement_.lon);
+}
+
+std::string_view TPoint::valeur(std::uint16_t distance) const {
+    if (distance == 0) {
         return {};
     }
     // The value runs to the quote that opened it.
-    const std::size_t fin = texte_.find(texte_[debut - 1], debut);
-    return texte_.substr(debut, fin - debut);
+    const std::size_t debutValeur = debut() + distance;
+    const std::size_t fin = texte_.find(texte_[debutValeur - 1], debutValeur);
+    return texte_.substr(debutValeur, fin - debutValeur);
 }
 
 std::string TPoint::nom() const {
-    return emplacement_.nom == 0
-               ? std::to_string(emplacement_.nomTaille)
-               : decodeTexte(texte_.substr(emplacement_.nom, emplacement_.nomTaille));
+    if (emplacement_.nom == 0) {
+        return std::to_string(ordinal_);
+    }
+    return decodeTexte(emplacement_.nom == TEmplacementPoint::loin
+                           ? contenuNom(lignes())
+                           : texte_.substr(debut() + emplacement_.nom, emplacement_.nomTaille));
 }
 
 TListeFragments TPoint::lignes() const {
@@ -150,5 +172,5 @@ std::vector<std::string_view> decoupeLigne(std::string_view ligne) {
     return fragments;
 }
 
-static_assert(sizeof(TEmplacementPoint) <= 24,
+static_assert(sizeof(TEmplacementPoint) <= 16,
               "a track point must stay small: tracks hold millions of them");

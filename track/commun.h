@@ -16,14 +16,19 @@ class TTexteLu;
 inline constexpr std::uint64_t tailleMaximale = UINT32_MAX;
 
 // Where one point stands in the text read, as offsets: a track can hold millions of points,
-// built in one pass and never copied, and each costs these 24 bytes.
+// built in one pass and never copied, and each costs these 16 bytes. Its values stand in its
+// record, most often a few bytes from its start: they are kept as distances from it.
 struct TEmplacementPoint {
+    // A distance, or a length, that the fields below cannot hold: the value is looked for again
+    // in the record.
+    static constexpr std::uint16_t loin = UINT16_MAX;
+
     std::uint32_t debut = 0;     // the "<" of its opening tag
     std::uint32_t fin = 0;       // just past its closing tag, or past the "/>" of a lone tag
-    std::uint32_t lat = 0;       // the first byte of its latitude's value; 0: none
-    std::uint32_t lon = 0;       // the same for its longitude
-    std::uint32_t nom = 0;       // the first byte of its name element's content; 0: none
-    std::uint32_t nomTaille = 0; // that content's length; without a name, the point's ordinal
+    std::uint16_t lat = 0;       // from debut to the first byte of its latitude's value; 0: none
+    std::uint16_t lon = 0;       // the same for its longitude
+    std::uint16_t nom = 0;       // from debut to its name element's content; 0: no name
+    std::uint16_t nomTaille = 0; // that content's length
 };
 
 // Where the point whose record runs from `debut` (its "<") to `fin` in `texte` keeps its values:
@@ -31,22 +36,22 @@ struct TEmplacementPoint {
 // `avecNom` false: the caller walked the record and saw no "<name>" tag outside its comments
 // and CDATA sections, so no name is looked for.
 [[nodiscard]] TEmplacementPoint emplacementPoint(std::string_view texte, std::size_t debut,
-                                                 std::size_t fin, std::int32_t ordinal,
-                                                 bool avecNom = true);
+                                                 std::size_t fin, bool avecNom = true);
 
 // One track or route point as read: a view into the text that was read, which whoever holds the
 // point keeps alive (see TListePoints).
 class TPoint {
 public:
-    // `decoupe`: how its inner lines are cut (see TDecoupe).
-    TPoint(std::string_view texte, const TEmplacementPoint& emplacement,
+    // `ordinal`: its rank among the file's points, from 1; `decoupe`: how its inner lines are cut
+    // (see TDecoupe).
+    TPoint(std::string_view texte, const TEmplacementPoint& emplacement, std::size_t ordinal,
            TDecoupe decoupe = TDecoupe::fragments)
-        : texte_(texte), emplacement_(emplacement), decoupe_(decoupe) {}
+        : texte_(texte), emplacement_(emplacement), ordinal_(ordinal), decoupe_(decoupe) {}
 
     // Its latitude as written between the quotes of the first attribute "lat" of its opening
     // tag (with blanks around "=" or not); empty without one.
-    [[nodiscard]] std::string_view lat() const { return valeur(emplacement_.lat); }
-    [[nodiscard]] std::string_view lon() const { return valeur(emplacement_.lon); }
+    [[nodiscard]] std::string_view lat() const;
+    [[nodiscard]] std::string_view lon() const;
     // The text of its last name element (entities decoded, CDATA unwrapped), or else its
     // ordinal in decimal digits; never empty.
     [[nodiscard]] std::string nom() const;
@@ -60,10 +65,12 @@ public:
     [[nodiscard]] std::string_view texte() const { return texte_; }
 
 private:
-    [[nodiscard]] std::string_view valeur(std::uint32_t debut) const;
+    // The value between quotes at `distance` from its start.
+    [[nodiscard]] std::string_view valeur(std::uint16_t distance) const;
 
     std::string_view texte_;
     TEmplacementPoint emplacement_;
+    std::size_t ordinal_;
     TDecoupe decoupe_;
 };
 
@@ -117,7 +124,8 @@ public:
     [[nodiscard]] std::size_t size() const { return emplacements_.size(); }
     [[nodiscard]] bool empty() const { return emplacements_.empty(); }
     [[nodiscard]] TPoint operator[](std::size_t i) const {
-        return {texte_, emplacements_[i], enLignes_[i] ? TDecoupe::lignes : TDecoupe::fragments};
+        return {texte_, emplacements_[i], i + 1,
+                enLignes_[i] ? TDecoupe::lignes : TDecoupe::fragments};
     }
     [[nodiscard]] Iterateur begin() const { return {*this, 0}; }
     [[nodiscard]] Iterateur end() const { return {*this, size()}; }

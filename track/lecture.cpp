@@ -160,7 +160,7 @@ TPoints analyse(std::string_view texte, const std::string& balise, TRecepteurLec
                 pointNonFerme(fermante, nombre);
             }
         }
-        points.ajoute(emplacementPoint(texte, debut, fin->fin, nombre, fin->avecNom), fin->decoupe);
+        points.ajoute(emplacementPoint(texte, debut, fin->fin, fin->avecNom), fin->decoupe);
     }
     return points;
 }

@@ -27,10 +27,12 @@ TEST(TPoint, TakesCoordinatesByteForByteFromLowerCaseAttributesInEitherQuotes) {
         {R"(<trkpt xlat="1" lat="2" lon="3">)", "1", "3"},
         {R"(<trkpt lat="1e" lon="4,5 ">)", "1e", "4,5 "},
         {"<trkpt\n  lon=\"6.2\"\r\n  lat=\"45.1\"/>", "45.1", "6.2"},
+        // Further from the tag's start than a point keeps a distance: found again.
+        {"<trkpt desc=\"" + std::string(70000, 'x') + "\" lat=\"1\" lon=\"2\">", "1", "2"},
     };
     for (const auto& [ouvrante, lat, lon] : cas) {
         SCOPED_TRACE(ouvrante);
-        const TPoint point(ouvrante, emplacementPoint(ouvrante, 0, ouvrante.size(), 1));
+        const TPoint point(ouvrante, emplacementPoint(ouvrante, 0, ouvrante.size()), 1);
         EXPECT_EQ(point.lat(), lat);
         EXPECT_EQ(point.lon(), lon);
     }
@@ -61,11 +63,15 @@ TEST(TPoint, LabelsFromTheLastNameLineOrElseTheOrdinal) {
         {"<name>a<!-- </name> -->b</name>", 9, "ab"},
         {"<name id=\"1\">X</name>", 8, "8"},
         {"", 2147483647, "2147483647"},
+        // Further from the point's start, or longer, than a point keeps a distance: found again.
+        {"<desc>" + std::string(70000, 'x') + "</desc>\n<name>Loin</name>", 10, "Loin"},
+        {"<name>" + std::string(70000, 'y') + "</name>", 11, std::string(70000, 'y')},
     };
     for (const auto& [lignes, ordinal, nom] : cas) {
         SCOPED_TRACE(lignes);
         const std::string texte = "<trkpt>\n" + lignes + "\n</trkpt>";
-        const TPoint point(texte, emplacementPoint(texte, 0, texte.size(), ordinal));
+        const TPoint point(texte, emplacementPoint(texte, 0, texte.size()),
+                           static_cast<std::size_t>(ordinal));
         EXPECT_EQ(point.nom(), nom);
     }
 }
@@ -88,7 +94,7 @@ TEST(TPoint, ItsLinesAreWhatStandsBetweenItsTags) {
     };
     for (const auto& [texte, lignes] : cas) {
         SCOPED_TRACE(texte);
-        const TPoint point(texte, emplacementPoint(texte, 0, texte.size(), 1));
+        const TPoint point(texte, emplacementPoint(texte, 0, texte.size()), 1);
         std::vector<std::string_view> obtenues;
         for (const std::string_view ligne : point.lignes()) {
             obtenues.push_back(ligne);
