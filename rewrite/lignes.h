@@ -16,6 +16,8 @@ public:
 
     // Writes the bytes as they are, then CR LF.
     void ecritLigne(std::string_view ligne) { ecritLigne({ligne}); }
+    // Writes lines that already end with CR LF, as they are.
+    void ecritLignesFinies(std::string_view lignes) { ajoute(lignes); }
     // The same for a line given in pieces.
     void ecritLigne(std::initializer_list<std::string_view> morceaux) {
         for (const std::string_view morceau : morceaux) {

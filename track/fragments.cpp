@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr std::string_view debutCdata = "<![CDATA[";
@@ -222,6 +226,100 @@ bool sansChevron(std::string_view texte, std::size_t debut, std::size_t fin) {
 }
 
 } // namespace
+
+namespace {
+
+// The marks of the bytes of interest in a stretch, sixteen bytes at a time: a bit a byte, the
+// lowest for its first one.
+struct TMarquesSeize {
+    std::uint32_t cr = 0;
+    std::uint32_t lf = 0;
+    std::uint32_t chevrons = 0; // "<" or ">"
+};
+
+// Those of the `taille` bytes (16 at most) at `octets`.
+TMarquesSeize marquesSeize(const char* octets, std::size_t taille) {
+    TMarquesSeize marques;
+#if defined(__SSE2__)
+    if (taille == 16) {
+        const __m128i seize = _mm_loadu_si128(reinterpret_cast<const __m128i*>(octets));
+        const auto masque = [&seize](char octet) {
+            return static_cast<std::uint32_t>(
+                _mm_movemask_epi8(_mm_cmpeq_epi8(seize, _mm_set1_epi8(octet))));
+        };
+        return {masque('\r'), masque('\n'), masque('<') | masque('>')};
+    }
+#endif
+    for (std::size_t i = 0; i < taille; ++i) {
+        marques.cr |= std::uint32_t{octets[i] == '\r'} << i;
+        marques.lf |= std::uint32_t{octets[i] == '\n'} << i;
+        marques.chevrons |= std::uint32_t{octets[i] == '<' || octets[i] == '>'} << i;
+    }
+    return marques;
+}
+
+// Where the line ends of a stretch stand, when every one is a CR LF within it.
+struct TFinsCrLf {
+    std::size_t premiere = std::string_view::npos; // the CR of the first one
+    std::size_t apresDerniere = 0;                 // just past the LF of the last one
+    bool chevrons = false;                         // a "<" or ">" stands in the stretch
+};
+
+// Those of `texte` from `debut` to `fin`; none when a CR stands without an LF after it, or an LF
+// without a CR before it.
+std::optional<TFinsCrLf> finsCrLf(std::string_view texte, std::size_t debut, std::size_t fin) {
+    TFinsCrLf fins;
+    bool crAvant = false; // the byte before the sixteen is a CR
+    for (std::size_t p = debut; p < fin; p += 16) {
+        // Whole sixteens are read while the text lasts; the bytes past the stretch are masked.
+        const std::size_t lus = std::min<std::size_t>(16, texte.size() - p);
+        const std::size_t dedans = std::min<std::size_t>(16, fin - p);
+        const std::uint32_t garde = (1U << dedans) - 1;
+        TMarquesSeize marques = marquesSeize(texte.data() + p, lus);
+        marques.cr &= garde;
+        marques.lf &= garde;
+        fins.chevrons = fins.chevrons || (marques.chevrons & garde) != 0;
+        // Each LF right after a CR, each CR right before an LF (the last one's LF in the next
+        // sixteen).
+        if (marques.lf != (((marques.cr << 1) | std::uint32_t{crAvant}) & garde)) {
+            return std::nullopt;
+        }
+        crAvant = (marques.cr >> (dedans - 1)) != 0;
+        const std::uint32_t fins16 = marques.cr | marques.lf;
+        if (fins16 != 0) {
+            if (fins.premiere == std::string_view::npos) {
+                fins.premiere = p + static_cast<std::size_t>(std::countr_zero(fins16));
+            }
+            fins.apresDerniere = p + 32 - static_cast<std::size_t>(std::countl_zero(fins16));
+        }
+    }
+    if (crAvant) {
+        return std::nullopt; // a CR ends the stretch: its LF, if any, is past it
+    }
+    return fins;
+}
+
+} // namespace
+
+std::optional<std::string_view> TListeFragments::enUnMorceau() const {
+    if (fin_ >= texte_.size() || texte_[fin_] == '\r' || texte_[fin_] == '\n') {
+        return std::nullopt;
+    }
+    const std::optional<TFinsCrLf> fins = finsCrLf(texte_, debut_, fin_);
+    if (!fins || fins->premiere == std::string_view::npos ||
+        (decoupe_ != TDecoupe::lignes && fins->chevrons)) {
+        return std::nullopt;
+    }
+    // The piece before the first line end counts as none when it is blanks cut from a
+    // fragment; the one after the last, when it is blanks.
+    const std::string_view avant = texte_.substr(debut_, fins->premiere - debut_);
+    const bool avantCompte = !blancs(avant) || TCurseurFragments(texte_).debutDeFragment(debut_);
+    if (!blancs(texte_.substr(fins->apresDerniere, fin_ - fins->apresDerniere))) {
+        return std::nullopt;
+    }
+    const std::size_t debut = avantCompte ? debut_ : fins->premiere + 2;
+    return texte_.substr(debut, fins->apresDerniere - debut);
+}
 
 TListeFragments::Iterateur::Iterateur(std::string_view texte, std::size_t debut, std::size_t fin,
                                       TDecoupe decoupe)

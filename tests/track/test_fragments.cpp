@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <random>
 #include <string>
 #include <vector>
@@ -142,6 +144,51 @@ TEST(ListeFragments, GivesBackEveryRunOfConsecutiveFragments) {
             }
         }
     }
+}
+
+// Where a stretch's pieces stand in the text with CR LF after each, the one view given for them
+// is what the pieces give, each followed by CR LF: over any bounds in random texts (long enough
+// that the view is looked through sixteen bytes at a time), cut either way.
+TEST(ListeFragments, InOnePieceIsWhatThePiecesGiveEachWithCrLf) {
+    const std::vector<std::string> morceaux = {" ",  "\t", "\r\n", "\r\n", "\r\n", "\r",
+                                               "\n", "a",  "<b>",  "</b>", "<c>1", "  <c>1</c>"};
+    std::mt19937 hasard(2024);
+    int entiers = 0;
+    for (int essai = 0; essai < 10000; ++essai) {
+        std::string texte;
+        const int longueur = static_cast<int>(hasard() % 24);
+        for (int i = 0; i < longueur; ++i) {
+            texte += morceaux[hasard() % morceaux.size()];
+        }
+        texte += "<z>";
+        // Most often up to a tag, as a record's lines or the blanks between two records end.
+        const std::size_t debut = hasard() % texte.size();
+        std::size_t fin = debut + hasard() % (texte.size() - debut + 1);
+        if (hasard() % 4 != 0) {
+            fin = std::min(texte.find('<', fin), texte.size());
+        }
+        for (const TDecoupe decoupe : {TDecoupe::fragments, TDecoupe::lignes}) {
+            const TListeFragments liste(texte, debut, fin, decoupe);
+            const std::optional<std::string_view> morceau = liste.enUnMorceau();
+            if (!morceau) {
+                continue;
+            }
+            ++entiers;
+            std::string attendu;
+            for (const std::string_view piece : liste) {
+                attendu += std::string(piece) + "\r\n";
+            }
+            ASSERT_EQ(std::string(*morceau), attendu)
+                << testing::PrintToString(texte) << " from " << debut << " to " << fin;
+        }
+    }
+    EXPECT_GT(entiers, 800); // the cases where it gives one are not left untried
+    // A record as most files write it.
+    const std::string point = "<trkpt lat=\"1\" lon=\"2\">\r\n    <ele>3</ele>\r\n"
+                              "    <time>t</time>\r\n  </trkpt>";
+    EXPECT_EQ(TListeFragments(point, point.find('>') + 1, point.rfind('<'), TDecoupe::lignes)
+                  .enUnMorceau(),
+              "    <ele>3</ele>\r\n    <time>t</time>\r\n");
 }
 
 struct CasEtendue {
