@@ -12,8 +12,8 @@
 
 namespace {
 
-// Every so many bytes written, the disk is asked to take them: it then writes while the rest
-// is made, and the final flush has only the last ones left to wait for.
+// Every so many bytes written, the disk is asked to take them (see TVidage): it then writes
+// while the rest is made, and the final flush has only the last ones left to wait for.
 constexpr off_t pasEcriture = off_t{8} << 20;
 
 // A name in the output's folder that nothing else uses.
@@ -70,6 +70,7 @@ void TFichierSortie::creeNomme(mode_t droits) {
 }
 
 TFichierSortie::~TFichierSortie() {
+    vidage_.reset(); // before the file it flushes is closed
     if (fd_ >= 0) {
         ::close(fd_);
     }
@@ -113,10 +114,12 @@ void TFichierSortie::ecrit(std::string_view octets) {
         octets.remove_prefix(static_cast<std::size_t>(ecrits));
         ecrits_ += ecrits;
     }
-    if (ecrits_ - enEcriture_ >= pasEcriture) {
-        // Only a request: a failure to write shows again in the final flush.
-        (void)::sync_file_range(fd_, enEcriture_, ecrits_ - enEcriture_, SYNC_FILE_RANGE_WRITE);
-        enEcriture_ = ecrits_;
+    if (ecrits_ - demandes_ >= pasEcriture) {
+        if (!vidage_) {
+            vidage_.emplace(fd_);
+        }
+        vidage_->demande();
+        demandes_ = ecrits_;
     }
 }
 
@@ -124,6 +127,12 @@ void TFichierSortie::valide() {
     vide();
     // On disk before it replaces anything: a crash must not leave an empty file in place of a
     // good one.
+    if (vidage_) {
+        if (const int erreur = vidage_->attends(); erreur != 0) {
+            errno = erreur;
+            echoue("cannot flush");
+        }
+    }
     if (::fsync(fd_) != 0) {
         echoue("cannot flush");
     }

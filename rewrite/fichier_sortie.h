@@ -1,7 +1,9 @@
 #pragma once
 
 #include "rewrite/lignes.h"
+#include "rewrite/vidage.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +37,7 @@ private:
     int dossier_ = -1;          // the output's folder: names are taken relative to it
     std::string nomTemporaire_; // empty while the temporary file has no name
     int fd_ = -1;
-    off_t ecrits_ = 0;     // bytes written to the file so far
-    off_t enEcriture_ = 0; // those the disk has been asked to take already
+    off_t ecrits_ = 0;              // bytes written to the file so far
+    off_t demandes_ = 0;            // those the disk has been asked to take already
+    std::optional<TVidage> vidage_; // from the first such request on
 };

@@ -1,12 +1,14 @@
 #include "rewrite/actions.h"
 #include "rewrite/nom_sortie.h"
 #include "rewrite/sortie.h"
+#include "rewrite/vidage.h"
 #include "tests/support/fichiers.h"
 #include "tests/support/limite_taille.h"
 #include "track/lecture.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <climits>
 #include <functional>
 #include <tuple>
@@ -327,6 +329,40 @@ TEST(Actions, WriteThroughAFileThatHasNoNameUntilItIsWhole) {
     EXPECT_EQ(message.genre, TGenreMessage::information);
     EXPECT_EQ(pendant, "trois-points.gpx");
     EXPECT_EQ(listeDossier(dossier.chemin()), "sortie.gpx trois-points.gpx");
+}
+
+// An output of many megabytes is flushed to the disk as it grows, on a thread of its own; it
+// comes out whole all the same.
+TEST(Actions, ALargeOutputFlushedAsItGrowsComesOutWhole) {
+    const TDossierTemporaire dossier;
+    const std::string ligne(99, 'x');
+    constexpr int lignes = 300000; // 30 MB
+    const TMessage message =
+        genereFichier(dossier.chemin() / "grande.gpx", 0644, [&](TFichierSortie& fichier) {
+            for (int i = 0; i < lignes; ++i) {
+                fichier.ecritLigne(ligne);
+            }
+        });
+    EXPECT_EQ(message.genre, TGenreMessage::information);
+    const std::string ecrit = litFichier(dossier.chemin() / "grande.gpx");
+    EXPECT_EQ(ecrit.size(), std::size_t{lignes} * (ligne.size() + 2));
+    EXPECT_EQ(ecrit.substr(ecrit.size() - 103), "\r\n" + ligne + "\r\n");
+}
+
+// The system tells a failed flush to one caller only: the flushing thread's failure comes back
+// to whoever waits for it.
+TEST(Vidage, AFailedFlushIsToldToWhoeverWaits) {
+    int tube[2];
+    ASSERT_EQ(::pipe(tube), 0);
+    {
+        TVidage vidage(tube[1]); // a pipe cannot be flushed
+        EXPECT_EQ(vidage.attends(), 0);
+        vidage.demande();
+        EXPECT_EQ(vidage.attends(), EINVAL);
+        vidage.demande();
+    }
+    ::close(tube[0]);
+    ::close(tube[1]);
 }
 
 // The temporary file's name is taken within the output's folder: an output whose path comes
