@@ -13,7 +13,7 @@ TVidage::~TVidage() {
 
 void TVidage::demande() {
     const std::lock_guard garde(verrou_);
-    if (!demande_ && !enCours_) {
+    if (!demande_) {
         demande_ = true;
         change_.notify_all();
     }

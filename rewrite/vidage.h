@@ -18,7 +18,8 @@ public:
     // Waits for the flush under way.
     ~TVidage();
 
-    // Asks for a flush of what is written so far, unless one is asked or under way already.
+    // Asks for a flush of what is written so far, unless one is asked already: asked while one
+    // is under way, it follows that one.
     void demande();
     // Waits for the flush under way, if any; the error number of the first flush that failed,
     // 0 when none did. (The system tells a write's failure to one flush only: this is where
