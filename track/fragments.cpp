@@ -225,10 +225,6 @@ bool sansChevron(std::string_view texte, std::size_t debut, std::size_t fin) {
            std::memchr(troncon.data(), '>', troncon.size()) == nullptr;
 }
 
-} // namespace
-
-namespace {
-
 // The marks of the bytes of interest in a stretch, sixteen bytes at a time: a bit a byte, the
 // lowest for its first one.
 struct TMarquesSeize {

@@ -108,10 +108,10 @@ public:
     // The stretch, as written.
     [[nodiscard]] std::string_view texte() const { return texte_.substr(debut_, fin_ - debut_); }
     // Its pieces, each followed by CR LF, as one view of the text, where the text already holds
-    // them so: a stretch cut at line ends alone, whose every line end is a CR LF, whose edges
-    // are blanks that count as no piece, and that ends before a byte that ends no line (the "<"
-    // of a tag). None otherwise, or when it holds a single line. A million records are written
-    // so with one copy each.
+    // them so: a stretch cut at line ends alone, whose every line end is a CR LF, with only
+    // blanks after the last one, and that ends before a byte that ends no line (the "<" of a
+    // tag). None otherwise, or when it holds no line end. A million records are written so with
+    // one copy each.
     [[nodiscard]] std::optional<std::string_view> enUnMorceau() const;
     [[nodiscard]] bool empty() const { return begin() == end(); }
     [[nodiscard]] std::size_t size() const;
