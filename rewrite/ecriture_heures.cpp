@@ -25,9 +25,8 @@ TEcritureHeures::TEcritureHeures(THeures choix, const TListePoints& liste, bool 
 }
 
 void TEcritureHeures::prepareHeure(std::size_t index, THeuresPreparees& preparees) {
-    const TPlaceValeur place = valeurs_[index];
     // Every point's time was read once already: this second reading cannot fail.
-    const THeureXml heure = *litHeureXml(liste_.points.texte().substr(place.debut, place.taille));
+    const THeureXml heure = *litHeureXml(valeurPlacee(liste_.points[index], valeurs_[index]));
     // A value of fewer fraction digits than the one before is rounded up, never down, so
     // that the written times never go back.
     derniereEcrite_ =
@@ -48,7 +47,6 @@ void TEcritureHeures::ecrit(TLignes& sortie, std::size_t index, const THeuresPre
         ecritPoint(sortie, point, liste_.balise, lignesTime);
         return;
     }
-    const TPlaceValeur place = valeurs_[index];
     ecritPoint(sortie, point, liste_.balise, lignesTime,
-               {liste_.points.texte().substr(place.debut, place.taille), preparees[rang]});
+               {valeurPlacee(point, valeurs_[index]), preparees[rang]});
 }

@@ -53,14 +53,18 @@ THeuresLues litHeures(const TPoints& points, std::size_t debut, std::size_t fin,
     THeuresLues lues;
     const char* const debutTexte = points.texte().data();
     for (std::size_t i = debut; i < fin; ++i) {
-        const std::optional<std::string_view> valeur = valeurHeure(points[i]);
+        const TPoint point = points[i];
+        const std::optional<std::string_view> valeur = valeurHeure(point);
         const std::optional<THeureXml> heure = valeur ? litHeureXml(*valeur) : std::nullopt;
         if (!heure) {
             lues.pointSansHeure = i;
             return lues;
         }
-        valeurs[i] = {static_cast<std::uint32_t>(valeur->data() - debutTexte),
-                      static_cast<std::uint32_t>(valeur->size())};
+        const auto distance = static_cast<std::size_t>(valeur->data() - debutTexte) - point.debut();
+        valeurs[i] = distance < TPlaceValeur::loin && valeur->size() < TPlaceValeur::loin
+                         ? TPlaceValeur{static_cast<std::uint16_t>(distance),
+                                        static_cast<std::uint16_t>(valeur->size())}
+                         : TPlaceValeur{TPlaceValeur::loin, 0};
         if (i == debut) {
             lues.premiere = heure->instant;
         } else {
@@ -76,6 +80,12 @@ THeuresLues litHeures(const TPoints& points, std::size_t debut, std::size_t fin,
 }
 
 } // namespace
+
+std::string_view valeurPlacee(const TPoint& point, TPlaceValeur place) {
+    return place.distance == TPlaceValeur::loin
+               ? *valeurHeure(point)
+               : point.texte().substr(point.debut() + place.distance, place.taille);
+}
 
 TBilanHeures bilanHeures(const TPoints& points, bool avecPasAjoute) {
     const std::size_t nombre = points.size();

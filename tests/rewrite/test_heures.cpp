@@ -121,6 +121,14 @@ TEST(Heures, AreRecomputedInTheOrderWrittenEachInItsOwnForm) {
          THeures::recalculer,
          {"2024-06-01T10:00:00.5Z", "2024-06-01T10:00:01Z", "2024-06-01T10:00:01.2Z"},
          ""},
+        {"a time further into its point than a point keeps a distance",
+         {pointAvecHeure("2024-06-01T10:00:00Z"),
+          "<desc>" + std::string(70000, 'x') + "</desc>\n" + pointAvecHeure("2024-06-01T10:00:05Z"),
+          pointAvecHeure("2024-06-01T10:00:15Z")},
+         inversion,
+         THeures::recalculer,
+         {"2024-06-01T10:00:00Z", "2024-06-01T10:00:10Z", "2024-06-01T10:00:15Z"},
+         ""},
         {"a point without time",
          {pointAvecHeure("2024-06-01T10:00:00Z"), "<ele>200</ele>",
           pointAvecHeure("2024-06-01T10:00:10Z")},
@@ -415,9 +423,8 @@ TEST(Heures, ALongTracksTimesReadInTwoHalvesAreThoseOfOneReading) {
         EXPECT_EQ(bilan.horsLimites, horsLimites);
         ASSERT_EQ(bilan.valeurs.size(), nombre);
         for (const std::size_t i : {std::size_t{0}, milieu - 1, milieu, nombre - 1}) {
-            const TPlaceValeur place = bilan.valeurs[i];
             const std::optional<THeureXml> lue =
-                litHeureXml(listePoints->points.texte().substr(place.debut, place.taille));
+                litHeureXml(valeurPlacee(listePoints->points[i], bilan.valeurs[i]));
             ASSERT_TRUE(lue.has_value());
             EXPECT_EQ(lue->instant, instants[i]) << i;
         }
