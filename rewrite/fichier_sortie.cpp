@@ -92,9 +92,11 @@ void TFichierSortie::deborde(std::string_view octets) {
     }
 }
 
-void TFichierSortie::ecritBloc(std::string_view octets) {
+off_t TFichierSortie::reserve(std::size_t taille) {
     vide();
-    ecrit(octets);
+    const off_t position = ecrits_;
+    avance(taille);
+    return position;
 }
 
 void TFichierSortie::vide() {
@@ -103,8 +105,13 @@ void TFichierSortie::vide() {
 }
 
 void TFichierSortie::ecrit(std::string_view octets) {
+    ecritA(octets, ecrits_);
+    avance(octets.size());
+}
+
+void TFichierSortie::ecritA(std::string_view octets, off_t position) const {
     while (!octets.empty()) {
-        const ssize_t ecrits = ::write(fd_, octets.data(), octets.size());
+        const ssize_t ecrits = ::pwrite(fd_, octets.data(), octets.size(), position);
         if (ecrits < 0 && errno == EINTR) {
             continue;
         }
@@ -112,8 +119,12 @@ void TFichierSortie::ecrit(std::string_view octets) {
             echoue("cannot write");
         }
         octets.remove_prefix(static_cast<std::size_t>(ecrits));
-        ecrits_ += ecrits;
+        position += ecrits;
     }
+}
+
+void TFichierSortie::avance(std::size_t taille) {
+    ecrits_ += static_cast<off_t>(taille);
     if (ecrits_ - demandes_ >= pasEcriture) {
         if (!vidage_) {
             vidage_.emplace(fd_);

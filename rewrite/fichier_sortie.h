@@ -20,8 +20,12 @@ public:
     TFichierSortie(std::string nom, mode_t droits);
     ~TFichierSortie() override;
 
-    // Lines made elsewhere (see TBlocLignes), written after those before.
-    void ecritBloc(std::string_view octets);
+    // Keeps the next `taille` bytes of the file for lines made elsewhere (see TBlocLignes),
+    // which ecritA() puts there; the lines written after follow them. Where they go.
+    [[nodiscard]] off_t reserve(std::size_t taille);
+    // Writes `octets` at `position`, kept by reserve(): another thread may do it while this one
+    // writes on.
+    void ecritA(std::string_view octets, off_t position) const;
     void valide();
 
 private:
@@ -30,6 +34,8 @@ private:
     // Writes out the buffer.
     void vide();
     void ecrit(std::string_view octets);
+    // Counts `taille` more bytes of the file, and asks for a flush every step.
+    void avance(std::size_t taille);
     [[noreturn]] void echoue(const char* operation) const;
 
     std::string nom_;
@@ -37,7 +43,7 @@ private:
     int dossier_ = -1;          // the output's folder: names are taken relative to it
     std::string nomTemporaire_; // empty while the temporary file has no name
     int fd_ = -1;
-    off_t ecrits_ = 0;              // bytes written to the file so far
+    off_t ecrits_ = 0;              // bytes written to the file so far, or kept for others
     off_t demandes_ = 0;            // those the disk has been asked to take already
     std::optional<TVidage> vidage_; // from the first such request on
 };

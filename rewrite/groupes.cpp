@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -43,8 +44,10 @@ public:
 
     // The points `premier`, then the next `nombre` - 1 ones up or down, each with the text
     // that follows it in its segment. A long run is cut into lots that this thread and another
-    // write in turn, the other one's in memory, put in the file in their place; the new times,
-    // which follow one from another, are made here beforehand, lot by lot in the output's order.
+    // write in turn, the other one's in memory first: once this thread has written the lot
+    // before it, its place in the file is known, and the other thread puts it there as it
+    // begins its next lot. The new times, which follow one from another, are made here
+    // beforehand, lot by lot in the output's order.
     void suite(std::size_t premier, std::size_t nombre, bool descendant) {
         const auto indice = [premier, descendant](std::size_t j) {
             return descendant ? premier - j : premier + j;
@@ -74,21 +77,35 @@ public:
             return;
         }
         prepare(1);
-        TEcrivainLots autre(lot);
+        // The other thread's lot that waits for the file, and its place there.
+        struct TEnAttente {
+            std::string_view lignes;
+            off_t place = 0;
+        };
+        std::optional<TEnAttente> enAttente;
+        TEcrivainLots autre([this, &lot, &enAttente](TLignes& sortie, std::size_t n) {
+            if (enAttente) {
+                fichier_.ecritA(enAttente->lignes, enAttente->place);
+            }
+            lot(sortie, n);
+        });
         autre.commence(1);
         for (std::size_t n = 0; n < lots; n += 2) {
             lot(fichier_, n);
             if (n + 1 < lots) {
                 const std::string_view sienne = autre.prends();
+                const off_t place = fichier_.reserve(sienne.size());
                 for (const std::size_t suivant : {n + 2, n + 3}) {
                     if (suivant < lots) {
                         prepare(suivant);
                     }
                 }
                 if (n + 3 < lots) {
+                    enAttente = TEnAttente{sienne, place};
                     autre.commence(n + 3);
+                } else {
+                    fichier_.ecritA(sienne, place);
                 }
-                fichier_.ecritBloc(sienne);
             }
         }
     }

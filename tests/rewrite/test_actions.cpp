@@ -246,19 +246,24 @@ TEST(Actions, AFailureMidwayKeepsThePreviousFileAndLeavesNoTemporaryFile) {
     ecritFichier(dans("grande_INV.gpx"), "previous reversal");
     ecritFichier(dans("grande_DEP_7.gpx"), "previous loop");
 
-    TMessage inversion;
-    TMessage boucle;
-    {
-        const TLimiteTailleFichier limite(1 << 20);
-        inversion = inverseOrdre(entree, THeures::recalculer, listePoints, trace);
-        boucle = changeOrigine(depart(entree, "7", 6), listePoints, trace);
+    // A run's lots of points alternate between two threads, about 250 kB each: the limits fall
+    // in a lot of this thread and in one of the other.
+    for (const rlim_t octets : {rlim_t{1} << 20, rlim_t{300} << 10}) {
+        SCOPED_TRACE(octets);
+        TMessage inversion;
+        TMessage boucle;
+        {
+            const TLimiteTailleFichier limite(octets);
+            inversion = inverseOrdre(entree, THeures::recalculer, listePoints, trace);
+            boucle = changeOrigine(depart(entree, "7", 6), listePoints, trace);
+        }
+        const std::string tropGrand = "Le fichier dépasse la taille permise.";
+        EXPECT_EQ(inversion, messageEchecCreation(dans("grande_INV.gpx"), tropGrand));
+        EXPECT_EQ(boucle, messageEchecCreation(dans("grande_DEP_7.gpx"), tropGrand));
+        EXPECT_EQ(litFichier(dans("grande_INV.gpx")), "previous reversal");
+        EXPECT_EQ(litFichier(dans("grande_DEP_7.gpx")), "previous loop");
+        EXPECT_EQ(listeDossier(dossier.chemin()), "grande.gpx grande_DEP_7.gpx grande_INV.gpx");
     }
-    const std::string tropGrand = "Le fichier dépasse la taille permise.";
-    EXPECT_EQ(inversion, messageEchecCreation(dans("grande_INV.gpx"), tropGrand));
-    EXPECT_EQ(boucle, messageEchecCreation(dans("grande_DEP_7.gpx"), tropGrand));
-    EXPECT_EQ(litFichier(dans("grande_INV.gpx")), "previous reversal");
-    EXPECT_EQ(litFichier(dans("grande_DEP_7.gpx")), "previous loop");
-    EXPECT_EQ(listeDossier(dossier.chemin()), "grande.gpx grande_DEP_7.gpx grande_INV.gpx");
 }
 
 // The document views the file's bytes where they are: once another program has cut the file
