@@ -6,6 +6,9 @@
 #include <memory>
 #include <string_view>
 
+// How every line of an output ends.
+inline constexpr std::string_view finDeLigne = "\r\n";
+
 // Lines put end to end in a buffer, each ended by CR LF whatever the input's line ends were.
 // What becomes of the bytes that no longer fit is the subclass's: a file writes the buffer out
 // (TFichierSortie), a block of lines grows (TBlocLignes).
@@ -16,15 +19,15 @@ public:
 
     // Writes the bytes as they are, then CR LF.
     void ecritLigne(std::string_view ligne) { ecritLigne({ligne}); }
-    // Writes lines that already end with CR LF, as they are.
-    void ecritLignesFinies(std::string_view lignes) { ajoute(lignes); }
     // The same for a line given in pieces.
     void ecritLigne(std::initializer_list<std::string_view> morceaux) {
         for (const std::string_view morceau : morceaux) {
             ajoute(morceau);
         }
-        ajoute("\r\n");
+        ajoute(finDeLigne);
     }
+    // Writes the bytes as they are: lines already ended by CR LF, or a piece of one.
+    void ecritOctets(std::string_view octets) { ajoute(octets); }
 
 protected:
     explicit TLignes(std::size_t capacite)

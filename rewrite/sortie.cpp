@@ -4,27 +4,17 @@
 
 namespace {
 
-// Lines as they are, `remplacement.ancien` replaced where it stands in them.
-void ecritAvecRemplacement(TLignes& sortie, std::string_view lignes, TRemplacement remplacement,
-                           bool finies) {
+// Bytes as they are, `remplacement.ancien` replaced where it stands in them.
+void ecritAvecRemplacement(TLignes& sortie, std::string_view octets, TRemplacement remplacement) {
     const char* const ancien = remplacement.ancien.data();
-    if (ancien == nullptr || ancien < lignes.data() || ancien >= lignes.data() + lignes.size()) {
-        if (finies) {
-            sortie.ecritLignesFinies(lignes);
-        } else {
-            sortie.ecritLigne(lignes);
-        }
+    if (ancien == nullptr || ancien < octets.data() || ancien >= octets.data() + octets.size()) {
+        sortie.ecritOctets(octets);
         return;
     }
-    const auto avant = static_cast<std::size_t>(ancien - lignes.data());
-    const std::string_view apres = lignes.substr(avant + remplacement.ancien.size());
-    if (finies) {
-        sortie.ecritLignesFinies(lignes.substr(0, avant));
-        sortie.ecritLignesFinies(remplacement.nouveau);
-        sortie.ecritLignesFinies(apres);
-    } else {
-        sortie.ecritLigne({lignes.substr(0, avant), remplacement.nouveau, apres});
-    }
+    const auto avant = static_cast<std::size_t>(ancien - octets.data());
+    sortie.ecritOctets(octets.substr(0, avant));
+    sortie.ecritOctets(remplacement.nouveau);
+    sortie.ecritOctets(octets.substr(avant + remplacement.ancien.size()));
 }
 
 } // namespace
@@ -35,7 +25,7 @@ void ecritPoint(TLignes& sortie, const TPoint& point, std::string_view balise,
     const TListeFragments lignes = point.lignes();
     if (lignesTime == TLignesTime::toutes) {
         if (const std::optional<std::string_view> morceau = lignes.enUnMorceau()) {
-            ecritAvecRemplacement(sortie, *morceau, remplacement, true);
+            ecritAvecRemplacement(sortie, *morceau, remplacement);
             sortie.ecritLigne({"</", balise, ">"});
             return;
         }
@@ -54,14 +44,15 @@ void ecritPoint(TLignes& sortie, const TPoint& point, std::string_view balise,
                 continue;
             }
         }
-        ecritAvecRemplacement(sortie, ligne, remplacement, false);
+        ecritAvecRemplacement(sortie, ligne, remplacement);
+        sortie.ecritOctets(finDeLigne);
     }
     sortie.ecritLigne({"</", balise, ">"});
 }
 
 void ecritLignes(TLignes& sortie, const TListeFragments& lignes) {
     if (const std::optional<std::string_view> morceau = lignes.enUnMorceau()) {
-        sortie.ecritLignesFinies(*morceau);
+        sortie.ecritOctets(*morceau);
         return;
     }
     for (const std::string_view ligne : lignes) {

@@ -72,14 +72,6 @@ std::uint16_t distance(std::string_view texte, std::size_t debut, std::string_vi
     return d < TEmplacementPoint::loin ? static_cast<std::uint16_t>(d) : TEmplacementPoint::loin;
 }
 
-// The end of the opening tag that begins at `debut`: its first ">" (the text's end without one).
-std::size_t finOuvrante(std::string_view texte, std::size_t debut) {
-    TReperes fermants(texte, '>');
-    fermants.place(debut);
-    const std::size_t chevron = fermants.suivant();
-    return chevron == std::string_view::npos ? texte.size() : chevron + 1;
-}
-
 // The content of the last name element that one line holds whole, as written; empty when no
 // line does, or when that line's closing tag comes first.
 std::string_view contenuNom(const TListeFragments& lignes) {
@@ -101,9 +93,16 @@ std::string_view contenuNom(const TListeFragments& lignes) {
 
 } // namespace
 
-TEmplacementPoint emplacementPoint(std::string_view texte, std::size_t debut, std::size_t fin,
-                                   bool avecNom) {
-    const auto [lat, lon] = coordonnees(texte, debut, finOuvrante(texte, debut));
+std::size_t finOuvrante(std::string_view texte, std::size_t debut) {
+    TReperes fermants(texte, '>');
+    fermants.place(debut);
+    const std::size_t chevron = fermants.suivant();
+    return chevron == std::string_view::npos ? texte.size() : chevron + 1;
+}
+
+TEmplacementPoint emplacementPoint(std::string_view texte, std::size_t debut, std::size_t finTag,
+                                   std::size_t fin, bool avecNom) {
+    const auto [lat, lon] = coordonnees(texte, debut, finTag);
     TEmplacementPoint emplacement{.debut = static_cast<std::uint32_t>(debut),
                                   .fin = static_cast<std::uint32_t>(fin),
                                   .lat = distance(texte, debut, lat),
@@ -111,10 +110,9 @@ TEmplacementPoint emplacementPoint(std::string_view texte, std::size_t debut, st
     if (avecNom) {
         const std::string_view nom = contenuNom(TPoint(texte, emplacement, 0).lignes());
         if (!texteVide(nom)) {
-            emplacement.nom = nom.size() < TEmplacementPoint::loin ? distance(texte, debut, nom)
-                                                                   : TEmplacementPoint::loin;
-            emplacement.nomTaille = static_cast<std::uint16_t>(
-                std::min<std::size_t>(nom.size(), TEmplacementPoint::loin));
+            const bool court = nom.size() < TEmplacementPoint::loin;
+            emplacement.nom = court ? distance(texte, debut, nom) : TEmplacementPoint::loin;
+            emplacement.nomTaille = court ? static_cast<std::uint16_t>(nom.size()) : 0;
         }
     }
     return emplacement;

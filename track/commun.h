@@ -31,12 +31,17 @@ struct TEmplacementPoint {
     std::uint16_t nomTaille = 0; // that content's length
 };
 
-// Where the point whose record runs from `debut` (its "<") to `fin` in `texte` keeps its values:
-// the coordinates from its opening tag, its label from its inner lines (see TPoint::nom).
-// `avecNom` false: the caller walked the record and saw no "<name>" tag outside its comments
-// and CDATA sections, so no name is looked for.
+// The end of the opening tag that begins at `debut`: just past its first ">" (the text's end
+// without one).
+[[nodiscard]] std::size_t finOuvrante(std::string_view texte, std::size_t debut);
+
+// Where the point whose record runs from `debut` (its "<") to `fin` in `texte`, its opening tag
+// to `finTag` (see finOuvrante), keeps its values: the coordinates from its opening tag, its
+// label from its inner lines (see TPoint::nom). `avecNom` false: the caller walked the record
+// and saw no "<name>" tag outside its comments and CDATA sections, so no name is looked for.
 [[nodiscard]] TEmplacementPoint emplacementPoint(std::string_view texte, std::size_t debut,
-                                                 std::size_t fin, bool avecNom = true);
+                                                 std::size_t finTag, std::size_t fin,
+                                                 bool avecNom = true);
 
 // One track or route point as read: a view into the text that was read, which whoever holds the
 // point keeps alive (see TListePoints).

@@ -1,16 +1,13 @@
 #include "track/fragments.h"
 
 #include "track/caracteres.h"
+#include "track/reperes.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -225,35 +222,6 @@ bool sansChevron(std::string_view texte, std::size_t debut, std::size_t fin) {
            std::memchr(troncon.data(), '>', troncon.size()) == nullptr;
 }
 
-// The marks of the bytes of interest in a stretch, sixteen bytes at a time: a bit a byte, the
-// lowest for its first one.
-struct TMarquesSeize {
-    std::uint32_t cr = 0;
-    std::uint32_t lf = 0;
-    std::uint32_t chevrons = 0; // "<" or ">"
-};
-
-// Those of the `taille` bytes (16 at most) at `octets`.
-TMarquesSeize marquesSeize(const char* octets, std::size_t taille) {
-    TMarquesSeize marques;
-#if defined(__SSE2__)
-    if (taille == 16) {
-        const __m128i seize = _mm_loadu_si128(reinterpret_cast<const __m128i*>(octets));
-        const auto masque = [&seize](char octet) {
-            return static_cast<std::uint32_t>(
-                _mm_movemask_epi8(_mm_cmpeq_epi8(seize, _mm_set1_epi8(octet))));
-        };
-        return {masque('\r'), masque('\n'), masque('<') | masque('>')};
-    }
-#endif
-    for (std::size_t i = 0; i < taille; ++i) {
-        marques.cr |= std::uint32_t{octets[i] == '\r'} << i;
-        marques.lf |= std::uint32_t{octets[i] == '\n'} << i;
-        marques.chevrons |= std::uint32_t{octets[i] == '<' || octets[i] == '>'} << i;
-    }
-    return marques;
-}
-
 // Where the line ends of a stretch stand, when every one is a CR LF within it.
 struct TFinsCrLf {
     std::size_t premiere = std::string_view::npos; // the CR of the first one
@@ -271,17 +239,19 @@ std::optional<TFinsCrLf> finsCrLf(std::string_view texte, std::size_t debut, std
         const std::size_t lus = std::min<std::size_t>(16, texte.size() - p);
         const std::size_t dedans = std::min<std::size_t>(16, fin - p);
         const std::uint32_t garde = (1U << dedans) - 1;
-        TMarquesSeize marques = marquesSeize(texte.data() + p, lus);
-        marques.cr &= garde;
-        marques.lf &= garde;
-        fins.chevrons = fins.chevrons || (marques.chevrons & garde) != 0;
+        const char* const seize = texte.data() + p;
+        const std::uint32_t cr = marqueSeize(seize, lus, '\r') & garde;
+        const std::uint32_t lf = marqueSeize(seize, lus, '\n') & garde;
+        fins.chevrons =
+            fins.chevrons ||
+            ((marqueSeize(seize, lus, '<') | marqueSeize(seize, lus, '>')) & garde) != 0;
         // Each LF right after a CR, each CR right before an LF (the last one's LF in the next
         // sixteen).
-        if (marques.lf != (((marques.cr << 1) | std::uint32_t{crAvant}) & garde)) {
+        if (lf != (((cr << 1) | std::uint32_t{crAvant}) & garde)) {
             return std::nullopt;
         }
-        crAvant = (marques.cr >> (dedans - 1)) != 0;
-        const std::uint32_t fins16 = marques.cr | marques.lf;
+        crAvant = (cr >> (dedans - 1)) != 0;
+        const std::uint32_t fins16 = cr | lf;
         if (fins16 != 0) {
             if (fins.premiere == std::string_view::npos) {
                 fins.premiere = p + static_cast<std::size_t>(std::countr_zero(fins16));

@@ -160,7 +160,8 @@ TPoints analyse(std::string_view texte, const std::string& balise, TRecepteurLec
                 pointNonFerme(fermante, nombre);
             }
         }
-        points.ajoute(emplacementPoint(texte, debut, fin->fin, fin->avecNom), fin->decoupe);
+        points.ajoute(emplacementPoint(texte, debut, chevron + 1, fin->fin, fin->avecNom),
+                      fin->decoupe);
     }
     return points;
 }

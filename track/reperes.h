@@ -10,6 +10,23 @@
 #include <emmintrin.h>
 #endif
 
+// A bit for each of the `taille` bytes at `octets` (16 at most) that is `octet`, the lowest for
+// the first: sixteen bytes a compare where they are whole, one by one where fewer are left.
+[[nodiscard]] inline std::uint32_t marqueSeize(const char* octets, std::size_t taille, char octet) {
+#if defined(__SSE2__)
+    if (taille == 16) {
+        const __m128i seize = _mm_loadu_si128(reinterpret_cast<const __m128i*>(octets));
+        return static_cast<std::uint32_t>(
+            _mm_movemask_epi8(_mm_cmpeq_epi8(seize, _mm_set1_epi8(octet))));
+    }
+#endif
+    std::uint32_t marques = 0;
+    for (std::size_t i = 0; i < taille; ++i) {
+        marques |= std::uint32_t{octets[i] == octet} << i;
+    }
+    return marques;
+}
+
 // The places of one byte in a text, one after the other: the "<" of a file's tags, say. A file
 // of a million points holds ten million of them a few bytes apart, where a call to memchr for
 // each costs more in mispredicted branches than the bytes it looks at. The text is marked 64
@@ -43,25 +60,19 @@ private:
     static constexpr std::size_t tailleBloc = 64;
 
     // A bit for each byte of the block at `bloc` that is the one looked for, the lowest for its
-    // first byte. Sixteen bytes a compare; the text's last bytes, short of a whole block, one by
-    // one.
+    // first byte.
     [[nodiscard]] std::uint64_t marque(std::size_t bloc) const {
         const char* const octets = texte_.data() + bloc;
         std::uint64_t marques = 0;
-        std::size_t p = 0;
-#if defined(__SSE2__)
-        if (bloc + tailleBloc <= texte_.size()) {
-            const __m128i cherche = _mm_set1_epi8(octet_);
-            for (; p < tailleBloc; p += 16) {
-                const __m128i seize = _mm_loadu_si128(reinterpret_cast<const __m128i*>(octets + p));
-                const auto egaux =
-                    static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(seize, cherche)));
-                marques |= std::uint64_t{egaux} << p;
+        if (bloc + tailleBloc <= texte_.size()) { // the common case, in four whole compares
+            for (std::size_t p = 0; p < tailleBloc; p += 16) {
+                marques |= std::uint64_t{marqueSeize(octets + p, 16, octet_)} << p;
             }
+            return marques;
         }
-#endif
-        for (const std::size_t fin = std::min(tailleBloc, texte_.size() - bloc); p < fin; ++p) {
-            marques |= std::uint64_t{octets[p] == octet_} << p;
+        for (std::size_t p = 0; p < texte_.size() - bloc; p += 16) {
+            const std::size_t taille = std::min<std::size_t>(16, texte_.size() - bloc - p);
+            marques |= std::uint64_t{marqueSeize(octets + p, taille, octet_)} << p;
         }
         return marques;
     }

@@ -32,7 +32,8 @@ TEST(TPoint, TakesCoordinatesByteForByteFromLowerCaseAttributesInEitherQuotes) {
     };
     for (const auto& [ouvrante, lat, lon] : cas) {
         SCOPED_TRACE(ouvrante);
-        const TPoint point(ouvrante, emplacementPoint(ouvrante, 0, ouvrante.size()), 1);
+        const TPoint point(
+            ouvrante, emplacementPoint(ouvrante, 0, finOuvrante(ouvrante, 0), ouvrante.size()), 1);
         EXPECT_EQ(point.lat(), lat);
         EXPECT_EQ(point.lon(), lon);
     }
@@ -70,7 +71,7 @@ TEST(TPoint, LabelsFromTheLastNameLineOrElseTheOrdinal) {
     for (const auto& [lignes, ordinal, nom] : cas) {
         SCOPED_TRACE(lignes);
         const std::string texte = "<trkpt>\n" + lignes + "\n</trkpt>";
-        const TPoint point(texte, emplacementPoint(texte, 0, texte.size()),
+        const TPoint point(texte, emplacementPoint(texte, 0, finOuvrante(texte, 0), texte.size()),
                            static_cast<std::size_t>(ordinal));
         EXPECT_EQ(point.nom(), nom);
     }
@@ -94,7 +95,8 @@ TEST(TPoint, ItsLinesAreWhatStandsBetweenItsTags) {
     };
     for (const auto& [texte, lignes] : cas) {
         SCOPED_TRACE(texte);
-        const TPoint point(texte, emplacementPoint(texte, 0, texte.size()), 1);
+        const TPoint point(texte, emplacementPoint(texte, 0, finOuvrante(texte, 0), texte.size()),
+                           1);
         std::vector<std::string_view> obtenues;
         for (const std::string_view ligne : point.lignes()) {
             obtenues.push_back(ligne);
