@@ -7,6 +7,13 @@
 #include <stdexcept>
 #include <utility>
 
+std::string_view THeuresPreparees::ecrite(std::size_t rang) {
+    if (!ecritHeureXml(valeur_, heures_[rang].instant, heures_[rang].forme)) {
+        throw std::logic_error("a recomputed time outside the years checked beforehand");
+    }
+    return valeur_;
+}
+
 TEcritureHeures::TEcritureHeures(THeures choix, const TListePoints& liste, bool avecPasAjoute)
     : liste_(liste), choix_(choix) {
     if (choix_ != THeures::recalculer) {
@@ -18,9 +25,9 @@ TEcritureHeures::TEcritureHeures(THeures choix, const TListePoints& liste, bool 
     } else if (bilan.horsLimites) {
         note_ = noteHeuresHorsLimites();
     } else {
-        nouvelles_.emplace(bilan.premiere, bilan.pasAjoute);
+        suite_.nouvelles.emplace(bilan.premiere, bilan.pasAjoute);
+        suite_.derniereEcrite = premierInstantEcrivable;
         valeurs_ = std::move(bilan.valeurs);
-        derniereEcrite_ = premierInstantEcrivable;
     }
 }
 
@@ -29,24 +36,21 @@ void TEcritureHeures::prepareHeure(std::size_t index, THeuresPreparees& preparee
     const THeureXml heure = *litHeureXml(valeurPlacee(liste_.points[index], valeurs_[index]));
     // A value of fewer fraction digits than the one before is rounded up, never down, so
     // that the written times never go back.
-    derniereEcrite_ =
-        arrondiAuDessus(std::max(nouvelles_->suivante(index, heure.instant), derniereEcrite_),
-                        heure.forme.chiffres);
-    if (!ecritHeureXml(valeur_, derniereEcrite_, heure.forme)) {
-        throw std::logic_error("a recomputed time outside the years checked beforehand");
-    }
-    preparees.ajoute(valeur_);
+    TTemps& derniere = suite_.derniereEcrite;
+    derniere = arrondiAuDessus(std::max(suite_.nouvelles->suivante(index, heure.instant), derniere),
+                               heure.forme.chiffres);
+    preparees.ajoute({derniere, heure.forme});
 }
 
-void TEcritureHeures::ecrit(TLignes& sortie, std::size_t index, const THeuresPreparees& preparees,
+void TEcritureHeures::ecrit(TLignes& sortie, std::size_t index, THeuresPreparees& preparees,
                             std::size_t rang) const {
     const TPoint& point = liste_.points[index];
     const TLignesTime lignesTime =
         choix_ == THeures::supprimer ? TLignesTime::sansTime : TLignesTime::toutes;
-    if (!nouvelles_) {
+    if (valeurs_.empty()) {
         ecritPoint(sortie, point, liste_.balise, lignesTime);
         return;
     }
     ecritPoint(sortie, point, liste_.balise, lignesTime,
-               {valeurPlacee(point, valeurs_[index]), preparees[rang]});
+               {valeurPlacee(point, valeurs_[index]), preparees.ecrite(rang)});
 }

@@ -17,26 +17,18 @@ enum class THeures {
     garder,     // they are written as they are
 };
 
-// The new time values of a run of records, made in the output's order before the records are
-// written: two threads can then write the records at once.
-class THeuresPreparees {
+// The new times of a run of records, made in the output's order before the records are written,
+// and written out with them: two threads can then write the records at once, each its own.
+class alignas(64) THeuresPreparees {
 public:
-    void vide() {
-        octets_.clear();
-        fins_.clear();
-    }
-    void ajoute(std::string_view valeur) {
-        octets_ += valeur;
-        fins_.push_back(octets_.size());
-    }
-    [[nodiscard]] std::string_view operator[](std::size_t rang) const {
-        const std::size_t debut = rang == 0 ? 0 : fins_[rang - 1];
-        return std::string_view(octets_).substr(debut, fins_[rang] - debut);
-    }
+    void vide() { heures_.clear(); }
+    void ajoute(THeureXml heure) { heures_.push_back(heure); }
+    // The `rang`-th time as it is written: valid until the next call.
+    [[nodiscard]] std::string_view ecrite(std::size_t rang);
 
 private:
-    std::string octets_;
-    std::vector<std::size_t> fins_; // where each value ends in octets_
+    std::vector<THeureXml> heures_;
+    std::string valeur_; // the value written last, kept for its buffer
 };
 
 // Writes the points' records of one output, one after the other, with their times as chosen.
@@ -51,11 +43,11 @@ public:
     // of the output's next record, that of the point `index`, added to `preparees` (nothing
     // when the times are not recomputed); then the record, with the `rang`-th of them.
     void prepare(std::size_t index, THeuresPreparees& preparees) {
-        if (nouvelles_) {
+        if (suite_.nouvelles) {
             prepareHeure(index, preparees);
         }
     }
-    void ecrit(TLignes& sortie, std::size_t index, const THeuresPreparees& preparees,
+    void ecrit(TLignes& sortie, std::size_t index, THeuresPreparees& preparees,
                std::size_t rang) const;
 
     // Empty unless the times could not be recomputed as chosen.
@@ -66,10 +58,14 @@ private:
 
     const TListePoints& liste_;
     THeures choix_;
-    std::optional<TNouvellesHeures> nouvelles_;
-    // Where each point's time value stands, read once beforehand.
+    // Where each point's time value stands, read once beforehand; empty unless the times are
+    // recomputed.
     std::vector<TPlaceValeur, TAllocateurBrut<TPlaceValeur>> valeurs_;
-    TTemps derniereEcrite_;
-    std::string valeur_; // the value made last, kept for its buffer
     std::string note_;
+    // The new times as they run, which prepare() moves on at every record while other threads
+    // write records: on a cache line of their own, apart from what those threads read.
+    struct alignas(64) TSuiteHeures {
+        std::optional<TNouvellesHeures> nouvelles;
+        TTemps derniereEcrite;
+    } suite_;
 };

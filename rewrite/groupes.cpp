@@ -47,25 +47,31 @@ public:
     // write in turn, the other one's in memory first: once this thread has written the lot
     // before it, its place in the file is known, and the other thread puts it there as it
     // begins its next lot. The new times, which follow one from another, are made here
-    // beforehand, lot by lot in the output's order.
+    // beforehand, lot by lot in the output's order: those of the next two lots while the other
+    // thread writes its lot, so that it need not wait for them once done.
     void suite(std::size_t premier, std::size_t nombre, bool descendant) {
         const auto indice = [premier, descendant](std::size_t j) {
             return descendant ? premier - j : premier + j;
         };
         const std::size_t lots = nombre / parLot_ + (nombre % parLot_ != 0 ? 1 : 0);
-        // Lots of even rank are this thread's, the others the other one's.
-        std::array<THeuresPreparees, 2> heures;
-        const auto prepare = [this, &heures, &indice, nombre](std::size_t n) {
-            heures[n % 2].vide();
+        // Lots of even rank are this thread's, the others the other one's. Four lots' times are
+        // at hand: the two being written, and the next two.
+        std::array<THeuresPreparees, 4> heures;
+        const auto prepare = [this, &heures, &indice, nombre, lots](std::size_t n) {
+            if (n >= lots) {
+                return;
+            }
+            THeuresPreparees& siennes = heures[n % heures.size()];
+            siennes.vide();
             const std::size_t debut = n * parLot_;
             for (std::size_t j = debut; j < debut + std::min(parLot_, nombre - debut); ++j) {
-                heures_.prepare(indice(j), heures[n % 2]);
+                heures_.prepare(indice(j), siennes);
             }
         };
         const auto lot = [this, &heures, indice, nombre](TLignes& sortie, std::size_t n) {
             const std::size_t debut = n * parLot_;
             for (std::size_t j = debut; j < debut + std::min(parLot_, nombre - debut); ++j) {
-                point(sortie, indice(j), heures[n % 2], j - debut);
+                point(sortie, indice(j), heures[n % heures.size()], j - debut);
             }
         };
         if (lots == 0) {
@@ -92,14 +98,11 @@ public:
         autre.commence(1);
         for (std::size_t n = 0; n < lots; n += 2) {
             lot(fichier_, n);
+            prepare(n + 2);
+            prepare(n + 3);
             if (n + 1 < lots) {
                 const std::string_view sienne = autre.prends();
                 const off_t place = fichier_.reserve(sienne.size());
-                for (const std::size_t suivant : {n + 2, n + 3}) {
-                    if (suivant < lots) {
-                        prepare(suivant);
-                    }
-                }
                 if (n + 3 < lots) {
                     enAttente = TEnAttente{sienne, place};
                     autre.commence(n + 3);
@@ -192,8 +195,7 @@ private:
 
     // The point's record with its new time made beforehand (the `rang`-th of `heures`), then
     // the text up to the next point when it is in the same segment.
-    void point(TLignes& sortie, std::size_t i, const THeuresPreparees& heures,
-               std::size_t rang) const {
+    void point(TLignes& sortie, std::size_t i, THeuresPreparees& heures, std::size_t rang) const {
         heures_.ecrit(sortie, i, heures, rang);
         if (i + 1 < points_.size() && !segments_.commenceGroupe(i + 1)) {
             texte(sortie, points_[i].fin(), points_[i + 1].debut());
