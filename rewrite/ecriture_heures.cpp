@@ -31,15 +31,25 @@ TEcritureHeures::TEcritureHeures(THeures choix, const TListePoints& liste, bool 
     }
 }
 
-void TEcritureHeures::prepareHeure(std::size_t index, THeuresPreparees& preparees) {
+void TEcritureHeures::lis(std::size_t index, THeuresPreparees& preparees) const {
+    if (valeurs_.empty()) {
+        return;
+    }
     // Every point's time was read once already: this second reading cannot fail.
-    const THeureXml heure = *litHeureXml(valeurPlacee(liste_.points[index], valeurs_[index]));
+    preparees.ajoute(*litHeureXml(valeurPlacee(liste_.points[index], valeurs_[index])));
+}
+
+void TEcritureHeures::enchaine(std::size_t index, THeuresPreparees& preparees, std::size_t rang) {
+    if (!suite_.nouvelles) {
+        return;
+    }
+    THeureXml& heure = preparees[rang];
     // A value of fewer fraction digits than the one before is rounded up, never down, so
     // that the written times never go back.
     TTemps& derniere = suite_.derniereEcrite;
     derniere = arrondiAuDessus(std::max(suite_.nouvelles->suivante(index, heure.instant), derniere),
                                heure.forme.chiffres);
-    preparees.ajoute({derniere, heure.forme});
+    heure.instant = derniere;
 }
 
 void TEcritureHeures::ecrit(TLignes& sortie, std::size_t index, THeuresPreparees& preparees,

@@ -17,12 +17,14 @@ enum class THeures {
     garder,     // they are written as they are
 };
 
-// The new times of a run of records, made in the output's order before the records are written,
-// and written out with them: two threads can then write the records at once, each its own.
+// The times of a lot of records, in the output's order: first as the input writes them, then
+// the new ones, made from them one after the other, then written out with the records. Each
+// thread that writes lots has its own.
 class alignas(64) THeuresPreparees {
 public:
     void vide() { heures_.clear(); }
     void ajoute(THeureXml heure) { heures_.push_back(heure); }
+    [[nodiscard]] THeureXml& operator[](std::size_t rang) { return heures_[rang]; }
     // The `rang`-th time as it is written: valid until the next call.
     [[nodiscard]] std::string_view ecrite(std::size_t rang);
 
@@ -39,14 +41,12 @@ public:
     // `avecPasAjoute`: the output goes from the last point on to the first one.
     TEcritureHeures(THeures choix, const TListePoints& liste, bool avecPasAjoute);
 
-    // A record in two steps, so that several threads can write records at once: the new time
-    // of the output's next record, that of the point `index`, added to `preparees` (nothing
-    // when the times are not recomputed); then the record, with the `rang`-th of them.
-    void prepare(std::size_t index, THeuresPreparees& preparees) {
-        if (suite_.nouvelles) {
-            prepareHeure(index, preparees);
-        }
-    }
+    // A record in three steps, so that two threads can write records at once: the time of the
+    // point `index`, added to `preparees`; then the new time of the output's next record, the
+    // `rang`-th of `preparees`, the records taken in the output's order; then the record with
+    // it. The first two do nothing when the times are not recomputed.
+    void lis(std::size_t index, THeuresPreparees& preparees) const;
+    void enchaine(std::size_t index, THeuresPreparees& preparees, std::size_t rang);
     void ecrit(TLignes& sortie, std::size_t index, THeuresPreparees& preparees,
                std::size_t rang) const;
 
@@ -54,16 +54,14 @@ public:
     [[nodiscard]] const std::string& note() const { return note_; }
 
 private:
-    void prepareHeure(std::size_t index, THeuresPreparees& preparees);
-
     const TListePoints& liste_;
     THeures choix_;
     // Where each point's time value stands, read once beforehand; empty unless the times are
     // recomputed.
     std::vector<TPlaceValeur, TAllocateurBrut<TPlaceValeur>> valeurs_;
     std::string note_;
-    // The new times as they run, which prepare() moves on at every record while other threads
-    // write records: on a cache line of their own, apart from what those threads read.
+    // The new times as they run, which enchaine() moves on at every record while another thread
+    // writes records: on a cache line of their own, apart from what the writing reads.
     struct alignas(64) TSuiteHeures {
         std::optional<TNouvellesHeures> nouvelles;
         TTemps derniereEcrite;

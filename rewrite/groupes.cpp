@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -43,74 +42,66 @@ public:
     void texte(std::size_t debut, std::size_t fin) { texte(fichier_, debut, fin); }
 
     // The points `premier`, then the next `nombre` - 1 ones up or down, each with the text
-    // that follows it in its segment. A long run is cut into lots that this thread and another
-    // write in turn, the other one's in memory first: once this thread has written the lot
-    // before it, its place in the file is known, and the other thread puts it there as it
-    // begins its next lot. The new times, which follow one from another, are made here
-    // beforehand, lot by lot in the output's order: those of the next two lots while the other
-    // thread writes its lot, so that it need not wait for them once done.
+    // that follows it in its segment. A long run is cut into lots, which this thread and another
+    // make, each the next lot that neither has taken: it reads the lot's times, makes their new
+    // values once the lot before has (they follow one from another), writes the lot's lines in
+    // memory, takes the next place in the file once the lot before has, and puts them there.
     void suite(std::size_t premier, std::size_t nombre, bool descendant) {
         const auto indice = [premier, descendant](std::size_t j) {
             return descendant ? premier - j : premier + j;
         };
         const std::size_t lots = nombre / parLot_ + (nombre % parLot_ != 0 ? 1 : 0);
-        // Lots of even rank are this thread's, the others the other one's. Four lots' times are
-        // at hand: the two being written, and the next two.
-        std::array<THeuresPreparees, 4> heures;
-        const auto prepare = [this, &heures, &indice, nombre, lots](std::size_t n) {
-            if (n >= lots) {
-                return;
-            }
-            THeuresPreparees& siennes = heures[n % heures.size()];
-            siennes.vide();
+        // Calls `f(index, rang)` for each point of lot `n`, `rang` its rank in the lot.
+        const auto chaque = [this, indice, nombre](std::size_t n, const auto& f) {
             const std::size_t debut = n * parLot_;
             for (std::size_t j = debut; j < debut + std::min(parLot_, nombre - debut); ++j) {
-                heures_.prepare(indice(j), siennes);
+                f(indice(j), j - debut);
             }
         };
-        const auto lot = [this, &heures, indice, nombre](TLignes& sortie, std::size_t n) {
-            const std::size_t debut = n * parLot_;
-            for (std::size_t j = debut; j < debut + std::min(parLot_, nombre - debut); ++j) {
-                point(sortie, indice(j), heures[n % heures.size()], j - debut);
-            }
+        const auto lisHeures = [this, &chaque](std::size_t n, THeuresPreparees& heures) {
+            heures.vide();
+            chaque(n, [&](std::size_t i, std::size_t /*rang*/) { heures_.lis(i, heures); });
+        };
+        const auto enchaineHeures = [this, &chaque](std::size_t n, THeuresPreparees& heures) {
+            chaque(n, [&](std::size_t i, std::size_t rang) { heures_.enchaine(i, heures, rang); });
+        };
+        const auto lot = [this, &chaque](TLignes& sortie, std::size_t n, THeuresPreparees& heures) {
+            chaque(n, [&](std::size_t i, std::size_t rang) { point(sortie, i, heures, rang); });
         };
         if (lots == 0) {
             return;
         }
-        prepare(0);
         if (lots == 1) {
-            lot(fichier_, 0);
+            THeuresPreparees heures;
+            lisHeures(0, heures);
+            enchaineHeures(0, heures);
+            lot(fichier_, 0, heures);
             return;
         }
-        prepare(1);
-        // The other thread's lot that waits for the file, and its place there.
-        struct TEnAttente {
-            std::string_view lignes;
-            off_t place = 0;
+        // What a thread makes a lot with, apart from what the other one writes.
+        struct alignas(64) TPoste {
+            THeuresPreparees heures;
+            TBlocLignes lignes;
         };
-        std::optional<TEnAttente> enAttente;
-        TEcrivainLots autre([this, &lot, &enAttente](TLignes& sortie, std::size_t n) {
-            if (enAttente) {
-                fichier_.ecritA(enAttente->lignes, enAttente->place);
-            }
-            lot(sortie, n);
+        std::array<TPoste, 2> postes;
+        enum TEtape : std::size_t { nouvellesHeures, place, etapes };
+        TTours tours(etapes);
+        // Takes `etape` for lot `n` in its turn.
+        const auto aSonTour = [&tours](TEtape etape, std::size_t n, const auto& faire) {
+            tours.attends(etape, n);
+            faire();
+            tours.passe(etape);
+        };
+        faisADeux(lots, tours, [&](std::size_t n, std::size_t fil) {
+            TPoste& poste = postes[fil];
+            lisHeures(n, poste.heures);
+            aSonTour(nouvellesHeures, n, [&] { enchaineHeures(n, poste.heures); });
+            poste.lignes.vide();
+            lot(poste.lignes, n, poste.heures);
+            off_t position = 0;
+            aSonTour(place, n, [&] { position = fichier_.reserve(poste.lignes.octets().size()); });
+            fichier_.ecritA(poste.lignes.octets(), position);
         });
-        autre.commence(1);
-        for (std::size_t n = 0; n < lots; n += 2) {
-            lot(fichier_, n);
-            prepare(n + 2);
-            prepare(n + 3);
-            if (n + 1 < lots) {
-                const std::string_view sienne = autre.prends();
-                const off_t place = fichier_.reserve(sienne.size());
-                if (n + 3 < lots) {
-                    enAttente = TEnAttente{sienne, place};
-                    autre.commence(n + 3);
-                } else {
-                    fichier_.ecritA(sienne, place);
-                }
-            }
-        }
     }
 
     // The text from `debut` to `fin` with its `n` members, which stand at `place(j)`, written in

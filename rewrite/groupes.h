@@ -7,14 +7,15 @@
 
 #include <cstddef>
 
-// A long run of points is written by two threads, each so many points in turn.
+// A long run of points is written by two threads in lots of so many points, each lot by
+// whichever thread is free.
 inline constexpr std::size_t pointsParLot = 4096;
 
 // The file read with its tracks (or routes) in reverse order, the segments of each in reverse
 // order, and the points of each segment in reverse order; what stands outside them stays where
 // it was. Each track and segment keeps its own opening and closing text, and each point the
 // text that followed it in its segment (a comment, say). `heures` writes the points' records.
-// `parLot`: the points of each thread's turn.
+// `parLot`: the points of a lot.
 void ecritInverse(TFichierSortie& fichier, const TListePoints& points, const TTrace& autour,
                   TEcritureHeures& heures, std::size_t parLot = pointsParLot);
 

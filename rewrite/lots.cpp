@@ -1,42 +1,64 @@
 #include "rewrite/lots.h"
 
-#include <utility>
+#include <atomic>
+#include <exception>
+#include <thread>
 
-TEcrivainLots::TEcrivainLots(std::function<void(TLignes&, std::size_t)> ecritLot)
-    : ecritLot_(std::move(ecritLot)),
-      fil_([this](const std::stop_token& arret) { boucle(arret); }) {}
+namespace {
 
-TEcrivainLots::~TEcrivainLots() {
-    fil_.request_stop();
-    demande_.release();
+// Thrown by a wait that the work's failure ended: a consequence, not a cause.
+struct TToursArretes {};
+
+} // namespace
+
+void TTours::attends(std::size_t etape, std::size_t n) {
+    std::unique_lock verrou(verrou_);
+    change_.wait(verrou, [&] { return arrete_ || suivants_[etape] == n; });
+    if (arrete_) {
+        throw TToursArretes{};
+    }
 }
 
-void TEcrivainLots::boucle(const std::stop_token& arret) {
-    for (;;) {
-        demande_.acquire();
-        if (arret.stop_requested()) {
-            return;
-        }
-        blocs_[bloc_].vide();
+void TTours::passe(std::size_t etape) {
+    {
+        const std::lock_guard verrou(verrou_);
+        ++suivants_[etape];
+    }
+    change_.notify_all();
+}
+
+void TTours::arrete() {
+    {
+        const std::lock_guard verrou(verrou_);
+        arrete_ = true;
+    }
+    change_.notify_all();
+}
+
+void faisADeux(std::size_t lots, TTours& tours,
+               const std::function<void(std::size_t, std::size_t)>& fais) {
+    std::atomic<std::size_t> prochain = 0;
+    std::atomic<bool> echoue = false;
+    std::exception_ptr echecs[2];
+    const auto travaille = [&](std::size_t fil) {
         try {
-            ecritLot_(blocs_[bloc_], lot_);
+            for (std::size_t n = prochain++; n < lots && !echoue; n = prochain++) {
+                fais(n, fil);
+            }
+        } catch (const TToursArretes&) {
         } catch (...) {
-            echec_ = std::current_exception();
+            echecs[fil] = std::current_exception();
+            echoue = true;
+            tours.arrete();
         }
-        fait_.release();
+    };
+    {
+        const std::jthread autre(travaille, 1);
+        travaille(0);
     }
-}
-
-void TEcrivainLots::commence(std::size_t n) {
-    bloc_ = 1 - bloc_;
-    lot_ = n;
-    demande_.release();
-}
-
-std::string_view TEcrivainLots::prends() {
-    fait_.acquire();
-    if (echec_) {
-        std::rethrow_exception(std::exchange(echec_, nullptr));
+    for (const std::exception_ptr& echec : echecs) {
+        if (echec) {
+            std::rethrow_exception(echec);
+        }
     }
-    return blocs_[bloc_].octets();
 }

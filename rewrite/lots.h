@@ -1,42 +1,35 @@
 #pragma once
 
-#include "rewrite/lignes.h"
-
-#include <array>
+#include <condition_variable>
 #include <cstddef>
-#include <exception>
 #include <functional>
-#include <semaphore>
-#include <string_view>
-#include <thread>
+#include <mutex>
+#include <vector>
 
-// A thread that writes lots of lines in memory on request while its caller writes others to
-// the file: the caller takes each lot when it is whole and puts it in its place.
-class TEcrivainLots {
+// The steps that lots take one after the other, in their order, whichever thread makes each lot:
+// at each step, every lot waits for its turn.
+class TTours {
 public:
-    // `ecritLot(lignes, n)` writes the n-th lot.
-    explicit TEcrivainLots(std::function<void(TLignes&, std::size_t)> ecritLot);
-    TEcrivainLots(const TEcrivainLots&) = delete;
-    TEcrivainLots& operator=(const TEcrivainLots&) = delete;
-    // Waits for the lot under way, if any.
-    ~TEcrivainLots();
+    explicit TTours(std::size_t etapes) : suivants_(etapes, 0) {}
 
-    // Starts writing lot `n`: the lot started before must have been taken.
-    void commence(std::size_t n);
-    // The lines of the lot started last, once whole; what writing them threw is thrown here.
-    // They stay as they are until the second call to commence() after this one.
-    [[nodiscard]] std::string_view prends();
+    // Waits for lot `n`'s turn at step `etape`: every lot before it has taken that step. Throws
+    // once the work is stopped.
+    void attends(std::size_t etape, std::size_t n);
+    // The lot whose turn it was has taken step `etape`: the next one's turn.
+    void passe(std::size_t etape);
+    // Ends every wait, now and to come, by a throw: the work failed.
+    void arrete();
 
 private:
-    void boucle(const std::stop_token& arret);
-
-    std::function<void(TLignes&, std::size_t)> ecritLot_;
-    std::array<TBlocLignes, 2> blocs_; // the lot under way goes to one, the last taken stays in
-                                       // the other
-    std::size_t bloc_ = 0;             // the one the lot under way goes to
-    std::size_t lot_ = 0;
-    std::exception_ptr echec_;
-    std::counting_semaphore<> demande_{0};
-    std::binary_semaphore fait_{0};
-    std::jthread fil_; // last: it stops before the rest goes
+    std::mutex verrou_;
+    std::condition_variable change_;
+    std::vector<std::size_t> suivants_; // at each step, the lot whose turn it is
+    bool arrete_ = false;
 };
+
+// Makes the lots 0 to `lots` - 1 with this thread and another one, each taking the next lot that
+// neither has taken once it is done with one: `fais(n, fil)`, `fil` 0 on this thread and 1 on
+// the other. When one throws, `tours` stops and neither takes another lot; what was thrown is
+// thrown here once both are done.
+void faisADeux(std::size_t lots, TTours& tours,
+               const std::function<void(std::size_t, std::size_t)>& fais);

@@ -246,8 +246,8 @@ TEST(Actions, AFailureMidwayKeepsThePreviousFileAndLeavesNoTemporaryFile) {
     ecritFichier(dans("grande_INV.gpx"), "previous reversal");
     ecritFichier(dans("grande_DEP_7.gpx"), "previous loop");
 
-    // A run's lots of points alternate between two threads, about 250 kB each: the limits fall
-    // in a lot of this thread and in one of the other.
+    // A run's lots of points, about 250 kB each, are written by two threads, each lot by
+    // whichever is free: the limits fall in two different lots.
     for (const rlim_t octets : {rlim_t{1} << 20, rlim_t{300} << 10}) {
         SCOPED_TRACE(octets);
         TMessage inversion;

@@ -304,8 +304,8 @@ TEST(FichiersSauvages, EveryCorpusFileGivesWellFormedOutputs) {
     EXPECT_GT(lus, 0);
 }
 
-// The output written with the points `parLot` at a time by each of two threads in turn, the
-// times as chosen; the reversal, or the loop from the k-th point.
+// The output written by two threads in lots of `parLot` points, the times as chosen; the
+// reversal, or the loop from the k-th point.
 std::string ecritParLots(const std::filesystem::path& sortie, THeures choix,
                          std::optional<std::size_t> k, std::size_t parLot) {
     TEcritureHeures heures(choix, *listePoints, k.has_value());
