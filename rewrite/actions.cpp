@@ -127,9 +127,11 @@ TMessage inverseOrdre(const std::string& nomFichier, THeures heures,
         return messageGroupesImbriques(nom);
     }
     TEcritureHeures ecriture(heures, *points, false);
-    const TMessage message = genereFichier(nom, autour->droits, [&](TFichierSortie& fichier) {
-        ecritInverse(fichier, *points, *autour, ecriture);
-        autour->proprietaire->verifieInchange();
+    const TMessage message = avecRepli(ecriture, [&] {
+        return genereFichier(nom, autour->droits, [&](TFichierSortie& fichier) {
+            ecritInverse(fichier, *points, *autour, ecriture);
+            autour->proprietaire->verifieInchange();
+        });
     });
     return avecNote(message, ecriture.note());
 }

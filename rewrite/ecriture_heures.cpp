@@ -2,13 +2,15 @@
 
 #include "rewrite/messages.h"
 #include "rewrite/sortie.h"
+#include "track/valeurs_point.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
 
 std::string_view THeuresPreparees::ecrite(std::size_t rang) {
-    if (!ecritHeureXml(valeur_, heures_[rang].instant, heures_[rang].forme)) {
+    const THeureXml& heure = heures_[rang].heure;
+    if (!ecritHeureXml(valeur_, heure.instant, heure.forme)) {
         throw std::logic_error("a recomputed time outside the years checked beforehand");
     }
     return valeur_;
@@ -19,24 +21,60 @@ TEcritureHeures::TEcritureHeures(THeures choix, const TListePoints& liste, bool 
     if (choix_ != THeures::recalculer) {
         return;
     }
+    if (!avecPasAjoute && !liste_.points.empty()) {
+        // The first time starts the new ones: read here, the others as they are written.
+        const std::optional<std::string_view> valeur = valeurHeure(liste_.points[0]);
+        const std::optional<THeureXml> premiere = valeur ? litHeureXml(*valeur) : std::nullopt;
+        if (premiere && premiere->instant >= premierInstantEcrivable) {
+            commence(premiere->instant, {});
+            lecture_ = TLecture::cherchees;
+            return;
+        }
+    }
     TBilanHeures bilan = bilanHeures(liste_.points, avecPasAjoute);
     if (bilan.pointSansHeure) {
         note_ = noteHeuresIllisibles(*bilan.pointSansHeure + 1);
     } else if (bilan.horsLimites) {
         note_ = noteHeuresHorsLimites();
     } else {
-        suite_.nouvelles.emplace(bilan.premiere, bilan.pasAjoute);
-        suite_.derniereEcrite = premierInstantEcrivable;
+        commence(bilan.premiere, bilan.pasAjoute);
         valeurs_ = std::move(bilan.valeurs);
+        lecture_ = TLecture::placees;
+    }
+}
+
+void TEcritureHeures::commence(TTemps premiere, TTemps pasAjoute) {
+    suite_.nouvelles.emplace(premiere, pasAjoute);
+    suite_.premiere = premiere;
+    suite_.derniereEcrite = premierInstantEcrivable;
+}
+
+void TEcritureHeures::renonce() {
+    lecture_ = TLecture::aucune;
+    suite_.nouvelles.reset();
+    // The check of every time says which comes first: a point without one, or the years.
+    const TBilanHeures bilan = bilanHeures(liste_.points, false);
+    if (bilan.pointSansHeure) {
+        note_ = noteHeuresIllisibles(*bilan.pointSansHeure + 1);
+    } else if (bilan.horsLimites) {
+        note_ = noteHeuresHorsLimites();
+    } else {
+        throw std::logic_error("recomputable times given up");
     }
 }
 
 void TEcritureHeures::lis(std::size_t index, THeuresPreparees& preparees) const {
-    if (valeurs_.empty()) {
+    if (lecture_ == TLecture::aucune) {
         return;
     }
-    // Every point's time was read once already: this second reading cannot fail.
-    preparees.ajoute(*litHeureXml(valeurPlacee(liste_.points[index], valeurs_[index])));
+    const TPoint point = liste_.points[index];
+    const std::optional<std::string_view> valeur =
+        lecture_ == TLecture::placees ? valeurPlacee(point, valeurs_[index]) : valeurHeure(point);
+    const std::optional<THeureXml> heure = valeur ? litHeureXml(*valeur) : std::nullopt;
+    if (!heure) {
+        throw THeuresNonRecalculables{}; // never for times checked beforehand
+    }
+    preparees.ajoute(*valeur, *heure);
 }
 
 void TEcritureHeures::enchaine(std::size_t index, THeuresPreparees& preparees, std::size_t rang) {
@@ -44,11 +82,17 @@ void TEcritureHeures::enchaine(std::size_t index, THeuresPreparees& preparees, s
         return;
     }
     THeureXml& heure = preparees[rang];
+    const TTemps suivante = suite_.nouvelles->suivante(index, heure.instant);
+    // The same bounds as the check beforehand: the time reached, and the steps' whole duration.
+    if (lecture_ == TLecture::cherchees &&
+        (suivante > dernierInstantEcrivable ||
+         ecart(suivante, suite_.premiere) > dernierInstantEcrivable)) {
+        throw THeuresNonRecalculables{};
+    }
     // A value of fewer fraction digits than the one before is rounded up, never down, so
     // that the written times never go back.
     TTemps& derniere = suite_.derniereEcrite;
-    derniere = arrondiAuDessus(std::max(suite_.nouvelles->suivante(index, heure.instant), derniere),
-                               heure.forme.chiffres);
+    derniere = arrondiAuDessus(std::max(suivante, derniere), heure.forme.chiffres);
     heure.instant = derniere;
 }
 
@@ -57,10 +101,10 @@ void TEcritureHeures::ecrit(TLignes& sortie, std::size_t index, THeuresPreparees
     const TPoint& point = liste_.points[index];
     const TLignesTime lignesTime =
         choix_ == THeures::supprimer ? TLignesTime::sansTime : TLignesTime::toutes;
-    if (valeurs_.empty()) {
+    if (lecture_ == TLecture::aucune) {
         ecritPoint(sortie, point, liste_.balise, lignesTime);
         return;
     }
     ecritPoint(sortie, point, liste_.balise, lignesTime,
-               {valeurPlacee(point, valeurs_[index]), preparees.ecrite(rang)});
+               {preparees.valeur(rang), preparees.ecrite(rang)});
 }

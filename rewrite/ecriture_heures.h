@@ -5,6 +5,7 @@
 #include "track/commun.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,19 +24,31 @@ enum class THeures {
 class alignas(64) THeuresPreparees {
 public:
     void vide() { heures_.clear(); }
-    void ajoute(THeureXml heure) { heures_.push_back(heure); }
-    [[nodiscard]] THeureXml& operator[](std::size_t rang) { return heures_[rang]; }
+    // `valeur`: the value as the input writes it, a view into its point's lines.
+    void ajoute(std::string_view valeur, THeureXml heure) { heures_.push_back({valeur, heure}); }
+    [[nodiscard]] THeureXml& operator[](std::size_t rang) { return heures_[rang].heure; }
+    [[nodiscard]] std::string_view valeur(std::size_t rang) const { return heures_[rang].valeur; }
     // The `rang`-th time as it is written: valid until the next call.
     [[nodiscard]] std::string_view ecrite(std::size_t rang);
 
 private:
-    std::vector<THeureXml> heures_;
+    struct THeureLue {
+        std::string_view valeur;
+        THeureXml heure;
+    };
+    std::vector<THeureLue> heures_;
     std::string valeur_; // the value written last, kept for its buffer
 };
 
+// Thrown while an output is written, when its times turn out not to be recomputable after all
+// (see TEcritureHeures and avecRepli).
+struct THeuresNonRecalculables {};
+
 // Writes the points' records of one output, one after the other, with their times as chosen.
 // When every point has not exactly one readable time, or the new times would leave the years a
-// value can write, the times are written as they are, and note() says why.
+// value can write, the times are written as they are, and note() says why. An output that adds
+// no step needs nothing from all the times before it starts: they are read as it is written,
+// and checked then; what fails throws THeuresNonRecalculables (see avecRepli).
 class TEcritureHeures {
 public:
     // `avecPasAjoute`: the output goes from the last point on to the first one.
@@ -53,17 +66,43 @@ public:
     // Empty unless the times could not be recomputed as chosen.
     [[nodiscard]] const std::string& note() const { return note_; }
 
+    // The times turned out not to be recomputable while an output was written: from now on
+    // they are written as they are, and note() says why.
+    void renonce();
+
 private:
+    // How the times to recompute are found in the records.
+    enum class TLecture : std::uint8_t {
+        aucune,   // the times are not recomputed
+        placees,  // where the check beforehand found them
+        cherchees // looked for as the records are written
+    };
+
+    void commence(TTemps premiere, TTemps pasAjoute);
+
     const TListePoints& liste_;
     THeures choix_;
-    // Where each point's time value stands, read once beforehand; empty unless the times are
-    // recomputed.
+    TLecture lecture_ = TLecture::aucune;
+    // Where each point's time value stands, when the check beforehand found them.
     std::vector<TPlaceValeur, TAllocateurBrut<TPlaceValeur>> valeurs_;
     std::string note_;
     // The new times as they run, which enchaine() moves on at every record while another thread
     // writes records: on a cache line of their own, apart from what the writing reads.
     struct alignas(64) TSuiteHeures {
         std::optional<TNouvellesHeures> nouvelles;
+        TTemps premiere; // the first record's
         TTemps derniereEcrite;
     } suite_;
 };
+
+// Runs `ecrire`, which writes an output with `heures`; when their times turn out not to be
+// recomputable while it writes (THeuresNonRecalculables), `heures` gives them up, and `ecrire`
+// runs again.
+template <class Ecrire> auto avecRepli(TEcritureHeures& heures, const Ecrire& ecrire) {
+    try {
+        return ecrire();
+    } catch (const THeuresNonRecalculables&) {
+        heures.renonce();
+        return ecrire();
+    }
+}

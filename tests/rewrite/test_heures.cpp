@@ -224,6 +224,45 @@ TEST(Heures, AreRecomputedInTheOrderWrittenEachInItsOwnForm) {
     }
 }
 
+// A reversal reads its times as it writes them: one that cannot be recomputed, met far into a
+// long track by either writing thread, ends that output, and the times are written as they are
+// with the note that a check of every time beforehand gives, nothing else left in the folder.
+TEST(Heures, ALongReversalThatMeetsAnUnrecomputableTimeKeepsTheTimesWithItsNote) {
+    constexpr std::size_t nombre = 30000;
+    struct CasLong {
+        const char* nom;
+        std::size_t point; // the point that holds the fault
+        std::string heure; // its time, in place of one a second after the one before
+        std::string note;
+    };
+    const std::vector<CasLong> cas = {
+        {"a time that cannot be read", 9000, "hier", noteHeuresIllisibles(9001)},
+        {"a time read twice", 20000, "2024-06-01T10:00:00Z</time><time>2024-06-01T10:00:00Z",
+         noteHeuresIllisibles(20001)},
+        // Written forward, the step to the year 9999 and back leaves the years a value writes.
+        {"a step that leaves the years", 15000, "9999-12-31T00:00:00Z", noteHeuresHorsLimites()},
+    };
+    for (const CasLong& cas1 : cas) {
+        SCOPED_TRACE(cas1.nom);
+        std::vector<std::string> points;
+        TTemps instant{1'717'236'000, 0};
+        for (std::size_t i = 0; i < nombre; ++i) {
+            std::string valeur;
+            ASSERT_TRUE(ecritHeureXml(valeur, instant, {.zone = TFormeHeure::TZone::utc}));
+            points.push_back(pointAvecHeure(i == cas1.point ? cas1.heure : valeur));
+            instant = instant + TTemps{1, 0};
+        }
+        const TDossierTemporaire dossier;
+        const std::string texte = texteTrace(points);
+        const TSortie gardees = ecrit(dossier, texte, inversion, THeures::garder);
+        const TSortie recalculees = ecrit(dossier, texte, inversion, THeures::recalculer);
+        EXPECT_EQ(recalculees.message.genre, TGenreMessage::information);
+        EXPECT_EQ(recalculees.message.note, cas1.note);
+        EXPECT_TRUE(recalculees.octets == gardees.octets);
+        EXPECT_EQ(listeDossier(dossier.chemin()), "tour.gpx tour_INV.gpx");
+    }
+}
+
 TEST(Heures, ANoteGoesWithASuccessOnlyAndUnderItsTextInTheBox) {
     class TBoiteRetenue : public TBoitesMessage {
     public:

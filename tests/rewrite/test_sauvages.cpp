@@ -309,20 +309,22 @@ TEST(FichiersSauvages, EveryCorpusFileGivesWellFormedOutputs) {
 std::string ecritParLots(const std::filesystem::path& sortie, THeures choix,
                          std::optional<std::size_t> k, std::size_t parLot) {
     TEcritureHeures heures(choix, *listePoints, k.has_value());
-    TFichierSortie fichier(sortie.string(), 0644);
-    if (k) {
-        ecritBoucle(fichier, *listePoints, *trace, *k, heures, parLot);
-    } else {
-        ecritInverse(fichier, *listePoints, *trace, heures, parLot);
-    }
-    fichier.valide();
+    avecRepli(heures, [&] {
+        TFichierSortie fichier(sortie.string(), 0644);
+        if (k) {
+            ecritBoucle(fichier, *listePoints, *trace, *k, heures, parLot);
+        } else {
+            ecritInverse(fichier, *listePoints, *trace, heures, parLot);
+        }
+        fichier.valide();
+    });
     return litFichier(sortie);
 }
 
 // Written by two threads, a lot of points each in turn, both outputs of every file hold byte for
 // byte what one thread writes, times kept or recomputed: the fixtures, the wild files, and the
 // corpus when it is there.
-TEST(FichiersSauvages, TwoThreadsInTurnWriteWhatOneWrites) {
+TEST(FichiersSauvages, TwoThreadsWriteWhatOneWrites) {
     std::vector<std::filesystem::path> fichiers;
     for (const std::filesystem::path& dossier :
          {std::filesystem::path(DONNEES_TEST), sauvages, std::filesystem::path(CORPUS)}) {
