@@ -4,10 +4,10 @@
 #include <string_view>
 #include <thread>
 
-// Runs through a mapped text once, on a thread of its own, ahead of whoever reads it. The first
-// look at each mapped page costs far more than its bytes (the system sets the page up for this
-// process then, a few microseconds a page on some machines): done here, in parallel, the reader
-// finds the pages ready. On its way the thread finds where the input ends, at its first Ctrl-Z.
+// Maps a mapped text's pages and runs through them once, on a thread of its own, ahead of
+// whoever reads it. Setting each page up for this process costs far more than its bytes (a few
+// microseconds a page on some machines): done here, in parallel, the reader finds the pages
+// ready. On its way the thread finds where the input ends, at its first Ctrl-Z.
 class TPrelecture {
 public:
     explicit TPrelecture(std::string_view texte);

@@ -101,10 +101,8 @@ std::optional<TProjection> TProjection::projette(int fd, std::size_t taille) {
     }
     // Setting up each 4 KiB page of a mapping costs microseconds on some machines: a file read
     // from the disk through this mapping lands in 2 MiB pages, which this read and the next
-    // ones map whole. Then the pages are mapped at once. Both are only hints (the second is
-    // unknown to systems older than Linux 5.14): the pages are mapped when first read anyway.
+    // ones map whole. Only a hint: where it is not taken, the pages are 4 KiB ones.
     ::madvise(adresse, taille, MADV_HUGEPAGE);
-    ::madvise(adresse, taille, MADV_POPULATE_READ);
     const std::size_t zone = prendsZone(adresse, taille);
     if (zone == nombreZones) {
         ::munmap(adresse, taille);
