@@ -1,5 +1,6 @@
 #include "rewrite/lots.h"
 
+#include <array>
 #include <atomic>
 #include <exception>
 #include <thread>
@@ -39,7 +40,7 @@ void faisADeux(std::size_t lots, TTours& tours,
                const std::function<void(std::size_t, std::size_t)>& fais) {
     std::atomic<std::size_t> prochain = 0;
     std::atomic<bool> echoue = false;
-    std::exception_ptr echecs[2];
+    std::array<std::exception_ptr, 2> echecs;
     const auto travaille = [&](std::size_t fil) {
         try {
             for (std::size_t n = prochain++; n < lots && !echoue; n = prochain++) {
