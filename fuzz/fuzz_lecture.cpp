@@ -91,17 +91,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
                     "nearest point");
         }
         const std::string sortie = dossier.sortie();
-        verifie(inverseOrdre(sortie, THeures::recalculer, listePoints, trace).genre ==
-                    TGenreMessage::information,
+        // Points in groups within one another are refused: rewritten, they would not be
+        // well-formed XML.
+        const bool refusee = trace->groupesImbriques;
+        verifie((inverseOrdre(sortie, THeures::recalculer, listePoints, trace).genre ==
+                 TGenreMessage::information) != refusee,
                 "reversal");
         const std::string libelle = "1";
-        verifie(changeOrigine({.nomFichier = sortie,
-                               .libelle = libelle,
-                               .indexChoisi = nombre - 1,
-                               .heures = THeures::recalculer,
-                               .supprimeBounds = true},
-                              listePoints, trace)
-                        .genre == TGenreMessage::information,
+        verifie((changeOrigine({.nomFichier = sortie,
+                                .libelle = libelle,
+                                .indexChoisi = nombre - 1,
+                                .heures = THeures::recalculer,
+                                .supprimeBounds = true},
+                               listePoints, trace)
+                     .genre == TGenreMessage::information) != refusee,
                 "change of starting point");
     } catch (const ETraceInvalide&) {
     }
