@@ -8,6 +8,18 @@
 #include <stdexcept>
 #include <utility>
 
+namespace {
+
+// Why the times cannot be recomputed, as the check of every time tells; empty when they can.
+std::string noteDuBilan(const TBilanHeures& bilan) {
+    if (bilan.pointSansHeure) {
+        return noteHeuresIllisibles(*bilan.pointSansHeure + 1);
+    }
+    return bilan.horsLimites ? noteHeuresHorsLimites() : std::string();
+}
+
+} // namespace
+
 std::string_view THeuresPreparees::ecrite(std::size_t rang) {
     const THeureXml& heure = heures_[rang].heure;
     if (!ecritHeureXml(valeur_, heure.instant, heure.forme)) {
@@ -32,11 +44,8 @@ TEcritureHeures::TEcritureHeures(THeures choix, const TListePoints& liste, bool 
         }
     }
     TBilanHeures bilan = bilanHeures(liste_.points, avecPasAjoute);
-    if (bilan.pointSansHeure) {
-        note_ = noteHeuresIllisibles(*bilan.pointSansHeure + 1);
-    } else if (bilan.horsLimites) {
-        note_ = noteHeuresHorsLimites();
-    } else {
+    note_ = noteDuBilan(bilan);
+    if (note_.empty()) {
         commence(bilan.premiere, bilan.pasAjoute);
         valeurs_ = std::move(bilan.valeurs);
         lecture_ = TLecture::placees;
@@ -53,12 +62,8 @@ void TEcritureHeures::renonce() {
     lecture_ = TLecture::aucune;
     suite_.nouvelles.reset();
     // The check of every time says which comes first: a point without one, or the years.
-    const TBilanHeures bilan = bilanHeures(liste_.points, false);
-    if (bilan.pointSansHeure) {
-        note_ = noteHeuresIllisibles(*bilan.pointSansHeure + 1);
-    } else if (bilan.horsLimites) {
-        note_ = noteHeuresHorsLimites();
-    } else {
+    note_ = noteDuBilan(bilanHeures(liste_.points, false));
+    if (note_.empty()) {
         throw std::logic_error("recomputable times given up");
     }
 }

@@ -84,7 +84,7 @@ private:
     THeures choix_;
     TLecture lecture_ = TLecture::aucune;
     // Where each point's time value stands, when the check beforehand found them.
-    std::vector<TPlaceValeur, TAllocateurBrut<TPlaceValeur>> valeurs_;
+    std::vector<TPlaceCourte, TAllocateurBrut<TPlaceCourte>> valeurs_;
     std::string note_;
     // The new times as they run, which enchaine() moves on at every record while another thread
     // writes records: on a cache line of their own, apart from what the writing reads.

@@ -49,9 +49,8 @@ struct THeuresLues {
 // `valeurs[i]` and, with `durees`, the duration of each step in `durees[i - 1]`; stops at the
 // first point without a readable time.
 THeuresLues litHeures(const TPoints& points, std::size_t debut, std::size_t fin,
-                      TPlaceValeur* valeurs, TTemps* durees) {
+                      TPlaceCourte* valeurs, TTemps* durees) {
     THeuresLues lues;
-    const char* const debutTexte = points.texte().data();
     for (std::size_t i = debut; i < fin; ++i) {
         const TPoint point = points[i];
         const std::optional<std::string_view> valeur = valeurHeure(point);
@@ -60,11 +59,7 @@ THeuresLues litHeures(const TPoints& points, std::size_t debut, std::size_t fin,
             lues.pointSansHeure = i;
             return lues;
         }
-        const auto distance = static_cast<std::size_t>(valeur->data() - debutTexte) - point.debut();
-        valeurs[i] = distance < TPlaceValeur::loin && valeur->size() < TPlaceValeur::loin
-                         ? TPlaceValeur{static_cast<std::uint16_t>(distance),
-                                        static_cast<std::uint16_t>(valeur->size())}
-                         : TPlaceValeur{TPlaceValeur::loin, 0};
+        valeurs[i] = placeCourte(points.texte(), point.debut(), *valeur);
         if (i == debut) {
             lues.premiere = heure->instant;
         } else {
@@ -81,8 +76,8 @@ THeuresLues litHeures(const TPoints& points, std::size_t debut, std::size_t fin,
 
 } // namespace
 
-std::string_view valeurPlacee(const TPoint& point, TPlaceValeur place) {
-    return place.distance == TPlaceValeur::loin
+std::string_view valeurPlacee(const TPoint& point, TPlaceCourte place) {
+    return place.distance == TEmplacementPoint::loin
                ? *valeurHeure(point)
                : point.texte().substr(point.debut() + place.distance, place.taille);
 }

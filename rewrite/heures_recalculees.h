@@ -9,17 +9,8 @@
 #include <string_view>
 #include <vector>
 
-// Where a point's time value stands in its record, from the record's start, and its length: a
-// point costs these 4 bytes. A value further or longer than they can say is looked for again.
-struct TPlaceValeur {
-    static constexpr std::uint16_t loin = UINT16_MAX;
-
-    std::uint16_t distance = 0;
-    std::uint16_t taille = 0;
-};
-
-// The time value of `point` at `place`, which the times' reading found in it.
-[[nodiscard]] std::string_view valeurPlacee(const TPoint& point, TPlaceValeur place);
+// The time value of `point` at `place` in its record, which the times' reading found in it.
+[[nodiscard]] std::string_view valeurPlacee(const TPoint& point, TPlaceCourte place);
 
 // The points' times as their recomputation needs them, read once before anything is written.
 struct TBilanHeures {
@@ -32,9 +23,9 @@ struct TBilanHeures {
     TTemps pasAjoute;
     // The recomputed times would leave the years that a value can write.
     bool horsLimites = false;
-    // Where each point's time value stands in its record, when every point has one: the
-    // record need not be walked again when it is written.
-    std::vector<TPlaceValeur, TAllocateurBrut<TPlaceValeur>> valeurs;
+    // Where each point's time value stands in its record, 4 bytes a point, when every point
+    // has one: the record need not be walked again when it is written.
+    std::vector<TPlaceCourte, TAllocateurBrut<TPlaceCourte>> valeurs;
 };
 
 // `avecPasAjoute`: the output adds a step from the last point to the first.

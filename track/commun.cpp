@@ -93,6 +93,14 @@ std::string_view contenuNom(const TListeFragments& lignes) {
 
 } // namespace
 
+TPlaceCourte placeCourte(std::string_view texte, std::size_t debut, std::string_view valeur) {
+    const std::uint16_t loin = TEmplacementPoint::loin;
+    const std::uint16_t d = distance(texte, debut, valeur);
+    return d == loin || valeur.size() >= loin
+               ? TPlaceCourte{loin, 0}
+               : TPlaceCourte{d, static_cast<std::uint16_t>(valeur.size())};
+}
+
 std::size_t finOuvrante(std::string_view texte, std::size_t debut) {
     TReperes fermants(texte, '>');
     fermants.place(debut);
@@ -110,9 +118,9 @@ TEmplacementPoint emplacementPoint(std::string_view texte, std::size_t debut, st
     if (avecNom) {
         const std::string_view nom = contenuNom(TPoint(texte, emplacement, 0).lignes());
         if (!texteVide(nom)) {
-            const bool court = nom.size() < TEmplacementPoint::loin;
-            emplacement.nom = court ? distance(texte, debut, nom) : TEmplacementPoint::loin;
-            emplacement.nomTaille = court ? static_cast<std::uint16_t>(nom.size()) : 0;
+            const TPlaceCourte place = placeCourte(texte, debut, nom);
+            emplacement.nom = place.distance;
+            emplacement.nomTaille = place.taille;
         }
     }
     return emplacement;

@@ -31,6 +31,16 @@ struct TEmplacementPoint {
     std::uint16_t nomTaille = 0; // that content's length
 };
 
+// Where a value stands in the record that begins at `debut`: its distance from there and its
+// length. When either cannot be told in 16 bits, the distance is TEmplacementPoint::loin (and
+// the length 0): the value is looked for again in the record.
+struct TPlaceCourte {
+    std::uint16_t distance = 0;
+    std::uint16_t taille = 0;
+};
+[[nodiscard]] TPlaceCourte placeCourte(std::string_view texte, std::size_t debut,
+                                       std::string_view valeur);
+
 // The end of the opening tag that begins at `debut`: just past its first ">" (the text's end
 // without one).
 [[nodiscard]] std::size_t finOuvrante(std::string_view texte, std::size_t debut);
