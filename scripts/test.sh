@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test; then builds the core and its
-# tests again under AddressSanitizer and UndefinedBehaviorSanitizer and runs them.
+# tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and once more under
+# ThreadSanitizer (a long track is written by two threads), and runs them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -16,3 +17,9 @@ cmake -S . -B build-sanitizers -DCMAKE_BUILD_TYPE=Debug -DVIRELOUP_GUI=OFF \
                        -fno-omit-frame-pointer"
 cmake --build build-sanitizers -j"$jobs"
 ctest --test-dir build-sanitizers --output-on-failure -j"$jobs"
+
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIRELOUP_GUI=OFF \
+    -DVIRELOUP_VERIFICATIONS=OFF -DCMAKE_CXX_FLAGS="-fsanitize=thread" \
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread"
+cmake --build build-tsan -j"$jobs"
+TSAN_OPTIONS="halt_on_error=1" ctest --test-dir build-tsan --output-on-failure -j"$jobs"
