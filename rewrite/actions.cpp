@@ -13,10 +13,27 @@ bool aucunPoint(const std::optional<TListePoints>& points) {
     return !points || points->points.empty();
 }
 
-// Where a bounds tag whose "<bounds" stands in fragments[debut] without its ">" ends, when it
+// Where the start tag of a bounds element begins in `fragment`, outside its comments and CDATA
+// sections: "<bounds" followed by a blank, "/", ">" or the fragment's end (its attributes on
+// the next lines); npos when none.
+std::size_t debutBounds(std::string_view fragment) {
+    constexpr std::string_view ouvre = "<bounds";
+    for (std::size_t p = 0;;) {
+        const std::size_t trouve = chercheHorsSections(fragment, ouvre, p);
+        const std::size_t apres = trouve + ouvre.size();
+        if (trouve == std::string_view::npos || apres == fragment.size() ||
+            std::string_view(" \t/>").find(fragment[apres]) != std::string_view::npos) {
+            return trouve;
+        }
+        p = apres;
+    }
+}
+
+// Where a bounds tag that begins at `debutTag` in fragments[debut] without its ">" ends, when it
 // ends with "/>" in a later fragment; npos otherwise.
-std::size_t finBoundsReplie(const std::vector<std::string_view>& fragments, std::size_t debut) {
-    if (fragments[debut].find('>', fragments[debut].find("<bounds")) != std::string_view::npos) {
+std::size_t finBoundsReplie(const std::vector<std::string_view>& fragments, std::size_t debut,
+                            std::size_t debutTag) {
+    if (fragments[debut].find('>', debutTag) != std::string_view::npos) {
         return std::string_view::npos;
     }
     for (std::size_t i = debut + 1; i < fragments.size(); ++i) {
@@ -30,7 +47,8 @@ std::size_t finBoundsReplie(const std::vector<std::string_view>& fragments, std:
 
 // The header without the bounds that are left out: a bounds element on one line, or wrapped
 // over several lines as one self-closing tag, when the option asks for it, and a bounds block
-// (opening fragment to closing fragment) always.
+// (opening fragment to closing fragment) always. A tag written in a comment or a CDATA section
+// is text: it neither opens nor closes a bounds element.
 void ecritEnteteFiltree(TLignes& sortie, const TListeFragments& entete, bool supprimeBounds) {
     std::vector<std::string_view> fragments;
     for (const std::string_view fragment : entete) {
@@ -40,12 +58,12 @@ void ecritEnteteFiltree(TLignes& sortie, const TListeFragments& entete, bool sup
     for (std::size_t i = 0; i < fragments.size(); ++i) {
         const std::string_view fragment = fragments[i];
         bool ecrit = true;
-        if (contient(fragment, "<bounds")) {
+        if (const std::size_t debut = debutBounds(fragment); debut != std::string_view::npos) {
             dansBounds = true;
-            if (contient(fragment, "/>")) {
+            if (chercheHorsSections(fragment, "/>", debut) != std::string_view::npos) {
                 dansBounds = false;
                 ecrit = !supprimeBounds;
-            } else if (const std::size_t fin = finBoundsReplie(fragments, i);
+            } else if (const std::size_t fin = finBoundsReplie(fragments, i, debut);
                        fin != std::string_view::npos) {
                 for (; i <= fin; ++i) {
                     if (!supprimeBounds) {
@@ -59,7 +77,7 @@ void ecritEnteteFiltree(TLignes& sortie, const TListeFragments& entete, bool sup
         }
         if (dansBounds) {
             ecrit = false;
-            if (contient(fragment, "</bounds>")) {
+            if (chercheHorsSections(fragment, "</bounds>") != std::string_view::npos) {
                 dansBounds = false;
             }
         }

@@ -281,3 +281,13 @@ TNoeud boucle(TNoeud racine, std::size_t k) {
     });
     return racine;
 }
+
+TNoeud sansEnfants(TNoeud racine, const std::vector<std::string>& parents, const std::string& nom) {
+    parcours(racine, [&](TNoeud& noeud) {
+        if (noeud.genre == TNoeud::TGenre::element &&
+            std::find(parents.begin(), parents.end(), noeud.nom) != parents.end()) {
+            std::erase_if(noeud.enfants, [&](const TNoeud& n) { return element(n, nom); });
+        }
+    });
+    return racine;
+}

@@ -32,3 +32,8 @@ struct TNoeud {
 // first point's parent, each with the nodes that followed it up to the next point of its
 // parent; the other parents and grandparents that held points left out.
 [[nodiscard]] TNoeud boucle(TNoeud racine, std::size_t k);
+
+// The tree without the elements named `nom` whose parent is named one of `parents` (local
+// names, whatever their prefix): the points' times, or the header's bounds, once left out.
+[[nodiscard]] TNoeud sansEnfants(TNoeud racine, const std::vector<std::string>& parents,
+                                 const std::string& nom);

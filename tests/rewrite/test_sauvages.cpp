@@ -137,6 +137,48 @@ TEST(FichiersSauvages, NoPointLostNoTextChangedAndWellFormedOutputs) {
          {"1", "2"},
          "<ele>210</ele>\r\n",
          "Z</time>"},
+        // A tag in a comment or a CDATA section is text: no filter takes it for a time or a
+        // bounds element, nor what follows it for the rest of one.
+        {"time-dans-un-commentaire.gpx",
+         "trkpt",
+         1,
+         {"45.1 5.7", "45.2 5.8", "45.3 5.9"},
+         {"1", "2", "3"},
+         "<!-- pas de <time> ici -->\r\n<ele>210</ele>\r\n<extensions>\r\n",
+         "</time>"},
+        {"time-dans-un-cdata.gpx",
+         "trkpt",
+         1,
+         {"45.1 5.7", "45.2 5.8", "45.3 5.9"},
+         {"1", "2", "3"},
+         "<desc><![CDATA[d\xC3\xA9part \xC3\xA0 l'heure, voir <time> plus bas]]></desc>\r\n"
+         "<ele>220</ele>\r\n<extensions>\r\n",
+         "</time>"},
+        {"bounds-dans-un-commentaire.gpx",
+         "trkpt",
+         1,
+         {"45.1 5.7", "45.2 5.8", "45.3 5.9"},
+         {"1", "2", "3"},
+         "</metadata>\r\n<!-- exported without <bounds> -->\r\n<trk>\r\n<name>Boucle</name>"
+         "\r\n<trkseg>\r\n",
+         "<bounds minlat"},
+        {"bounds-dans-un-cdata.gpx",
+         "trkpt",
+         1,
+         {"45.1 5.7", "45.2 5.8", "45.3 5.9"},
+         {"1", "2", "3"},
+         "<desc><![CDATA[Trac\xC3\xA9 sans <bounds exactes]]></desc>\r\n<keywords><![CDATA["
+         "</bounds>]]></keywords>\r\n</metadata>\r\n<trk>\r\n",
+         "<bounds minlat"},
+        // The time behind the point's own prefix is its time; behind another prefix, in its
+        // extensions, it is not.
+        {"prefixes-time.gpx",
+         "ns2:trkpt",
+         1,
+         {"45.1 5.7", "45.2 5.8", "45.3 5.9"},
+         {"1", "2", "3"},
+         "<ns2:extensions>\r\n<ns3:time xmlns:ns3=\"urn:vireloup:tests\">gardee</ns3:time>",
+         "</ns2:time>\r\n</ns2:trkpt>"},
     };
     for (const auto& cas1 : cas) {
         SCOPED_TRACE(cas1.fixture);
@@ -194,6 +236,61 @@ void verifieStructure(const std::string& entree, const std::string& octets) {
     const std::optional<TNoeud> loop = arbreXml(litFichier(nomSortie(entree, "_DEP_" + libelle)));
     ASSERT_TRUE(loop.has_value());
     EXPECT_EQ(loop->decrit(), boucle(*lu, k).decrit());
+}
+
+// What an XML reader finds in the outputs with the filters on: the same trees as with them off,
+// less the points' own time elements and the header's one-line bounds, each where its option
+// asks; every other element, comment and CDATA text kept.
+TEST(FichiersSauvages, FiltersLeaveOutThePointsTimesAndTheHeadersBoundsAndNothingElse) {
+    // bounds-replie.gpx is not among them: its metadata, left without its bounds, holds only a
+    // line end, which an XML reader takes for the text of an empty element.
+    const std::vector<std::string> fixtures = {
+        "time-dans-un-commentaire.gpx", "time-dans-un-cdata.gpx", "bounds-dans-un-commentaire.gpx",
+        "bounds-dans-un-cdata.gpx",     "prefixes-time.gpx",      "time-sur-plusieurs-lignes.gpx",
+        "cdata-commentaires.gpx",       "fins-de-ligne-cr.gpx",
+    };
+    const auto filtre = [](TNoeud arbre, bool sansTime, bool sansBounds) {
+        if (sansTime) {
+            arbre = sansEnfants(std::move(arbre), {"trkpt", "rtept"}, "time");
+        }
+        return sansBounds ? sansEnfants(std::move(arbre), {"metadata"}, "bounds") : arbre;
+    };
+    for (const std::string& fixture : fixtures) {
+        SCOPED_TRACE(fixture);
+        const TDossierTemporaire dossier;
+        const std::string octets = litFichier(sauvages / fixture);
+        const std::string entree = dossier.ecrit(fixture, octets);
+        TSansSuivi recepteur;
+        ASSERT_GT(lireTrace(entree, recepteur), 1);
+        const std::optional<TNoeud> lu = arbreXml(octets);
+        ASSERT_TRUE(lu.has_value());
+
+        const std::size_t k = listePoints->points.size() / 2;
+        const std::string libelle = listePoints->points[k].nom();
+        for (const bool sansTime : {true, false}) {
+            for (const bool sansBounds : {true, false}) {
+                SCOPED_TRACE(std::string(sansTime ? "sans" : "avec") + " time, " +
+                             (sansBounds ? "sans" : "avec") + " bounds");
+                ASSERT_EQ(changeOrigine({.nomFichier = entree,
+                                         .libelle = libelle,
+                                         .indexChoisi = static_cast<int>(k),
+                                         .heures = sansTime ? THeures::supprimer : THeures::garder,
+                                         .supprimeBounds = sansBounds},
+                                        listePoints, trace)
+                              .genre,
+                          TGenreMessage::information);
+                const std::optional<TNoeud> loop =
+                    arbreXml(litFichier(nomSortie(entree, "_DEP_" + libelle)));
+                ASSERT_TRUE(loop.has_value());
+                EXPECT_EQ(loop->decrit(), filtre(boucle(*lu, k), sansTime, sansBounds).decrit());
+            }
+        }
+        ASSERT_EQ(inverseOrdre(entree, THeures::supprimer, listePoints, trace).genre,
+                  TGenreMessage::information);
+        const std::optional<TNoeud> inversion = arbreXml(litFichier(nomSortie(entree, "_INV")));
+        ASSERT_TRUE(inversion.has_value());
+        EXPECT_EQ(inversion->decrit(), filtre(inverse(*lu), true, false).decrit());
+    }
 }
 
 TEST(FichiersSauvages, TracksSegmentsCommentsAndEmptyElementsKeptInBothActions) {
