@@ -1,6 +1,7 @@
 #include "rewrite/sortie.h"
 
 #include "track/fragments.h"
+#include "track/reperes.h"
 
 #include <exception>
 
@@ -26,31 +27,32 @@ std::string_view prefixeDe(std::string_view balise) {
                                                 : balise.substr(0, deuxPoints + 1);
 }
 
-// Where the start tag of one of the point's time elements (`fin` false), or an end tag (`fin`
-// true), begins in `ligne` from `depuis`, outside its comments and CDATA sections; npos when
-// none. The name is "time" alone or behind the point's own prefix: files that prefix every
-// element (`<ns2:trkpt>`) prefix its time too.
-std::size_t baliseTime(std::string_view ligne, std::string_view prefixe, bool fin,
-                       std::size_t depuis = 0) {
-    const std::string_view ouvre = fin ? "</" : "<";
-    const auto precede = [&](std::size_t nom, std::string_view avant) {
-        return nom >= avant.size() + ouvre.size() &&
-               ligne.substr(nom - avant.size() - ouvre.size(), ouvre.size()) == ouvre &&
-               ligne.substr(nom - avant.size(), avant.size()) == avant;
-    };
-    for (std::size_t p = depuis;;) {
-        const std::size_t nom = chercheHorsSections(ligne, "time>", p);
-        if (nom == std::string_view::npos) {
-            return nom;
+// Whether the tags of `ligne` that `ouvrants` has still to give hold the start tag of one of the
+// point's time elements (`fin` false), or an end tag, outside comments and CDATA sections; the
+// tags after it are given next. The name is "time" alone or behind the point's own prefix:
+// files that prefix every element (`<ns2:trkpt>`) prefix its time too.
+bool baliseTime(TReperes& ouvrants, std::string_view ligne, std::string_view prefixe, bool fin) {
+    constexpr std::string_view nom = "time>";
+    for (std::size_t p = ouvrants.suivant(); p < ligne.size(); p = ouvrants.suivant()) {
+        std::string_view tag = ligne.substr(p + 1);
+        if (tag.starts_with('!')) {
+            if (ouvreSection(ligne, p)) {
+                ouvrants.place(finSection(ligne, p));
+            }
+            continue;
         }
-        if (precede(nom, {})) {
-            return nom - ouvre.size();
+        if (tag.starts_with('/') != fin) {
+            continue;
         }
-        if (!prefixe.empty() && precede(nom, prefixe)) {
-            return nom - prefixe.size() - ouvre.size();
+        tag.remove_prefix(fin ? 1 : 0);
+        if (!prefixe.empty() && tag.starts_with(prefixe)) {
+            tag.remove_prefix(prefixe.size());
         }
-        p = nom + 1;
+        if (tag.starts_with(nom)) {
+            return true;
+        }
     }
+    return false;
 }
 
 } // namespace
@@ -69,16 +71,18 @@ void ecritPoint(TLignes& sortie, const TPoint& point, std::string_view balise,
     // A time element written over several lines goes whole: from the line that opens it to the
     // line that closes it. A "<time>" in a comment or a CDATA section is text, and its line stays.
     const std::string_view prefixe = prefixeDe(balise);
+    const std::string_view texte = point.texte();
     bool dansTime = false;
     for (const std::string_view ligne : lignes) {
         if (lignesTime == TLignesTime::sansTime) {
-            if (dansTime) {
-                dansTime = baliseTime(ligne, prefixe, true) == std::string_view::npos;
-                continue;
-            }
-            if (const std::size_t ouvre = baliseTime(ligne, prefixe, false);
-                ouvre != std::string_view::npos) {
-                dansTime = baliseTime(ligne, prefixe, true, ouvre) == std::string_view::npos;
+            // One walk over the line's tags. A line is shorter than the blocks that TReperes
+            // marks at once: marked with the text after it, it costs whole-block compares
+            // instead of a byte-by-byte tail.
+            TReperes ouvrants(texte.substr(static_cast<std::size_t>(ligne.data() - texte.data())),
+                              '<');
+            ouvrants.place(0);
+            if (dansTime || baliseTime(ouvrants, ligne, prefixe, false)) {
+                dansTime = !baliseTime(ouvrants, ligne, prefixe, true);
                 continue;
             }
         }
