@@ -153,7 +153,7 @@ TEST(FichiersSauvages, NoPointLostNoTextChangedAndWellFormedOutputs) {
          {"1", "2", "3"},
          "<desc><![CDATA[d\xC3\xA9part \xC3\xA0 l'heure, voir <time> plus bas]]></desc>\r\n"
          "<ele>220</ele>\r\n<extensions>\r\n",
-         "</time>"},
+         "</time>\r\n<sym>"},
         {"bounds-dans-un-commentaire.gpx",
          "trkpt",
          1,
