@@ -1,9 +1,9 @@
 // vireloup-cli: the window's two actions for scripts and batch use, on the same reader and
 // writers, with the same messages.
 #include "cli/commandes.h"
+#include "rewrite/processus.h"
 
 #include <algorithm>
-#include <csignal>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,9 +85,7 @@ int lanceCommande(std::string_view commande, const std::vector<std::string>& arg
 } // namespace
 
 int main(int argc, char** argv) {
-    // Past a file size limit a write must fail and be reported, not kill the program and
-    // leave a partial file.
-    std::signal(SIGXFSZ, SIG_IGN);
+    prepareSignaux();
     const std::vector<std::string> arguments(argv + std::min(argc, 2), argv + argc);
     return verifieSorties(lanceCommande(argc > 1 ? argv[1] : "", arguments));
 }

@@ -2,9 +2,7 @@
 #include "track/erreurs.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <random>
 #include <utility>
 
 #include <fcntl.h>
@@ -15,15 +13,6 @@ namespace {
 // Every so many bytes written, the disk is asked to take them (see TVidage): it then writes
 // while the rest is made, and the final flush has only the last ones left to wait for.
 constexpr off_t pasEcriture = off_t{8} << 20;
-
-// A name in the output's folder that nothing else uses.
-std::string nomAuHasard() {
-    static thread_local std::mt19937_64 hasard{std::random_device{}()};
-    char nom[32];
-    std::snprintf(nom, sizeof nom, ".vireloup-%016llx.tmp",
-                  static_cast<unsigned long long>(hasard()));
-    return nom;
-}
 
 } // namespace
 
@@ -44,6 +33,7 @@ TFichierSortie::TFichierSortie(std::string nom, mode_t droits)
     }
     // The destructor does not run for a constructor that throws: the folder is closed here.
     try {
+        retireAbandonnes(dossier_);
         droits &= 0666;
         fd_ = ::openat(dossier_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, droits);
         if (fd_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
@@ -59,11 +49,11 @@ TFichierSortie::TFichierSortie(std::string nom, mode_t droits)
 
 void TFichierSortie::creeNomme(mode_t droits) {
     for (int essai = 0; fd_ < 0; ++essai) {
-        nomTemporaire_ = nomAuHasard();
-        fd_ = ::openat(dossier_, nomTemporaire_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+        temporaire_.emplace(dossier_);
+        fd_ = ::openat(dossier_, temporaire_->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                        droits);
         if (fd_ < 0 && (errno != EEXIST || essai == 100)) {
-            nomTemporaire_.clear();
+            temporaire_.reset();
             echoue("cannot create a temporary file for");
         }
     }
@@ -74,8 +64,9 @@ TFichierSortie::~TFichierSortie() {
     if (fd_ >= 0) {
         ::close(fd_);
     }
-    if (!nomTemporaire_.empty()) {
-        ::unlinkat(dossier_, nomTemporaire_.c_str(), 0);
+    if (temporaire_) {
+        ::unlinkat(dossier_, temporaire_->c_str(), 0);
+        temporaire_.reset(); // before the folder it is in is closed
     }
     if (dossier_ >= 0) {
         ::close(dossier_);
@@ -147,14 +138,14 @@ void TFichierSortie::valide() {
     if (::fsync(fd_) != 0) {
         echoue("cannot flush");
     }
-    if (nomTemporaire_.empty()) {
+    if (!temporaire_) {
         // An unnamed file gets a name only now, whole, and at once the output's.
         const std::string anonyme = "/proc/self/fd/" + std::to_string(fd_);
-        for (int essai = 0; nomTemporaire_.empty(); ++essai) {
-            nomTemporaire_ = nomAuHasard();
-            if (::linkat(AT_FDCWD, anonyme.c_str(), dossier_, nomTemporaire_.c_str(),
+        for (int essai = 0; !temporaire_; ++essai) {
+            temporaire_.emplace(dossier_);
+            if (::linkat(AT_FDCWD, anonyme.c_str(), dossier_, temporaire_->c_str(),
                          AT_SYMLINK_FOLLOW) != 0) {
-                nomTemporaire_.clear();
+                temporaire_.reset();
                 if (errno != EEXIST || essai == 100) {
                     echoue("cannot name");
                 }
@@ -164,10 +155,10 @@ void TFichierSortie::valide() {
     if (::close(std::exchange(fd_, -1)) != 0) {
         echoue("cannot close");
     }
-    if (::renameat(dossier_, nomTemporaire_.c_str(), dossier_, base_.c_str()) != 0) {
+    if (::renameat(dossier_, temporaire_->c_str(), dossier_, base_.c_str()) != 0) {
         echoue("cannot replace");
     }
-    nomTemporaire_.clear();
+    temporaire_.reset();
 }
 
 void TFichierSortie::echoue(const char* operation) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rewrite/lignes.h"
+#include "rewrite/temporaires.h"
 #include "rewrite/vidage.h"
 
 #include <optional>
@@ -12,8 +13,9 @@
 // An output file that appears under its name only once it is whole. The lines go to an unnamed
 // temporary file in the same folder (a named one, removed on failure, where the file system has
 // no unnamed files); valide() puts it in place of the name. Until then a file already bearing
-// the name stays as it was, and a crash leaves nothing behind. Every failure throws
-// EInOutError.
+// the name stays as it was, and nothing is left behind: a stop signal removes the named
+// temporary, and the next output in the folder removes those of a run that was killed (see
+// TNomTemporaire). Every failure throws EInOutError.
 class TFichierSortie final : public TLignes {
 public:
     // `droits`: the permission bits to create the file with, limited by the umask.
@@ -39,9 +41,9 @@ private:
     [[noreturn]] void echoue(const char* operation) const;
 
     std::string nom_;
-    std::string base_;          // the name within its folder
-    int dossier_ = -1;          // the output's folder: names are taken relative to it
-    std::string nomTemporaire_; // empty while the temporary file has no name
+    std::string base_; // the name within its folder
+    int dossier_ = -1; // the output's folder: names are taken relative to it
+    std::optional<TNomTemporaire> temporaire_; // none while the temporary file has no name
     int fd_ = -1;
     off_t ecrits_ = 0;              // bytes written to the file so far, or kept for others
     off_t demandes_ = 0;            // those the disk has been asked to take already

@@ -1,3 +1,4 @@
+#include "rewrite/processus.h"
 #include "windows/application.h"
 #include "windows/attente_chargement.h"
 #include "windows/dialogue_ouverture.h"
@@ -9,7 +10,6 @@
 #include <QStandardPaths>
 #include <QTranslator>
 
-#include <csignal>
 #include <cstdio>
 #include <string_view>
 
@@ -24,8 +24,7 @@ Ouvre la fenêtre de Vireloup ; avec un fichier GPX, le met dans le champ du fi
 } // namespace
 
 int main(int argc, char** argv) {
-    // Past a file size limit a write must fail and be reported, not kill the program.
-    std::signal(SIGXFSZ, SIG_IGN);
+    prepareSignaux();
     // Answered before the window system is asked for anything: they work without a display.
     const std::string_view premier = argc > 1 ? argv[1] : "";
     if (premier == "--help") {

@@ -1,0 +1,252 @@
+#include "rewrite/processus.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cctype>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <string_view>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// A small file of the system, whole; none when it cannot be read.
+std::optional<std::string> litFichierSysteme(const std::string& chemin) {
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    std::string texte;
+    char morceau[4096];
+    for (;;) {
+        const ssize_t lus = ::read(fd, morceau, sizeof morceau);
+        if (lus < 0 && errno == EINTR) {
+            continue;
+        }
+        if (lus <= 0) {
+            ::close(fd);
+            return lus == 0 ? std::optional(texte) : std::nullopt;
+        }
+        texte.append(morceau, static_cast<std::size_t>(lus));
+    }
+}
+
+// An identifier of the system's, hexadecimal with or without dashes, cut to 64 bits: as many as
+// tell two machines or two boots apart, in a file name that stays short.
+std::string identifiantCourt(std::string_view texte) {
+    std::string chiffres;
+    for (const char c : texte) {
+        if (std::isxdigit(static_cast<unsigned char>(c)) != 0 && chiffres.size() < 16) {
+            chiffres += c;
+        }
+    }
+    return chiffres;
+}
+
+std::string machine() {
+    for (const char* chemin : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+        if (const std::optional<std::string> texte = litFichierSysteme(chemin)) {
+            if (std::string court = identifiantCourt(*texte); !court.empty()) {
+                return court;
+            }
+        }
+    }
+    return {};
+}
+
+// "pid:[4026531836]": the number of the set.
+std::optional<std::string> espacePid() {
+    char lien[64];
+    const ssize_t taille = ::readlink("/proc/self/ns/pid", lien, sizeof lien);
+    if (taille <= 0 || static_cast<std::size_t>(taille) >= sizeof lien) {
+        return std::nullopt;
+    }
+    const std::string_view texte(lien, static_cast<std::size_t>(taille));
+    const std::size_t debut = texte.find('[');
+    const std::size_t fin = texte.find(']');
+    if (debut == std::string_view::npos || fin == std::string_view::npos || fin <= debut + 1) {
+        return std::nullopt;
+    }
+    return std::string(texte.substr(debut + 1, fin - debut - 1));
+}
+
+// What /proc/PID/stat says of a process that matters here.
+struct TEtatProcessus {
+    char etat;         // 'Z' or 'X': ended, not yet waited for by its parent
+    std::string debut; // its start, in ticks since the boot
+};
+
+// After the command name, which may hold blanks and parentheses, the fields count from the
+// last ')': the state is the first, the start the twentieth.
+std::optional<TEtatProcessus> litStat(std::string_view stat) {
+    const std::size_t nom = stat.rfind(')');
+    if (nom == std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::string_view reste = stat.substr(nom + 1);
+    std::array<std::string_view, 20> champs;
+    for (std::string_view& champ : champs) {
+        const std::size_t debut = reste.find_first_not_of(' ');
+        if (debut == std::string_view::npos) {
+            return std::nullopt;
+        }
+        reste.remove_prefix(debut);
+        champ = reste.substr(0, reste.find_first_of(" \n"));
+        reste.remove_prefix(champ.size());
+    }
+    if (champs[0].size() != 1 || champs[19].empty()) {
+        return std::nullopt;
+    }
+    return TEtatProcessus{.etat = champs[0][0], .debut = std::string(champs[19])};
+}
+
+// The process numbered `pid`; none, with errno ENOENT or ESRCH, when it does not run, or another
+// errno when the system would not say.
+std::optional<TEtatProcessus> etatProcessus(pid_t pid) {
+    const std::optional<std::string> stat =
+        litFichierSysteme("/proc/" + std::to_string(pid) + "/stat");
+    if (!stat) {
+        return std::nullopt;
+    }
+    std::optional<TEtatProcessus> etat = litStat(*stat);
+    if (!etat) {
+        errno = EINVAL;
+    }
+    return etat;
+}
+
+} // namespace
+
+std::optional<TEcrivain> ecrivainDe(pid_t pid) {
+    const std::optional<std::string> demarrage =
+        litFichierSysteme("/proc/sys/kernel/random/boot_id");
+    const std::optional<std::string> espace = espacePid();
+    const std::optional<TEtatProcessus> processus = etatProcessus(pid);
+    if (!demarrage || identifiantCourt(*demarrage).empty() || !espace || !processus) {
+        return std::nullopt;
+    }
+    return TEcrivain{.machine = machine(),
+                     .demarrage = identifiantCourt(*demarrage),
+                     .espacePid = *espace,
+                     .pid = pid,
+                     .debut = processus->debut};
+}
+
+std::optional<TEcrivain> ecrivainCourant() {
+    return ecrivainDe(::getpid());
+}
+
+TEtatEcrivain etatEcrivain(const TEcrivain& ecrivain) {
+    const std::optional<TEcrivain> nous = ecrivainCourant();
+    if (!nous) {
+        return TEtatEcrivain::inconnu;
+    }
+    if (ecrivain.demarrage != nous->demarrage) {
+        // Every process of an earlier boot of this machine is gone; another machine's may run.
+        return !nous->machine.empty() && ecrivain.machine == nous->machine ? TEtatEcrivain::parti
+                                                                           : TEtatEcrivain::inconnu;
+    }
+    if (ecrivain.espacePid != nous->espacePid) {
+        return TEtatEcrivain::inconnu;
+    }
+    const std::optional<TEtatProcessus> processus = etatProcessus(ecrivain.pid);
+    if (!processus) {
+        return errno == ENOENT || errno == ESRCH ? TEtatEcrivain::parti : TEtatEcrivain::inconnu;
+    }
+    const bool fini = processus->etat == 'Z' || processus->etat == 'X';
+    return fini || processus->debut != ecrivain.debut ? TEtatEcrivain::parti
+                                                      : TEtatEcrivain::vivant;
+}
+
+namespace {
+
+// The files that a stop signal removes. A signal handler may only touch what was set up before
+// it runs, through operations that take no lock: a few places, each changing hands through one
+// atomic state. A writer takes a free place, writes the folder and the name into it, then
+// makes it `inscrite`; the handler takes an `inscrite` place for itself (`retiree`) before it
+// reads it, and a place so taken is never given back, as the program is ending: the name the
+// handler reads is never being written.
+enum TEtatPlace : int { libre, prise, inscrite, retiree };
+
+constexpr std::size_t tailleNom = 256; // NAME_MAX bytes and the NUL
+
+struct TPlace {
+    std::atomic<int> etat{libre};
+    int dossier = -1;
+    std::array<char, tailleNom> nom{};
+};
+
+static_assert(std::atomic<int>::is_always_lock_free);
+
+// The handler's table, global as a signal handler can reach nothing else. Outputs are written
+// one after another; a few places leave room for the tests that write several at once.
+constexpr std::size_t nombrePlaces = 8;
+std::array<TPlace, nombrePlaces>
+    places; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+
+constexpr std::array signauxArret{SIGINT, SIGTERM, SIGHUP};
+
+extern "C" void retireEtTermine(int signal) {
+    for (TPlace& place : places) {
+        int attendu = inscrite;
+        if (place.etat.compare_exchange_strong(attendu, retiree)) {
+            // A name already put in place as the output is gone: this only fails then.
+            (void)::unlinkat(place.dossier, place.nom.data(), 0);
+        }
+    }
+    // The program now ends as the signal would have ended it without this handler: the signal,
+    // blocked while the handler runs, comes again as it returns.
+    struct sigaction defaut {};
+    defaut.sa_handler = SIG_DFL;
+    sigemptyset(&defaut.sa_mask);
+    (void)::sigaction(signal, &defaut, nullptr);
+    (void)::raise(signal);
+}
+
+} // namespace
+
+void prepareSignaux() {
+    (void)std::signal(SIGXFSZ, SIG_IGN);
+    struct sigaction retrait {};
+    retrait.sa_handler = retireEtTermine;
+    // The other stop signals wait while one removes the files: one of them would end the
+    // program before the removal is done.
+    sigemptyset(&retrait.sa_mask);
+    for (const int signal : signauxArret) {
+        sigaddset(&retrait.sa_mask, signal);
+    }
+    for (const int signal : signauxArret) {
+        struct sigaction ancienne {};
+        if (::sigaction(signal, nullptr, &ancienne) == 0 && ancienne.sa_handler == SIG_DFL) {
+            (void)::sigaction(signal, &retrait, nullptr);
+        }
+    }
+}
+
+TRetraitSurArret::TRetraitSurArret(int dossier, const std::string& nom) {
+    if (nom.size() >= tailleNom) {
+        return;
+    }
+    for (std::size_t i = 0; i < places.size() && !place_; ++i) {
+        int attendu = libre;
+        if (places[i].etat.compare_exchange_strong(attendu, prise)) {
+            places[i].dossier = dossier;
+            std::copy(nom.begin(), nom.end(), places[i].nom.begin());
+            places[i].nom[nom.size()] = '\0';
+            places[i].etat.store(inscrite, std::memory_order_release);
+            place_ = i;
+        }
+    }
+}
+
+TRetraitSurArret::~TRetraitSurArret() {
+    if (place_) {
+        // Fails only when a stop signal has taken the place: it stays taken.
+        int attendu = inscrite;
+        (void)places[*place_].etat.compare_exchange_strong(attendu, libre);
+    }
+}
