@@ -1,0 +1,168 @@
+#include "rewrite/processus.h"
+#include "rewrite/temporaires.h"
+#include "tests/support/fichiers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// A child process that runs until fini(): it then ends, and stays as a process that has ended
+// but that its parent has not waited for (its number and start still show) until attends().
+class TEnfant {
+public:
+    TEnfant() {
+        if (::pipe(tube_) != 0) {
+            throw std::runtime_error("pipe failed");
+        }
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(tube_[1]);
+            char octet = 0;
+            (void)::read(tube_[0], &octet, 1);
+            ::_exit(0);
+        }
+        ::close(tube_[0]);
+    }
+    TEnfant(const TEnfant&) = delete;
+    TEnfant& operator=(const TEnfant&) = delete;
+    ~TEnfant() {
+        fini();
+        attends();
+    }
+
+    [[nodiscard]] pid_t pid() const { return pid_; }
+    void fini() {
+        if (tube_[1] >= 0) {
+            ::close(std::exchange(tube_[1], -1));
+            siginfo_t info{};
+            ::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOWAIT);
+        }
+    }
+    void attends() {
+        if (pid_ > 0) {
+            ::waitpid(std::exchange(pid_, -1), nullptr, 0);
+        }
+    }
+
+private:
+    int tube_[2] = {-1, -1};
+    pid_t pid_ = -1;
+};
+
+TEcrivain avec(TEcrivain ecrivain, const std::function<void(TEcrivain&)>& change) {
+    change(ecrivain);
+    return ecrivain;
+}
+
+} // namespace
+
+// What a temporary's name says of its writer, judged from here: gone only when this process can
+// tell for sure.
+TEST(Temporaires, AWriterIsGoneOnlyWhenThatIsSure) {
+    const std::optional<TEcrivain> nous = ecrivainCourant();
+    ASSERT_TRUE(nous.has_value());
+    TEnfant enfant;
+    const std::optional<TEcrivain> autre = ecrivainDe(enfant.pid());
+    ASSERT_TRUE(autre.has_value());
+    EXPECT_EQ(etatEcrivain(*autre), TEtatEcrivain::vivant) << "another live process";
+    enfant.fini();
+    EXPECT_EQ(etatEcrivain(*autre), TEtatEcrivain::parti) << "ended, not yet waited for";
+    enfant.attends();
+    EXPECT_EQ(etatEcrivain(*autre), TEtatEcrivain::parti) << "ended and waited for";
+
+    const struct {
+        const char* cas;
+        TEcrivain ecrivain;
+        TEtatEcrivain etat;
+    } cas[] = {
+        {"this process", *nous, TEtatEcrivain::vivant},
+        {"its number given again to another process",
+         avec(*nous, [](TEcrivain& e) { e.debut += "0"; }), TEtatEcrivain::parti},
+        {"an earlier boot of this machine",
+         avec(*nous, [](TEcrivain& e) { e.demarrage = "0123456789abcdef"; }), TEtatEcrivain::parti},
+        {"another machine's boot",
+         avec(*nous,
+              [](TEcrivain& e) {
+                  e.demarrage = "0123456789abcdef";
+                  e.machine = "fedcba9876543210";
+              }),
+         TEtatEcrivain::inconnu},
+        {"a boot of a machine with no identifier",
+         avec(*nous,
+              [](TEcrivain& e) {
+                  e.demarrage = "0123456789abcdef";
+                  e.machine.clear();
+              }),
+         TEtatEcrivain::inconnu},
+        {"a container's numbers", avec(*nous, [](TEcrivain& e) { e.espacePid += "1"; }),
+         TEtatEcrivain::inconnu},
+    };
+    for (const auto& [nom, ecrivain, etat] : cas) {
+        SCOPED_TRACE(nom);
+        EXPECT_EQ(etatEcrivain(ecrivain), etat);
+    }
+}
+
+TEST(Temporaires, ANameGivesBackItsWriterAndNoOtherNameGivesOne) {
+    const std::optional<TEcrivain> nous = ecrivainCourant();
+    ASSERT_TRUE(nous.has_value());
+    EXPECT_EQ(ecrivainDuNom(nomTemporaire(nous)), nous);
+    const TEcrivain sansMachine = avec(*nous, [](TEcrivain& e) { e.machine.clear(); });
+    EXPECT_EQ(ecrivainDuNom(nomTemporaire(sansMachine)), sansMachine);
+    EXPECT_NE(nomTemporaire(nous), nomTemporaire(nous));
+    for (const std::string& nom : {
+             nomTemporaire(std::nullopt), // a process that the system does not describe
+             std::string(".vireloup-0123456789abcdef.tmp"), // a version before names said who
+             std::string("tour.gpx"),
+             std::string(".vireloup-a-b-c-d-e-f.tmp"),
+             std::string(".vireloup-a-b-1-0-2-f.tmp"),
+             std::string(".vireloup-a-b-1-2-3-f.gpx"),
+         }) {
+        EXPECT_FALSE(ecrivainDuNom(nom).has_value()) << nom;
+    }
+}
+
+// The folder keeps everything but the temporaries of writers known to be gone.
+TEST(Temporaires, OnlyTheTemporariesOfWritersGoneAreRemoved) {
+    const std::optional<TEcrivain> nous = ecrivainCourant();
+    ASSERT_TRUE(nous.has_value());
+    const TDossierTemporaire dossier;
+    std::optional<TEcrivain> parti;
+    {
+        const TEnfant enfant;
+        parti = ecrivainDe(enfant.pid());
+    }
+    ASSERT_TRUE(parti.has_value());
+    const std::string vivant = nomTemporaire(nous);
+    const std::string ailleurs = nomTemporaire(avec(*nous, [](TEcrivain& e) {
+        e.demarrage = "0123456789abcdef";
+        e.machine = "fedcba9876543210";
+    }));
+    const std::string ancien = ".vireloup-0123456789abcdef.tmp";
+    for (const std::string& nom :
+         {vivant, ailleurs, ancien, nomTemporaire(parti), std::string("tour.gpx")}) {
+        (void)dossier.ecrit(nom, "x");
+    }
+    const int descripteur = ::open(dossier.chemin().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(descripteur, 0);
+    retireAbandonnes(descripteur);
+    ::close(descripteur);
+    std::vector<std::string> restent{vivant, ailleurs, ancien, "tour.gpx"};
+    std::sort(restent.begin(), restent.end());
+    std::string attendu;
+    for (const std::string& nom : restent) {
+        attendu += (attendu.empty() ? "" : " ") + nom;
+    }
+    EXPECT_EQ(listeDossier(dossier.chemin()), attendu);
+}
