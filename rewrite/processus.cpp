@@ -185,8 +185,7 @@ static_assert(std::atomic<int>::is_always_lock_free);
 // The handler's table, global as a signal handler can reach nothing else. Outputs are written
 // one after another; a few places leave room for the tests that write several at once.
 constexpr std::size_t nombrePlaces = 8;
-std::array<TPlace, nombrePlaces>
-    places; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+std::array<TPlace, nombrePlaces> places;
 
 constexpr std::array signauxArret{SIGINT, SIGTERM, SIGHUP};
 
