@@ -14,7 +14,7 @@
 
 namespace {
 
-// A small file of the system, whole; none when it cannot be read.
+// A small file of the system, whole; none when it cannot be read, errno saying why.
 std::optional<std::string> litFichierSysteme(const std::string& chemin) {
     const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -28,7 +28,9 @@ std::optional<std::string> litFichierSysteme(const std::string& chemin) {
             continue;
         }
         if (lus <= 0) {
+            const int erreur = errno;
             ::close(fd);
+            errno = erreur;
             return lus == 0 ? std::optional(texte) : std::nullopt;
         }
         texte.append(morceau, static_cast<std::size_t>(lus));
@@ -76,7 +78,7 @@ std::optional<std::string> espacePid() {
 
 // What /proc/PID/stat says of a process that matters here.
 struct TEtatProcessus {
-    char etat;         // 'Z' or 'X': ended, not yet waited for by its parent
+    char etat;         // 'Z' or 'X' once it has ended, until its parent waits for it
     std::string debut; // its start, in ticks since the boot
 };
 

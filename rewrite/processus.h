@@ -14,8 +14,9 @@
 // is given again to another process once it ends; with the moment it started it is not. The
 // boot tells a process of an earlier boot (gone, whatever its number) from one of this boot;
 // the machine tells another machine's boots (on a folder that several machines share) from
-// this one's; and the numbers count in a set of their own (`espacePid`), which in a container
-// is not the one outside.
+// this one's, its identifier being its own (a copied virtual machine gets a new one); and the
+// numbers count in a set of their own (`espacePid`), which in a container is not the one
+// outside.
 struct TEcrivain {
     std::string machine;   // empty where the system gives no identifier for the machine
     std::string demarrage; // the system's boot
