@@ -89,6 +89,16 @@ std::string causeTrace(const ETraceInvalide& echec) {
         return "Le point n° " + std::to_string(echec.point()) + " n'est jamais fermé.";
     case ETraceInvalide::TRaison::tropGrand:
         return "Le fichier est trop volumineux\u00A0: 4 Gio au plus.";
+    case ETraceInvalide::TRaison::compresse:
+        return "Le fichier est compressé\u00A0: décompressez-le d'abord, puis lisez le fichier "
+               "GPX qu'il contient.";
+    case ETraceInvalide::TRaison::utf16:
+        return "Le fichier est écrit en UTF-16\u00A0: enregistrez-le en UTF-8 pour le lire.";
+    case ETraceInvalide::TRaison::utf32:
+        return "Le fichier est écrit en UTF-32\u00A0: enregistrez-le en UTF-8 pour le lire.";
+    case ETraceInvalide::TRaison::pasUnTexte:
+        return "Ce n'est pas un fichier texte (une archive ou une image, par exemple)\u00A0: il "
+               "contient des octets nuls.";
     }
     return {};
 }

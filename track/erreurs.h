@@ -30,6 +30,10 @@ public:
         aucunPoint,    // no track point and no route point
         pointNonFerme, // the point numbered `point` is never closed
         tropGrand,     // over the size that a document can hold
+        compresse,     // compressed data (gzip, zip...), not the text itself
+        utf16,         // a text in UTF-16
+        utf32,         // a text in UTF-32
+        pasUnTexte,    // NUL bytes around the points, or in a file that gives no document
     };
 
     ETraceInvalide(TRaison raison, const std::string& message, std::int32_t point = 0)

@@ -4,6 +4,7 @@
 #include "track/reperes.h"
 #include "track/structure.h"
 #include "track/texte_lu.h"
+#include "track/texte_refuse.h"
 
 #include <cstdint>
 #include <cstring>
@@ -199,6 +200,7 @@ TDocument lisDocument(const std::string& chemin, TRecepteurLecture& recepteur) {
     TFichierLu fichier(chemin);
     recepteur.debutLecture();
     const std::shared_ptr<TTexteLu> octets = fichier.lis();
+    refuseDebutIllisible(octets->texte(), chemin);
     // A Ctrl-Z ends the input. It is looked for while the whole text is read, and only the
     // rare file that holds one is read a second time, up to it.
     std::optional<TDocument> document;
@@ -220,9 +222,15 @@ TDocument lisDocument(const std::string& chemin, TRecepteurLecture& recepteur) {
         throw;
     }
     octets->verifieEntier();
+    // The bytes around the points, or any byte of a file that gave no document, are looked
+    // through for a NUL once the document is known, outside analyseDocument: there, the checks
+    // slowed its loop over the points.
     if (echec) {
+        refuseOctetNul(octets->texte(), chemin);
         std::rethrow_exception(echec);
     }
+    refuseOctetNul(document->trace.entete.texte(), chemin);
+    refuseOctetNul(document->trace.pied.texte(), chemin);
     return *std::move(document);
 }
 

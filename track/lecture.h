@@ -33,7 +33,8 @@ struct TDocument {
 // Reads the GPX file at `chemin` (bytes, as given). Its track points, or its route points when
 // it has no track point, are the document's points. Throws EInOutError (the file cannot be
 // opened or read; anything but a regular file is refused), ETraceInvalide (no point, a point
-// never closed, a file too large) or std::bad_alloc.
+// never closed, a file too large, compressed data, a text in UTF-16 or UTF-32, NUL bytes outside
+// the points) or std::bad_alloc.
 [[nodiscard]] TDocument lisDocument(const std::string& chemin, TRecepteurLecture& recepteur);
 
 // The current track document: empty before the first successful read, then the document of the

@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -384,6 +385,12 @@ private slots:
         QTest::newRow("last point never closed")
             << "<trkpt lat=\"1\" lon=\"2\">\n</trkpt>\n<trkpt lat=\"3\" lon=\"4\">\n"
             << true << "Le point n° 2 n'est jamais fermé.";
+        // The name of the archived file, the NUL bytes of its header, then the track.
+        const std::string archive =
+            std::string("tour.gpx\0\0\0\0", 12) + "<trkpt lat=\"1\" lon=\"2\"/>\n";
+        QTest::newRow("archive") << QString::fromStdString(archive) << true
+                                 << "Ce n'est pas un fichier texte (une archive ou une image, par "
+                                    "exemple)\u00A0: il contient des octets nuls.";
     }
 
     void everyFailedReadForgetsTheTrack() {
