@@ -49,9 +49,11 @@ constexpr std::string_view aide = R"(Usage:
       recalcul donne au premier point écrit l'heure du premier point lu, puis à chaque point
       l'heure du précédent plus la durée de ce pas dans la trace lue ; le pas qui va du dernier
       point au premier dure la médiane des pas. Chaque valeur garde sa forme (chiffres après
-      la virgule des secondes, fuseau). Il faut pour cela que chaque point ait exactement une
+      la virgule des secondes, fuseau) quand elle écrit sa nouvelle heure exactement, et prend
+      sinon les chiffres qu'il lui faut. Il faut pour cela que chaque point ait exactement une
       heure lisible ; sinon les heures sont écrites telles quelles et une note le dit sur la
-      sortie d'erreur. Les heures de l'en-tête ne changent jamais.
+      sortie d'erreur (une trace sans aucune heure n'en a pas). Les heures de l'en-tête ne
+      changent jamais.
 
 Le fichier d'entrée n'est jamais modifié ; un fichier existant du nom de sortie est remplacé.
 Les messages d'information vont sur la sortie standard, les erreurs sur la sortie d'erreur.

@@ -4,18 +4,23 @@
 #include "rewrite/sortie.h"
 #include "track/valeurs_point.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
 namespace {
 
-// Why the times cannot be recomputed, as the check of every time tells; empty when they can.
-std::string noteDuBilan(const TBilanHeures& bilan) {
+// Why the times cannot be recomputed, as the check of every time tells; empty when they can,
+// and for a track without any time (a route, a planned track): nothing was to be recomputed.
+std::string noteDuBilan(const TBilanHeures& bilan, const TPoints& points) {
     if (bilan.pointSansHeure) {
-        return noteHeuresIllisibles(*bilan.pointSansHeure + 1);
+        return aucuneHeure(points) ? std::string()
+                                   : noteHeuresIllisibles(*bilan.pointSansHeure + 1);
     }
     return bilan.horsLimites ? noteHeuresHorsLimites() : std::string();
+}
+
+bool recalculables(const TBilanHeures& bilan) {
+    return !bilan.pointSansHeure && !bilan.horsLimites;
 }
 
 } // namespace
@@ -44,28 +49,29 @@ TEcritureHeures::TEcritureHeures(THeures choix, const TListePoints& liste, bool 
         }
     }
     TBilanHeures bilan = bilanHeures(liste_.points, avecPasAjoute);
-    note_ = noteDuBilan(bilan);
-    if (note_.empty()) {
+    if (recalculables(bilan)) {
         commence(bilan.premiere, bilan.pasAjoute);
         valeurs_ = std::move(bilan.valeurs);
         lecture_ = TLecture::placees;
+    } else {
+        note_ = noteDuBilan(bilan, liste_.points);
     }
 }
 
 void TEcritureHeures::commence(TTemps premiere, TTemps pasAjoute) {
     suite_.nouvelles.emplace(premiere, pasAjoute);
     suite_.premiere = premiere;
-    suite_.derniereEcrite = premierInstantEcrivable;
 }
 
 void TEcritureHeures::renonce() {
     lecture_ = TLecture::aucune;
     suite_.nouvelles.reset();
     // The check of every time says which comes first: a point without one, or the years.
-    note_ = noteDuBilan(bilanHeures(liste_.points, false));
-    if (note_.empty()) {
+    const TBilanHeures bilan = bilanHeures(liste_.points, false);
+    if (recalculables(bilan)) {
         throw std::logic_error("recomputable times given up");
     }
+    note_ = noteDuBilan(bilan, liste_.points);
 }
 
 void TEcritureHeures::lis(std::size_t index, THeuresPreparees& preparees) const {
@@ -94,11 +100,11 @@ void TEcritureHeures::enchaine(std::size_t index, THeuresPreparees& preparees, s
          ecart(suivante, suite_.premiere) > dernierInstantEcrivable)) {
         throw THeuresNonRecalculables{};
     }
-    // A value of fewer fraction digits than the one before is rounded up, never down, so
-    // that the written times never go back.
-    TTemps& derniere = suite_.derniereEcrite;
-    derniere = arrondiAuDessus(std::max(suivante, derniere), heure.forme.chiffres);
-    heure.instant = derniere;
+    // Exact, never rounded to the point's own form: a value rounded up would start late or
+    // make a step of nothing of one that lasts, rounded down it would go back. A value takes
+    // the fraction digits that it needs.
+    heure.forme = formeExacte(heure.forme, suivante);
+    heure.instant = suivante;
 }
 
 void TEcritureHeures::ecrit(TLignes& sortie, std::size_t index, THeuresPreparees& preparees,

@@ -63,7 +63,8 @@ public:
     void ecrit(TLignes& sortie, std::size_t index, THeuresPreparees& preparees,
                std::size_t rang) const;
 
-    // Empty unless the times could not be recomputed as chosen.
+    // Empty unless the times could not be recomputed as chosen; empty also for a track without
+    // any time, where there was nothing to recompute.
     [[nodiscard]] const std::string& note() const { return note_; }
 
     // The times turned out not to be recomputable while an output was written: from now on
@@ -91,7 +92,6 @@ private:
     struct alignas(64) TSuiteHeures {
         std::optional<TNouvellesHeures> nouvelles;
         TTemps premiere; // the first record's
-        TTemps derniereEcrite;
     } suite_;
 };
 

@@ -150,14 +150,19 @@ std::optional<THeureXml> litHeureXml(std::string_view texte) {
     return heureXml;
 }
 
-TTemps arrondiAuDessus(TTemps instant, std::uint16_t chiffres) {
-    if (chiffres >= chiffresNanos) {
-        return instant;
+TFormeHeure formeExacte(TFormeHeure forme, TTemps instant) {
+    if (forme.chiffres >= chiffresNanos ||
+        instant.nanos %
+                puissanceDeDix(static_cast<std::uint16_t>(chiffresNanos - forme.chiffres)) ==
+            0) {
+        return forme;
     }
-    const std::uint32_t unite =
-        puissanceDeDix(static_cast<std::uint16_t>(chiffresNanos - chiffres));
-    const std::uint32_t reste = instant.nanos % unite;
-    return reste == 0 ? instant : instant + TTemps{0, unite - reste};
+    std::uint16_t chiffres = chiffresNanos;
+    for (std::uint32_t reste = instant.nanos; reste % 10 == 0; reste /= 10) {
+        --chiffres;
+    }
+    forme.chiffres = chiffres;
+    return forme;
 }
 
 bool ecritHeureXml(std::string& sortie, TTemps instant, TFormeHeure forme) {

@@ -47,8 +47,9 @@ struct THeureXml {
 // of more than 65,535 digits is not read.
 [[nodiscard]] std::optional<THeureXml> litHeureXml(std::string_view texte);
 
-// The first instant at or after `instant` that a fraction of `chiffres` digits can write.
-[[nodiscard]] TTemps arrondiAuDessus(TTemps instant, std::uint16_t chiffres);
+// `forme` with as many fraction digits as it takes to write `instant` exactly: its own where
+// they do (".000" stays so for a whole second), else the fewest that do (".2" becomes ".524").
+[[nodiscard]] TFormeHeure formeExacte(TFormeHeure forme, TTemps instant);
 
 // Replaces `sortie` by the instant written in the form, in the form's zone, its fraction cut to
 // the form's digits. False, `sortie` left unspecified, when the local date falls outside the
@@ -59,7 +60,7 @@ struct THeureXml {
 inline constexpr std::int64_t premiereSecondeXml = -62'135'596'800;
 inline constexpr std::int64_t derniereSecondeXml = 253'402'300'799;
 // The first and last instants that every form can write, whatever its offset (14 hours at most),
-// also once rounded up to a whole second.
+// the last with a second to spare.
 inline constexpr std::int64_t decalageMaximal = std::int64_t{14} * 3600;
 inline constexpr TTemps premierInstantEcrivable{premiereSecondeXml + decalageMaximal, 0};
 inline constexpr TTemps dernierInstantEcrivable{derniereSecondeXml - decalageMaximal - 1, 0};

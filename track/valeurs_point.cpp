@@ -6,6 +6,8 @@
 #include "track/reperes.h"
 #include "track/texte_xml.h"
 
+#include <algorithm>
+
 namespace {
 
 // Beyond ten thousand kilometres, an elevation is no elevation.
@@ -16,26 +18,36 @@ struct TElementBrut {
     bool suivi = false;       // another element of the same name follows
 };
 
-// How an element is named: `<local>`, or with `prefixes` also `<p:local>` (a file that binds
-// the GPX namespace to a prefix writes every element so). Its opening and closing tags carry no
+// How an element is named: `<local>`, or with a namespace prefix `<p:local>`: any prefix, or
+// only the point's own, that of its opening tag (a file that binds the GPX namespace to a prefix
+// writes every element so: `<ns2:trkpt>`, `<ns2:time>`). Its opening and closing tags carry no
 // attribute and the same prefix.
 struct TNomElement {
+    enum class TPrefixes : std::uint8_t { tous, duPoint };
     std::string_view local;
-    bool prefixes = false;
+    TPrefixes prefixes = TPrefixes::duPoint;
 };
 
+// The prefix, colon included, of the element whose tag begins at `tag` ("" for none).
+std::string_view prefixeDe(std::string_view tag) {
+    const std::size_t fin = tag.find_first_of(":> \t\r\n/", 1);
+    return fin != std::string_view::npos && tag[fin] == ':' ? tag.substr(1, fin)
+                                                            : std::string_view();
+}
+
 // The prefix, colon included ("" for none), of the element that the tag at the start of `tag`
-// opens when that element is `nom`; nothing when the tag is another.
-std::optional<std::string_view> prefixeOuvrant(std::string_view tag, TNomElement nom) {
+// opens when that element is `nom`, `prefixePoint` being the point's own; nothing when the tag
+// is another.
+std::optional<std::string_view> prefixeOuvrant(std::string_view tag, TNomElement nom,
+                                               std::string_view prefixePoint) {
     std::string_view reste = tag.substr(1);
     std::string_view prefixe;
-    if (nom.prefixes) {
-        const std::size_t fin = reste.find_first_of(":> \t\r\n/");
-        if (fin != std::string_view::npos && reste[fin] == ':') {
-            prefixe = reste.substr(0, fin + 1);
-            reste.remove_prefix(fin + 1);
-        }
+    if (nom.prefixes == TNomElement::TPrefixes::tous) {
+        prefixe = prefixeDe(tag);
+    } else if (!prefixePoint.empty() && reste.starts_with(prefixePoint)) {
+        prefixe = prefixePoint;
     }
+    reste.remove_prefix(prefixe.size());
     if (reste.starts_with(nom.local) && reste.substr(nom.local.size()).starts_with('>')) {
         return prefixe;
     }
@@ -62,6 +74,9 @@ std::optional<TElementBrut> premierElement(const TPoint& point, TNomElement nom,
     const std::size_t decalage = static_cast<std::size_t>(texte.data() - point.texte().data());
     TReperes ouvrants(point.texte(), '<');
     ouvrants.place(decalage);
+    const std::string_view prefixePoint = nom.prefixes == TNomElement::TPrefixes::duPoint
+                                              ? prefixeDe(point.texte().substr(point.debut()))
+                                              : std::string_view();
     std::optional<std::string_view> prefixe; // of the first element, once it has opened
     std::size_t debut = std::string_view::npos;
     std::size_t fin = std::string_view::npos;
@@ -85,8 +100,10 @@ std::optional<TElementBrut> premierElement(const TPoint& point, TNomElement nom,
                     break;
                 }
             }
-        } else if (nom.prefixes || apres == nom.local[0]) {
-            if (const std::optional<std::string_view> ouvre = prefixeOuvrant(tag, nom)) {
+        } else if (nom.prefixes == TNomElement::TPrefixes::tous || apres == nom.local[0] ||
+                   (!prefixePoint.empty() && apres == prefixePoint[0])) {
+            if (const std::optional<std::string_view> ouvre =
+                    prefixeOuvrant(tag, nom, prefixePoint)) {
                 if (fin != std::string_view::npos) {
                     return TElementBrut{texte.substr(debut, fin - debut), true};
                 }
@@ -103,10 +120,10 @@ std::optional<TElementBrut> premierElement(const TPoint& point, TNomElement nom,
     return TElementBrut{texte.substr(debut, fin - debut), false};
 }
 
-// Elevations are read with any prefix; times only unprefixed, the one form their rewriting
-// knows how to write back.
-constexpr TNomElement elementAltitude{.local = "ele", .prefixes = true};
-constexpr TNomElement elementHeure{.local = "time", .prefixes = false};
+// Elevations are read with any prefix; times without one or with the point's own, those that an
+// output leaves out or recomputes.
+constexpr TNomElement elementAltitude{.local = "ele", .prefixes = TNomElement::TPrefixes::tous};
+constexpr TNomElement elementHeure{.local = "time", .prefixes = TNomElement::TPrefixes::duPoint};
 
 std::optional<std::string> texteDecode(const TPoint& point, TNomElement nom) {
     const std::optional<TElementBrut> element = premierElement(point, nom, false);
@@ -152,4 +169,10 @@ std::optional<std::string_view> valeurHeure(const TPoint& point) {
         return std::nullopt;
     }
     return sansBlancsAutour(element->contenu);
+}
+
+bool aucuneHeure(const TPoints& points) {
+    return std::none_of(points.begin(), points.end(), [](const TPoint& point) {
+        return premierElement(point, elementHeure, false).has_value();
+    });
 }

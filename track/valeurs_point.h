@@ -20,3 +20,6 @@
 // into the point's lines, which an output can write otherwise. None when the point has no time
 // element, more than one, or one that is never closed.
 [[nodiscard]] std::optional<std::string_view> valeurHeure(const TPoint& point);
+
+// No point holds a time element (a route, a planned track): there are no times to recompute.
+[[nodiscard]] bool aucuneHeure(const TPoints& points);

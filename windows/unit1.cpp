@@ -5,6 +5,7 @@
 #include "rewrite/actions.h"
 #include "rewrite/messages.h"
 #include "track/lecture.h"
+#include "track/valeurs_point.h"
 #include "windows/attente_chargement.h"
 #include "windows/depot.h"
 #include "windows/placement.h"
@@ -253,6 +254,8 @@ void TForm1::oublieTrace() {
     placeVue();
     libelles_.recharge(nullptr);
     cbPoints->choisit(-1);
+    traceSansHeure_ = false;
+    activeOptions();
 }
 
 void TForm1::executeFileOpen1() {
@@ -285,6 +288,8 @@ void TForm1::Button3Click() {
         libelles_.recharge(&*listePoints);
         cbPoints->choisit(libelles_.rowCount() > 0 ? 0 : -1);
         vueTrace->choisit(cbPoints->indexChoisi());
+        traceSansHeure_ = aucuneHeure(listePoints->points);
+        activeOptions();
     } catch (const std::exception&) {
         oublieTrace();
         services_.boites.erreur(messageEchecLecture(chemin, causeEchecLecture()));
@@ -355,12 +360,12 @@ void TForm1::cbOpeChange() {
 
 // Only the boxes that the chosen action reads take input; each keeps its state for when the
 // user comes back to an action that reads it. A typed action name that runs nothing leaves
-// them as they were.
+// them as they were. A track read without any time has none to recompute.
 void TForm1::activeOptions() {
     const bool origine = !pnChgOrg->isHidden();
     cbTime->setEnabled(origine);
     cbBound->setEnabled(origine);
-    cbHeures->setEnabled(!origine || !cbTime->isChecked());
+    cbHeures->setEnabled(!traceSansHeure_ && (!origine || !cbTime->isChecked()));
 }
 
 // The window opens where it was left, or at three quarters of the screen; either way its

@@ -107,7 +107,8 @@ private:
     TServicesFenetre services_;
     TModeleLibelles libelles_;
     bool clicSurFond_ = false;
-    QRect ecran_; // the available area of the screen the window opens on
+    bool traceSansHeure_ = false; // the track read holds no time element
+    QRect ecran_;                 // the available area of the screen the window opens on
     std::optional<QRect> interieurMemorise_;
     QMargins cadreUtilise_;
 };

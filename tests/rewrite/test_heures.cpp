@@ -20,28 +20,35 @@ namespace {
 constexpr int inversion = -1;
 const std::string heureEnTete = "2000-01-01T00:00:00Z";
 
-// A track whose points hold these inner lines, with a time of its own in the header.
-std::string texteTrace(const std::vector<std::string>& points) {
-    std::string texte = "<?xml version=\"1.0\"?>\n<gpx>\n<metadata><time>" + heureEnTete +
-                        "</time></metadata>\n<trk><trkseg>\n";
+// A track whose points hold these inner lines, with a time of its own in the header; every
+// element named with `prefixe` ("ns2:"), as a file that binds the GPX namespace to one writes.
+std::string texteTrace(const std::vector<std::string>& points, const std::string& prefixe = "") {
+    const std::string p = prefixe;
+    const std::string declaration = p.empty() ? ""
+                                              : " xmlns:" + p.substr(0, p.size() - 1) +
+                                                    "=\"http://www.topografix.com/GPX/1/1\"";
+    std::string texte = "<?xml version=\"1.0\"?>\n<" + p + "gpx" + declaration + ">\n<" + p +
+                        "metadata><" + p + "time>" + heureEnTete + "</" + p + "time></" + p +
+                        "metadata>\n<" + p + "trk><" + p + "trkseg>\n";
     for (std::size_t i = 0; i < points.size(); ++i) {
-        texte += "<trkpt lat=\"45." + std::to_string(i) + "\" lon=\"5.7\">\n" + points[i] +
-                 "\n</trkpt>\n";
+        texte += "<" + p + "trkpt lat=\"45." + std::to_string(i) + "\" lon=\"5.7\">\n" + points[i] +
+                 "\n</" + p + "trkpt>\n";
     }
-    return texte + "</trkseg></trk>\n</gpx>\n";
+    return texte + "</" + p + "trkseg></" + p + "trk>\n</" + p + "gpx>\n";
 }
 
 std::string pointAvecHeure(const std::string& heure) {
     return "<ele>200</ele>\n<time>" + heure + "</time>";
 }
 
-// The values of the time elements of a text, in their order, without the blanks around them.
+// The values of the time elements of a text, with the prefix "ns2:" or none, in their order,
+// without the blanks around them.
 std::vector<std::string> heures(const std::string& texte) {
-    static const std::regex element(R"(<time>\s*([^<]*?)\s*</time>)");
+    static const std::regex element(R"(<((?:ns2:)?)time>\s*([^<]*?)\s*</\1time>)");
     std::vector<std::string> valeurs;
     for (auto trouve = std::sregex_iterator(texte.begin(), texte.end(), element);
          trouve != std::sregex_iterator(); ++trouve) {
-        valeurs.push_back((*trouve)[1]);
+        valeurs.push_back((*trouve)[2]);
     }
     return valeurs;
 }
@@ -79,6 +86,7 @@ struct CasHeures {
     std::vector<std::string> attendues; // the points' times in the output
     std::string note;
     std::string dansLaSortie = {}; // bytes the output holds
+    std::string prefixe = {};      // of every element of the file
 };
 
 TEST(Heures, AreRecomputedInTheOrderWrittenEachInItsOwnForm) {
@@ -115,11 +123,36 @@ TEST(Heures, AreRecomputedInTheOrderWrittenEachInItsOwnForm) {
          THeures::recalculer,
          {"2025-01-01T04:59:00", "2025-01-01T04:59:30Z", "2025-01-01T00:01:00-05:00"},
          ""},
-        {"fewer fraction digits round up, never back",
+        // A value keeps its own form where it writes the new time exactly, or takes the
+        // fraction digits it needs: never rounded, so that the first time is the input's and
+        // no step lasts nothing unless the input's does.
+        {"fewer fraction digits take those they need",
          avec({"2024-06-01T10:00:00.5Z", "2024-06-01T10:00:01Z", "2024-06-01T10:00:01.2Z"}),
          inversion,
          THeures::recalculer,
-         {"2024-06-01T10:00:00.5Z", "2024-06-01T10:00:01Z", "2024-06-01T10:00:01.2Z"},
+         {"2024-06-01T10:00:00.5Z", "2024-06-01T10:00:00.7Z", "2024-06-01T10:00:01.2Z"},
+         ""},
+        {"the first time read, with more digits than the last point writes",
+         avec({"2024-06-01T10:00:00.524Z", "2024-06-01T10:00:00.9Z", "2024-06-01T10:00:01.2Z"}),
+         inversion,
+         THeures::recalculer,
+         {"2024-06-01T10:00:00.524Z", "2024-06-01T10:00:00.824Z", "2024-06-01T10:00:01.200Z"},
+         ""},
+        {"times with and without fractions, no step lasting nothing",
+         avec({"2024-06-01T10:00:00Z", "2024-06-01T10:00:00.5Z", "2024-06-01T10:00:01Z",
+               "2024-06-01T10:00:01.5Z", "2024-06-01T10:00:01.5Z"}),
+         inversion,
+         THeures::recalculer,
+         {"2024-06-01T10:00:00.0Z", "2024-06-01T10:00:00.0Z", "2024-06-01T10:00:00.5Z",
+          "2024-06-01T10:00:01.0Z", "2024-06-01T10:00:01.5Z"},
+         ""},
+        {"fractions and offsets from a new start, the added step a fraction",
+         avec({"2024-06-01T12:00:00+02:00", "2024-06-01T10:00:00.25Z", "2024-06-01T12:00:01+02:00",
+               "2024-06-01T10:00:01.5Z"}),
+         1,
+         THeures::recalculer,
+         {"2024-06-01T10:00:00.00Z", "2024-06-01T12:00:00.75+02:00", "2024-06-01T10:00:01.25Z",
+          "2024-06-01T12:00:01.75+02:00", "2024-06-01T10:00:02.00Z"},
          ""},
         {"a time further into its point than a point keeps a distance",
          {pointAvecHeure("2024-06-01T10:00:00Z"),
@@ -157,6 +190,60 @@ TEST(Heures, AreRecomputedInTheOrderWrittenEachInItsOwnForm) {
          {"9999-12-31T00:00:00Z", "0001-01-01T00:00:00Z", "9999-12-31T00:00:00Z"},
          "Heures gardées telles quelles\u00A0: recalculées, elles sortiraient des années 1 à "
          "9999."},
+        {"a first point without time before others with one",
+         {"<ele>200</ele>", pointAvecHeure("2024-06-01T10:00:00Z")},
+         inversion,
+         THeures::recalculer,
+         {"2024-06-01T10:00:00Z"},
+         illisible + "1 n'a pas d'heure lisible."},
+        {"no time that reads",
+         {"<time>hier</time>", "<time>demain</time>"},
+         1,
+         THeures::recalculer,
+         {"demain", "hier", "demain"},
+         illisible + "1 n'a pas d'heure lisible."},
+        // A route, a planned track: nothing to recompute, nothing to say.
+        {"no time at all, reversed",
+         {"<ele>200</ele>", "", "<ele>210</ele>"},
+         inversion,
+         THeures::recalculer,
+         {},
+         ""},
+        {"no time at all, from a new start",
+         {"<ele>200</ele>", "<name>b</name>"},
+         1,
+         THeures::recalculer,
+         {},
+         ""},
+        {"times with the point's own prefix, reversed",
+         {"<ns2:ele>200</ns2:ele>\n<ns2:time>2024-06-01T10:00:00Z</ns2:time>",
+          "<ns2:time>2024-06-01T10:00:05Z</ns2:time>",
+          "<ns2:time>2024-06-01T10:00:15Z</ns2:time>\n<x:time>ailleurs</x:time>"},
+         inversion,
+         THeures::recalculer,
+         {"2024-06-01T10:00:00Z", "2024-06-01T10:00:10Z", "2024-06-01T10:00:15Z"},
+         "",
+         "<ns2:time>2024-06-01T10:00:00Z</ns2:time>\r\n<x:time>ailleurs</x:time>",
+         "ns2:"},
+        {"times with the point's own prefix or none, from a new start",
+         {"<ns2:time>2024-06-01T10:00:00Z</ns2:time>", "<time>2024-06-01T10:00:05Z</time>",
+          "<ns2:time>2024-06-01T10:00:15Z</ns2:time>"},
+         2,
+         THeures::recalculer,
+         {"2024-06-01T10:00:00Z", "2024-06-01T10:00:05Z", "2024-06-01T10:00:10Z",
+          "2024-06-01T10:00:20Z"},
+         "",
+         "",
+         "ns2:"},
+        {"a prefixed time and an unprefixed one are two",
+         {"<ns2:time>2024-06-01T10:00:00Z</ns2:time>\n<time>2024-06-01T10:00:00Z</time>",
+          "<ns2:time>2024-06-01T10:00:05Z</ns2:time>"},
+         inversion,
+         THeures::recalculer,
+         {"2024-06-01T10:00:05Z", "2024-06-01T10:00:00Z", "2024-06-01T10:00:00Z"},
+         illisible + "1 n'a pas d'heure lisible.",
+         "",
+         "ns2:"},
         {"one point reversed",
          avec({"2024-06-01T10:00:00Z"}),
          inversion,
@@ -214,7 +301,7 @@ TEST(Heures, AreRecomputedInTheOrderWrittenEachInItsOwnForm) {
         SCOPED_TRACE(cas1.nom);
         const TDossierTemporaire dossier;
         const auto [message, octets] =
-            ecrit(dossier, texteTrace(cas1.points), cas1.action, cas1.choix);
+            ecrit(dossier, texteTrace(cas1.points, cas1.prefixe), cas1.action, cas1.choix);
         EXPECT_EQ(message.genre, TGenreMessage::information) << message.texte;
         EXPECT_EQ(message.note, cas1.note);
         std::vector<std::string> attendues = {heureEnTete};
@@ -271,7 +358,7 @@ TEST(Heures, ANoteGoesWithASuccessOnlyAndUnderItsTextInTheBox) {
         std::string vue;
     } boite;
     const TDossierTemporaire dossier;
-    const std::string texte = texteTrace({"<ele>1</ele>"});
+    const std::string texte = texteTrace({"<time>hier</time>"});
     const std::string entree = dossier.ecrit("tour.gpx", texte);
     TSansSuivi recepteur;
     (void)lireTrace(entree, recepteur);
@@ -378,19 +465,15 @@ TEST(Heures, RecomputedTimesNeverGoBackAndKeepTheInputsSteps) {
             ecrit(dossier, texte, static_cast<int>(depart), THeures::recalculer).octets);
         ASSERT_EQ(inverses.size(), entree.size());
         ASSERT_EQ(boucle.size(), entree.size() + 1);
-        for (const auto* sortie : {&inverses, &boucle}) {
-            EXPECT_TRUE(std::is_sorted(sortie->begin(), sortie->end()));
-            // The first time is the input's, up to the rounding of a coarser form.
-            EXPECT_LE(ecart(sortie->front(), entree.front()), (TTemps{1, 0}));
-        }
-        if (formesMelees) {
-            continue;
-        }
+        // Whatever the forms, the first time and every step are exactly the input's.
+        EXPECT_TRUE(std::is_sorted(inverses.begin(), inverses.end()));
+        EXPECT_TRUE(std::is_sorted(boucle.begin(), boucle.end()));
         EXPECT_EQ(inverses.front(), entree.front());
         std::vector<TTemps> pasInverses = pas(inverses);
         std::reverse(pasInverses.begin(), pasInverses.end());
         EXPECT_EQ(pasInverses, pasEntree);
-        if (enAvant) {
+        // (Mixed forms may write a time a little before the one before it, cut to fewer digits.)
+        if (std::is_sorted(entree.begin(), entree.end())) {
             EXPECT_EQ(inverses.back(), entree.back());
         }
         // From the start: the steps from there to the end, the added one, then those up to it.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -90,26 +92,35 @@ TEST(HeureXml, WritesTheLocalDateOfTheZoneWithinTheYearsItCanWrite) {
                                {.zone = TZone::moins, .minutesDecalage = 1}));
     EXPECT_TRUE(ecritHeureXml(sortie, premierInstantEcrivable,
                               {.zone = TZone::moins, .minutesDecalage = 14 * 60}));
-    EXPECT_TRUE(ecritHeureXml(sortie, arrondiAuDessus({dernierInstantEcrivable.secondes, 1}, 0),
-                              {.zone = TZone::plus, .minutesDecalage = 14 * 60}));
+    EXPECT_TRUE(ecritHeureXml(sortie, {dernierInstantEcrivable.secondes + 1, 999'999'999},
+                              {.chiffres = 9, .zone = TZone::plus, .minutesDecalage = 14 * 60}));
 }
 
-TEST(HeureXml, ArithmeticCarriesTheNanosecondsAndRoundsUpToTheDigitsOfAForm) {
+TEST(HeureXml, ArithmeticCarriesTheNanosecondsAndAFormTakesTheDigitsThatAnInstantNeeds) {
     EXPECT_EQ((TTemps{1, 600'000'000} + TTemps{2, 500'000'000}), (TTemps{4, 100'000'000}));
     EXPECT_EQ(ecart({1, 600'000'000}, {4, 100'000'000}), (TTemps{2, 500'000'000}));
     EXPECT_EQ(ecart({4, 100'000'000}, {1, 600'000'000}), (TTemps{2, 500'000'000}));
-    const std::vector<std::tuple<TTemps, std::uint16_t, TTemps>> cas = {
-        {{1, 0}, 0, {1, 0}},
-        {{1, 1}, 0, {2, 0}},
-        {{1, 550'000'000}, 1, {1, 600'000'000}},
-        {{1, 960'000'000}, 1, {2, 0}},
-        {{-1, 250'000'000}, 0, {0, 0}},
-        {{1, 1}, 9, {1, 1}},
-        {{1, 1}, 12, {1, 1}},
+    using TZone = TFormeHeure::TZone;
+    // The instant, the digits of the point's own form, and those that write the instant.
+    const std::vector<std::tuple<TTemps, std::uint16_t, std::uint16_t>> cas = {
+        {{1, 0}, 0, 0},           {{1, 0}, 3, 3},           {{1, 500'000'000}, 0, 1},
+        {{1, 524'000'000}, 1, 3}, {{1, 520'000'000}, 3, 3}, {{-1, 250'000'000}, 1, 2},
+        {{1, 1}, 0, 9},           {{1, 1}, 9, 9},           {{1, 1}, 12, 12},
     };
-    for (const auto& [instant, chiffres, attendu] : cas) {
-        EXPECT_EQ(arrondiAuDessus(instant, chiffres), attendu)
-            << instant.secondes << "." << instant.nanos << " " << chiffres;
+    for (const auto& [instant, chiffres, attendus] : cas) {
+        SCOPED_TRACE(std::to_string(instant.secondes) + "." + std::to_string(instant.nanos) + " " +
+                     std::to_string(chiffres));
+        const TFormeHeure forme{.chiffres = chiffres, .zone = TZone::moins, .minutesDecalage = 90};
+        const TFormeHeure exacte = formeExacte(forme, instant);
+        EXPECT_EQ(exacte.chiffres, attendus);
+        EXPECT_EQ(exacte.zone, forme.zone);
+        EXPECT_EQ(exacte.minutesDecalage, forme.minutesDecalage);
+        // Written in it, the instant reads back as it was.
+        std::string valeur;
+        ASSERT_TRUE(ecritHeureXml(valeur, instant, exacte));
+        const std::optional<THeureXml> relue = litHeureXml(valeur);
+        ASSERT_TRUE(relue.has_value()) << valeur;
+        EXPECT_EQ(relue->instant, instant) << valeur;
     }
 }
 

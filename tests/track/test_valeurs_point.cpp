@@ -63,13 +63,14 @@ TEST(LitNombre, ReadsCoordinatesAndRefusesWhatIsNoPosition) {
     EXPECT_EQ(litNombre("180.5", 180), std::nullopt);
 }
 
-// A file holding one point whose inner lines are `interieur`, as the reader gives it.
-TDocument documentUnPoint(const std::string& interieur) {
+// A file holding one point whose inner lines are `interieur`, as the reader gives it; the
+// point's element is `balise`.
+TDocument documentUnPoint(const std::string& interieur, const std::string& balise = "trkpt") {
     const TDossierTemporaire dossier;
     TSansSuivi sansSuivi;
-    return lisDocument(
-        dossier.ecrit("t.gpx", "<trkpt lat=\"1\" lon=\"2\">\n" + interieur + "\n</trkpt>\n"),
-        sansSuivi);
+    return lisDocument(dossier.ecrit("t.gpx", "<" + balise + " lat=\"1\" lon=\"2\">\n" + interieur +
+                                                  "\n</" + balise + ">\n"),
+                       sansSuivi);
 }
 
 struct CasValeurs {
@@ -130,6 +131,65 @@ TEST(ValeursPoint, TheTimeValueIsTheRawTextOfTheOneTimeElementOutsideCommentsAnd
         ASSERT_EQ(document.points.points.size(), 1U);
         const std::optional<std::string_view> lue = valeurHeure(document.points.points[0]);
         EXPECT_EQ(lue ? std::optional<std::string>(*lue) : std::nullopt, valeur);
+    }
+}
+
+// A file that binds the GPX namespace to a prefix writes it on every element: a point's time
+// is its time element without a prefix or with the point's own, never with another.
+TEST(ValeursPoint, ATimeCountsWithThePointsOwnPrefixOrNone) {
+    struct CasPrefixe {
+        std::string balise;
+        std::string interieur;
+        std::optional<std::string> heure;
+        std::optional<std::string> valeur;
+        std::optional<double> altitude;
+    };
+    const std::vector<CasPrefixe> cas = {
+        {"ns2:trkpt", "<ns2:ele>34.0</ns2:ele>\n<ns2:time> 2015-04-05T12:33:48Z </ns2:time>",
+         " 2015-04-05T12:33:48Z ", "2015-04-05T12:33:48Z", 34.0},
+        {"ns2:trkpt", "<time>2015-04-05T12:33:48Z</time>", "2015-04-05T12:33:48Z",
+         "2015-04-05T12:33:48Z", std::nullopt},
+        {"ns2:rtept", "<x:time>1</x:time>\n<ns2:time>2</ns2:time>", "2", "2", std::nullopt},
+        {"ns2:trkpt", "<ns2:time>1</ns2:time>\n<time>2</time>", "1", std::nullopt, std::nullopt},
+        {"ns2:trkpt", "<ns2:time>1</time>", std::nullopt, std::nullopt, std::nullopt},
+        {"ns2:trkpt", "<ns:time>1</ns:time>\n<ns2:timer>2</ns2:timer>", std::nullopt, std::nullopt,
+         std::nullopt},
+        {"trkpt", "<ns2:time>1</ns2:time>", std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const auto& [balise, interieur, heure, valeur, metres] : cas) {
+        SCOPED_TRACE(balise + " " + interieur);
+        const TDocument document = documentUnPoint(interieur, balise);
+        ASSERT_EQ(document.points.points.size(), 1U);
+        const TPoint& point = document.points.points[0];
+        EXPECT_EQ(texteHeure(point), heure);
+        const std::optional<std::string_view> lue = valeurHeure(point);
+        EXPECT_EQ(lue ? std::optional<std::string>(*lue) : std::nullopt, valeur);
+        EXPECT_EQ(altitude(point), metres);
+        EXPECT_EQ(aucuneHeure(document.points.points), !heure.has_value());
+    }
+}
+
+TEST(ValeursPoint, ATrackHasNoTimeOnlyWhenNoPointHoldsATimeElement) {
+    const TDossierTemporaire dossier;
+    const std::vector<std::pair<std::string, bool>> cas = {
+        {"<ele>1</ele>|<ele>2</ele>|", true},
+        {"<ele>1</ele>|<!-- <time>x</time> -->|<![CDATA[<time>x</time>]]>", true},
+        {"<ele>1</ele>||<time>hier</time>", false},
+        {"<time>2024-06-01T10:00:00Z</time>|<ele>2</ele>", false},
+    };
+    for (const auto& [interieurs, attendu] : cas) {
+        SCOPED_TRACE(interieurs);
+        std::string texte = "<gpx><trk><trkseg>\n";
+        std::size_t debut = 0;
+        for (std::size_t fin = 0; fin != std::string::npos; debut = fin + 1) {
+            fin = interieurs.find('|', debut);
+            texte += "<trkpt lat=\"1\" lon=\"2\">\n" + interieurs.substr(debut, fin - debut) +
+                     "\n</trkpt>\n";
+        }
+        TSansSuivi sansSuivi;
+        const TDocument document =
+            lisDocument(dossier.ecrit("t.gpx", texte + "</trkseg></trk></gpx>\n"), sansSuivi);
+        EXPECT_EQ(aucuneHeure(document.points.points), attendu);
     }
 }
 

@@ -544,7 +544,7 @@ private slots:
     // Times that cannot be recomputed go out as they are; the box says so under its text.
     void theBoxSaysWhenTheTimesCannotBeRecomputed() {
         lit(QString::fromStdString(dossier_->ecrit(
-            "tour.gpx", "<gpx><trk><trkseg>\n<trkpt lat=\"1\" lon=\"2\">\n<ele>5</ele>\n"
+            "tour.gpx", "<gpx><trk><trkseg>\n<trkpt lat=\"1\" lon=\"2\">\n<time>hier</time>\n"
                         "</trkpt>\n</trkseg></trk></gpx>\n")));
         choisitEntree(form1_->cbOpe, 1);
         QTest::mouseClick(form1_->Button2, Qt::LeftButton);
@@ -555,6 +555,30 @@ private slots:
             "Le fichier " + chemin(dossier_->chemin()) +
                 "/tour_INV.gpx a été généré avec succes\nHeures gardées telles quelles\u00A0: le "
                 "point 1 n'a pas d'heure lisible.");
+    }
+
+    // A track read without any time (a route, a planned track) has none to recompute: the box
+    // is greyed whichever the action, its state kept, and a reversal says nothing of times. The
+    // next track with times gives it back.
+    void aTrackWithoutTimesGreysTheRecomputingBoxAndGetsNoNote() {
+        QCheckBox* const heures = form1_->cbHeures;
+        lit(QString::fromStdString(dossier_->ecrit(
+            "route.gpx", "<gpx><rte>\n<rtept lat=\"1\" lon=\"2\">\n<ele>5</ele>\n</rtept>\n"
+                         "<rtept lat=\"1.1\" lon=\"2\"/>\n</rte></gpx>\n")));
+        QTest::mouseClick(form1_->cbTime, Qt::LeftButton, {}, QPoint(4, 8));
+        QVERIFY(!form1_->cbTime->isChecked());
+        QVERIFY(!heures->isEnabled() && heures->isChecked());
+        choisitEntree(form1_->cbOpe, 1);
+        QVERIFY(!heures->isEnabled() && heures->isChecked());
+        QTest::mouseClick(form1_->Button2, Qt::LeftButton);
+        QCOMPARE(boites_.boites.size(), 1U);
+        QCOMPARE(boites_.boites[0].texte, "Le fichier " + chemin(dossier_->chemin()) +
+                                              "/route_INV.gpx a été généré avec succes");
+
+        lit(copie("trois-points.gpx", "tour.gpx"));
+        QVERIFY(heures->isEnabled() && heures->isChecked());
+        form1_->Edit1->setText(QStringLiteral("autre.gpx"));
+        QVERIFY(heures->isEnabled());
     }
 
     // A new start on a track that is not a loop writes a straight line from its end to its old
