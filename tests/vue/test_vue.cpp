@@ -187,25 +187,36 @@ private slots:
     }
 
     void theInformationLine_data() {
+        QTest::addColumn<QString>("prefixe"); // of every element, as a file may write them
         QTest::addColumn<QString>("interieur");
         QTest::addColumn<QString>("info");
         QTest::newRow("bare") << ""
+                              << ""
                               << "Point 2 — 7,9 km";
-        QTest::newRow("CDATA name") << "<name><![CDATA[Col & <Pas>]]></name>"
+        QTest::newRow("CDATA name") << ""
+                                    << "<name><![CDATA[Col & <Pas>]]></name>"
                                     << "Col & <Pas> — point 2 — 7,9 km";
         QTest::newRow("elevation and time")
+            << ""
             << "<ele>1234.6</ele>\n<time>2024-05-01T08:00:00Z</time>"
             << "Point 2 — 7,9 km — altitude 1235 m — 2024-05-01T08:00:00Z";
-        QTest::newRow("unreadable elevation") << "<ele> haut </ele>"
+        QTest::newRow("unreadable elevation") << ""
+                                              << "<ele> haut </ele>"
                                               << "Point 2 — 7,9 km — altitude haut m";
+        QTest::newRow("prefixed elevation and time")
+            << "ns2:"
+            << "<ns2:ele>34.0</ns2:ele>\n<ns2:time>2015-04-05T12:33:48Z</ns2:time>"
+            << "Point 2 — 7,9 km — altitude 34 m — 2015-04-05T12:33:48Z";
     }
 
     void theInformationLine() {
+        QFETCH(QString, prefixe);
         QFETCH(QString, interieur);
         QFETCH(QString, info);
+        const std::string point = prefixe.toStdString() + "trkpt";
         const TDocument document =
-            lit("<trkpt lat=\"45\" lon=\"5\"/>\n<trkpt lat=\"45\" lon=\"5.1\">\n" +
-                interieur.toStdString() + "\n</trkpt>\n");
+            lit("<" + point + " lat=\"45\" lon=\"5\"/>\n<" + point + " lat=\"45\" lon=\"5.1\">\n" +
+                interieur.toStdString() + "\n</" + point + ">\n");
         const TGeometrie geometrie(document.points.points);
         QCOMPARE(texteInfoPoint(document.points.points[1], 1, geometrie), info);
     }
