@@ -28,11 +28,19 @@ struct TNomElement {
     TPrefixes prefixes = TPrefixes::duPoint;
 };
 
-// The prefix, colon included, of the element whose tag begins at `tag` ("" for none).
+// The prefix, colon included, of the element whose tag begins at `tag` ("" for none). A loop
+// of its own: it runs for every point whose times are read, and a name is a few bytes long.
 std::string_view prefixeDe(std::string_view tag) {
-    const std::size_t fin = tag.find_first_of(":> \t\r\n/", 1);
-    return fin != std::string_view::npos && tag[fin] == ':' ? tag.substr(1, fin)
-                                                            : std::string_view();
+    for (std::size_t p = 1; p < tag.size(); ++p) {
+        const char octet = tag[p];
+        if (octet == ':') {
+            return tag.substr(1, p);
+        }
+        if (octet == '>' || octet == '/' || blancXml(octet)) {
+            break;
+        }
+    }
+    return {};
 }
 
 // The prefix, colon included ("" for none), of the element that the tag at the start of `tag`
