@@ -12,8 +12,8 @@ namespace {
 // From so many points on, a track's times are read by two threads, each one half.
 constexpr std::size_t pointsPourDeuxFils = std::size_t{1} << 16;
 
-// The lower middle value when the count is even: one of the input's own durations, so that it
-// adds no fraction of a second that the values cannot write.
+// The lower middle value when the count is even: one of the input's own durations, with no
+// finer fraction of a second than the input's times write.
 TTemps mediane(std::vector<TTemps> durees) {
     if (durees.empty()) {
         return {};

@@ -490,6 +490,45 @@ TEST(Heures, RecomputedTimesNeverGoBackAndKeepTheInputsSteps) {
     }
 }
 
+// A long track is written by two threads in lots: a value that takes more fraction digits than
+// its own form has, at any lot's edge, keeps the first time and every step of the input, for
+// both actions. Whole seconds and halves alternate, each step lasting 1.5 s.
+TEST(Heures, ALongTrackOfMixedFormsKeepsItsStepsAcrossTheLots) {
+    constexpr std::size_t nombre = 30000;
+    std::vector<std::string> points;
+    std::vector<TTemps> entree;
+    TTemps instant{1'717'236'000, 0};
+    for (std::size_t i = 0; i < nombre; ++i) {
+        std::string valeur;
+        const TFormeHeure forme{.chiffres = static_cast<std::uint16_t>(i % 2),
+                                .zone = TFormeHeure::TZone::utc};
+        ASSERT_TRUE(ecritHeureXml(valeur, instant, forme));
+        points.push_back(pointAvecHeure(valeur));
+        entree.push_back(instant);
+        instant = instant + TTemps{1, 500'000'000};
+    }
+    const TDossierTemporaire dossier;
+    const std::string texte = texteTrace(points);
+    const TSortie inverse = ecrit(dossier, texte, inversion, THeures::recalculer);
+    const TSortie boucle = ecrit(dossier, texte, 12345, THeures::recalculer);
+    EXPECT_EQ(inverse.message.note, "");
+    EXPECT_EQ(boucle.message.note, "");
+    const std::vector<TTemps> inverses = instantsLus(inverse.octets);
+    const std::vector<TTemps> bouclees = instantsLus(boucle.octets);
+    ASSERT_EQ(inverses.size(), nombre);
+    ASSERT_EQ(bouclees.size(), nombre + 1);
+    EXPECT_EQ(inverses.front(), entree.front());
+    EXPECT_EQ(inverses.back(), entree.back());
+    EXPECT_EQ(bouclees.front(), entree.front());
+    // Every step lasts 1.5 s, the one a new start adds too: it lasts the median.
+    for (const auto* sortie : {&inverses, &bouclees}) {
+        const std::vector<TTemps> durees = pas(*sortie);
+        EXPECT_TRUE(std::all_of(durees.begin(), durees.end(), [](TTemps duree) {
+            return duree == TTemps{1, 500'000'000};
+        }));
+    }
+}
+
 // A long track's times are read in two halves at once: what they give is what one reading in
 // order gives, whichever half holds a point without a time, and the step between the halves
 // counts as any other (steps of 5 s, then 1 s: the median is the step between them).
