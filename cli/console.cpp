@@ -71,11 +71,17 @@ bool lit(const std::string& fichier, TConsole& console, TNoteSegments note) {
         console.erreur(messageEchecLecture(fichier, causeEchecLecture()));
         return false;
     }
-    if (const std::string texte = noteSegments(listePoints->segments);
-        note == TNoteSegments::avec && !texte.empty()) {
-        console.erreur("Note\u00A0: " + texte);
+    if (note == TNoteSegments::avec) {
+        ecritNoteSegments(console, traceDuPoint(tracesAvecPoints(*trace, listePoints->points.size()),
+                                                0));
     }
     return true;
+}
+
+void ecritNoteSegments(TConsole& console, const TTracePoints& tournee) {
+    if (const std::string texte = noteSegments(tournee.segments); !texte.empty()) {
+        console.erreur("Note\u00A0: " + texte);
+    }
 }
 
 int verifieSorties(int statut) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rewrite/messages.h"
+#include "track/traces_points.h"
 
 #include <cstdio>
 #include <string>
@@ -26,13 +27,17 @@ public:
 // Says what is wrong with the command line; returns erreurUsage.
 int usage(std::string_view probleme);
 
-// What a command says of the segments it reads: the reversal keeps them apart, the others
-// join them.
+// What a command says of the segments it reads: a new start joins those of its track, and the
+// reading says what one from the first point would join; the reversal keeps them apart.
 enum class TNoteSegments { sans, avec };
 
-// Reads the file into the current document, with a note when asked and the points come from
-// several segments; says why and returns false when it cannot.
+// Reads the file into the current document, with the note on the segments of the first point's
+// track when asked; says why and returns false when it cannot.
 [[nodiscard]] bool lit(const std::string& fichier, TConsole& console, TNoteSegments note);
+
+// "Note : 3 segments réunis en un seul" on the error output, when a new start joins several
+// segments of `trace`.
+void ecritNoteSegments(TConsole& console, const TTracePoints& tournee);
 
 // The exit status once every output is flushed: a write to the standard output or error that
 // failed (a full disk, a closed pipe) must not pass for success.

@@ -6,6 +6,7 @@
 #include "rewrite/actions.h"
 #include "track/lecture.h"
 #include "track/nombre.h"
+#include "track/traces_points.h"
 
 #include <charconv>
 #include <optional>
@@ -136,7 +137,7 @@ int commandeOrigine(const std::vector<std::string>& arguments, TConsole& console
         return *statut;
     }
     const auto& options = std::get<TOptionsOrigine>(lues);
-    if (!lit(options.fichier, console, TNoteSegments::avec)) {
+    if (!lit(options.fichier, console, TNoteSegments::sans)) {
         return echec;
     }
     const TPoints& points = listePoints->points;
@@ -154,9 +155,12 @@ int commandeOrigine(const std::vector<std::string>& arguments, TConsole& console
         console.montre(*refus);
         return echec;
     }
+    const TTracePoints boucle = traceDuPoint(tracesAvecPoints(*trace, points.size()), *index);
+    ecritNoteSegments(console, boucle);
     // A script asked for this start: it is written, with the warning the window's question
     // gives.
-    if (const std::optional<double> ecart = ecartBoucle(points); ecart && !estBoucle(*ecart)) {
+    if (const std::optional<double> ecart = ecartBoucle(points, boucle.points);
+        ecart && !estBoucle(*ecart)) {
         console.erreur("Attention\u00A0: cette trace n'est pas une boucle (départ et arrivée à " +
                        texteDistance(*ecart) + ").");
     }

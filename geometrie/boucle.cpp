@@ -2,14 +2,20 @@
 
 #include "geometrie/positions.h"
 
-#include <algorithm>
 
-std::optional<double> ecartBoucle(const TPoints& points) {
-    const auto positionne = [](const TPoint& point) { return positionPoint(point).has_value(); };
-    const auto premier = std::find_if(points.begin(), points.end(), positionne);
-    if (premier == points.end()) {
+std::optional<double> ecartBoucle(const TPoints& points, TPlagePoints plage) {
+    const auto [debut, fin] = plage.dans(points.size());
+    std::optional<TLatLon> premier;
+    std::size_t i = debut;
+    for (; i < fin && !premier; ++i) {
+        premier = positionPoint(points[i]);
+    }
+    if (!premier) {
         return std::nullopt;
     }
-    const auto dernier = std::find_if(points.rbegin(), points.rend(), positionne);
-    return distanceOrthodromique(*positionPoint(*premier), *positionPoint(*dernier));
+    std::optional<TLatLon> dernier;
+    for (std::size_t j = fin; j-- > i && !dernier;) {
+        dernier = positionPoint(points[j]);
+    }
+    return distanceOrthodromique(*premier, dernier ? *dernier : *premier);
 }

@@ -28,11 +28,13 @@ std::optional<TDenivele> denivele(std::span<const float> altitudes) {
     return resultat;
 }
 
-TChiffres chiffres(const TGeometrie& geometrie) {
-    const std::span<const float> altitudes = geometrie.altitudes();
+TChiffres chiffres(const TGeometrie& geometrie, TPlagePoints plage) {
+    const auto [debut, fin] = plage.dans(geometrie.taille());
+    const std::span<const float> altitudes = geometrie.altitudes().subspan(debut, fin - debut);
     TChiffres resultat;
-    if (const std::optional<std::size_t> dernier = geometrie.dernierPositionne()) {
-        resultat.distance = geometrie.distanceDepuisDebut(*dernier);
+    if (const auto extremites = geometrie.extremitesPositionnees({debut, fin})) {
+        resultat.distance = geometrie.distanceDepuisDebut(extremites->second) -
+                            geometrie.distanceDepuisDebut(extremites->first);
     }
     if (const std::optional<TDenivele> d = denivele(altitudes)) {
         TChiffres::TAltitudes valeurs{.denivele = *d,

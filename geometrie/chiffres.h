@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometrie/geometrie_trace.h"
+#include "track/traces_points.h"
 
 #include <optional>
 #include <span>
@@ -22,7 +23,7 @@ struct TDenivele {
 // are left out, and so are the NaNs. None when no point has an elevation.
 [[nodiscard]] std::optional<TDenivele> denivele(std::span<const float> altitudes);
 
-// What the view and the command line say of a whole track.
+// What the view and the command line say of a track.
 struct TChiffres {
     double distance = 0; // metres along the track, through its positioned points
     struct TAltitudes {
@@ -32,7 +33,8 @@ struct TChiffres {
     };
     std::optional<TAltitudes> altitudes; // none when no point has an elevation
 };
-[[nodiscard]] TChiffres chiffres(const TGeometrie& geometrie);
+// Of the points of `plage` (a new start's track), in file order.
+[[nodiscard]] TChiffres chiffres(const TGeometrie& geometrie, TPlagePoints plage = tousLesPoints);
 
 // The figures one to a line, in French form: "Distance : 86,1 km", "D+ : 1 240 m",
 // "D− : 1 235 m", "Altitude : 212 à 1 457 m" (a no-break space before each colon); the

@@ -156,3 +156,18 @@ std::optional<std::size_t> TGeometrie::plusProcheSurPlan(TPlan place, double ray
     return grille_.plusProcheSurPlan(positions_, (place.x + 1) * unitesParMonde,
                                      (place.y + 1) * unitesParMonde, rayon * unitesParMonde);
 }
+
+std::optional<std::pair<std::size_t, std::size_t>>
+TGeometrie::extremitesPositionnees(TPlagePoints plage) const {
+    auto [premier, fin] = plage.dans(taille());
+    while (premier < fin && !positionne(premier)) {
+        ++premier;
+    }
+    while (fin > premier && !positionne(fin - 1)) {
+        --fin;
+    }
+    if (premier == fin) {
+        return std::nullopt;
+    }
+    return std::pair(premier, fin - 1);
+}

@@ -4,12 +4,14 @@
 #include "geometrie/projection.h"
 #include "track/commun.h"
 #include "track/memoire.h"
+#include "track/traces_points.h"
 
 #include <cstddef>
 #include <memory>
 #include <optional>
 #include <span>
 #include <stop_token>
+#include <utility>
 #include <vector>
 
 // The geometry of a track's points, built once from their coordinate and elevation texts: where
@@ -51,6 +53,9 @@ public:
     // The first and the last positioned points; none when no point has a position.
     [[nodiscard]] std::optional<std::size_t> premierPositionne() const { return premier_; }
     [[nodiscard]] std::optional<std::size_t> dernierPositionne() const { return dernier_; }
+    // The same among the points of `plage` (a track of the file): the first and the last.
+    [[nodiscard]] std::optional<std::pair<std::size_t, std::size_t>>
+    extremitesPositionnees(TPlagePoints plage) const;
     // The smallest box of the plane that holds every positioned point.
     [[nodiscard]] TPlan coinMin() const { return coinMin_; }
     [[nodiscard]] TPlan coinMax() const { return coinMax_; }

@@ -39,21 +39,31 @@ TSerieProfil serieProfil(const TPoints& points, const TGeometrie& geometrie, TOr
         }
         return serie;
     }
-    const std::size_t depart = std::min(ordre.depart.value_or(0), geometrie.taille() - 1);
-    // From the new start on, distances count from the first positioned point at or after it.
-    std::size_t premier = depart;
-    while (premier < geometrie.taille() && !geometrie.positionne(premier)) {
-        ++premier;
+    const auto [debut, fin] = ordre.trace.dans(geometrie.taille());
+    if (debut == fin) {
+        return serie;
     }
-    if (premier < geometrie.taille()) {
-        ajoutePartie(serie, geometrie, premier, geometrie.taille(),
-                     -geometrie.distanceDepuisDebut(premier));
+    const std::size_t depart = std::clamp(ordre.depart.value_or(debut), debut, fin - 1);
+    const auto premierPositionne = [&](std::size_t depuis) {
+        while (depuis < fin && !geometrie.positionne(depuis)) {
+            ++depuis;
+        }
+        return depuis;
+    };
+    // From the new start on, distances count from the first positioned point at or after it.
+    const std::size_t premier = premierPositionne(depart);
+    if (premier < fin) {
+        ajoutePartie(serie, geometrie, premier, fin, -geometrie.distanceDepuisDebut(premier));
     }
     serie.debutSecondePartie = serie.points.size();
     // Then the straight line from the old end to the old start, and the start up to the new one.
-    const double jonction =
-        serie.points.empty() ? 0 : serie.points.back().distance + ecartBoucle(points).value_or(0);
-    ajoutePartie(serie, geometrie, 0, depart + 1, jonction);
+    const double jonction = serie.points.empty() ? 0
+                                                 : serie.points.back().distance +
+                                                       ecartBoucle(points, {debut, fin}).value_or(0);
+    if (const std::size_t debutPositionne = premierPositionne(debut); debutPositionne <= depart) {
+        ajoutePartie(serie, geometrie, debutPositionne, depart + 1,
+                     jonction - geometrie.distanceDepuisDebut(debutPositionne));
+    }
     if (serie.debutSecondePartie > 0 && serie.points.size() > serie.debutSecondePartie) {
         serie.jonction = jonction;
     }

@@ -2,6 +2,7 @@
 
 #include "geometrie/geometrie_trace.h"
 #include "track/commun.h"
+#include "track/traces_points.h"
 
 #include <cstddef>
 #include <optional>
@@ -9,11 +10,13 @@
 #include <vector>
 
 // The order the output will have: the change of starting point from `depart` to the last point
-// then from the first back to `depart` (the file's order when there is none), or the reversal
-// from the last point to the first.
+// of `trace` then from its first back to `depart` (its order when there is none), or the reversal
+// from the file's last point to its first.
 struct TOrdreSortie {
     bool inverse = false;
     std::optional<std::size_t> depart;
+    // The points that the new start turns round: those of the track that holds it.
+    TPlagePoints trace = tousLesPoints;
 };
 
 struct TPointProfil {

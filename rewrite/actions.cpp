@@ -2,7 +2,9 @@
 #include "rewrite/groupes.h"
 #include "rewrite/nom_sortie.h"
 #include "rewrite/sortie.h"
+#include "track/erreurs.h"
 #include "track/texte_lu.h"
+#include "track/traces_points.h"
 
 #include <string_view>
 #include <vector>
@@ -104,12 +106,19 @@ std::optional<TMessage> refusChangeOrigine(const TEntreesChgOrg& entrees,
         return messageRienLu();
     }
     const std::string nom = nomSortie(entrees.nomFichier, "_DEP_" + entrees.libelle);
-    if (const std::optional<char32_t> caractere = caractereRefuse(entrees.libelle)) {
-        return messageEchecCreation(nom, causeCaractereRefuse(*caractere));
+    // A file changed since it was read would be refused once written: it is said before the
+    // window asks anything of its points.
+    try {
+        autour->proprietaire->verifieInchange();
+    } catch (const EInOutError&) {
+        return messageEchecCreation(nom, causeEchecEcriture());
     }
     if (entrees.indexChoisi < 0 ||
         static_cast<std::size_t>(entrees.indexChoisi) >= points->points.size()) {
-        return messageEchecCreation(nom, causeHorsListe());
+        return messageHorsListe();
+    }
+    if (const std::optional<char32_t> caractere = caractereRefuse(entrees.libelle)) {
+        return messageEchecCreation(nom, causeCaractereRefuse(*caractere));
     }
     if (autour->groupesImbriques) {
         return messageGroupesImbriques(nom);
@@ -123,12 +132,14 @@ TMessage changeOrigine(const TEntreesChgOrg& entrees, const std::optional<TListe
         return *std::move(refus);
     }
     const std::string nom = nomSortie(entrees.nomFichier, "_DEP_" + entrees.libelle);
-    TEcritureHeures ecriture(entrees.heures, *points, true);
+    const auto k = static_cast<std::size_t>(entrees.indexChoisi);
+    const TPlagePoints boucle =
+        traceDuPoint(tracesAvecPoints(*autour, points->points.size()), k).points;
+    TEcritureHeures ecriture(entrees.heures, *points, true, boucle);
     const TMessage message = genereFichier(nom, autour->droits, [&](TFichierSortie& fichier) {
         ecritEnteteFiltree(fichier, autour->entete, entrees.supprimeBounds);
-        // The chosen point begins and ends the loop: n + 1 records.
-        ecritBoucle(fichier, *points, *autour, static_cast<std::size_t>(entrees.indexChoisi),
-                    ecriture);
+        // The chosen point begins and ends the loop: one record more than its track has.
+        ecritBoucle(fichier, *points, *autour, k, ecriture);
         autour->proprietaire->verifieInchange();
     });
     return avecNote(message, ecriture.note());

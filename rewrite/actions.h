@@ -16,16 +16,17 @@ struct TEntreesChgOrg {
     bool supprimeBounds = true; // leave out a header's bounds element written on one line
 };
 
-// Why the change of starting point would write nothing, found before anything is written: no
-// track read, a label that cannot name a file, a starting point outside the list. None when
-// it can go ahead.
+// Why the change of starting point would write nothing, found before anything is written or
+// asked: no track read, the file read changed since, a starting point outside the list, a
+// label that cannot name a file. None when it can go ahead.
 [[nodiscard]] std::optional<TMessage> refusChangeOrigine(const TEntreesChgOrg& entrees,
                                                          const std::optional<TListePoints>& points,
                                                          const std::optional<TTrace>& autour);
 
-// Writes the track from the chosen point to the last, then from the first back to the chosen
-// one, beside the input under its name with "_DEP_" and the label. Returns the one message
-// to show, with a note when the times could not be recomputed as asked.
+// Writes the track that holds the chosen point from it to the track's last point, then from the
+// track's first back to it, and the rest of the file as it was, beside the input under its name
+// with "_DEP_" and the label. Returns the one message to show, with a note when the times could
+// not be recomputed as asked.
 [[nodiscard]] TMessage changeOrigine(const TEntreesChgOrg& entrees,
                                      const std::optional<TListePoints>& points,
                                      const std::optional<TTrace>& autour);

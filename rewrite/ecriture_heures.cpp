@@ -33,7 +33,8 @@ std::string_view THeuresPreparees::ecrite(std::size_t rang) {
     return valeur_;
 }
 
-TEcritureHeures::TEcritureHeures(THeures choix, const TListePoints& liste, bool avecPasAjoute)
+TEcritureHeures::TEcritureHeures(THeures choix, const TListePoints& liste, bool avecPasAjoute,
+                                 TPlagePoints plage)
     : liste_(liste), choix_(choix) {
     if (choix_ != THeures::recalculer) {
         return;
@@ -48,7 +49,7 @@ TEcritureHeures::TEcritureHeures(THeures choix, const TListePoints& liste, bool 
             return;
         }
     }
-    TBilanHeures bilan = bilanHeures(liste_.points, avecPasAjoute);
+    TBilanHeures bilan = bilanHeures(liste_.points, avecPasAjoute, plage);
     if (recalculables(bilan)) {
         commence(bilan.premiere, bilan.pasAjoute);
         valeurs_ = std::move(bilan.valeurs);

@@ -51,8 +51,11 @@ struct THeuresNonRecalculables {};
 // and checked then; what fails throws THeuresNonRecalculables (see avecRepli).
 class TEcritureHeures {
 public:
-    // `avecPasAjoute`: the output goes from the last point on to the first one.
-    TEcritureHeures(THeures choix, const TListePoints& liste, bool avecPasAjoute);
+    // `avecPasAjoute`: the output goes from the last point on to the first one. `plage`: the
+    // points whose records it writes (a new start's track); the first time read among them
+    // starts the new ones, and the step it adds lasts the median of their steps.
+    TEcritureHeures(THeures choix, const TListePoints& liste, bool avecPasAjoute,
+                    TPlagePoints plage = tousLesPoints);
 
     // A record in three steps, so that two threads can write records at once: the time of the
     // point `index`, added to `preparees`; then the new time of the output's next record, the

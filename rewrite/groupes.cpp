@@ -1,5 +1,6 @@
 #include "rewrite/groupes.h"
 #include "rewrite/lots.h"
+#include "track/structure.h"
 
 #include <algorithm>
 #include <array>
@@ -19,6 +20,14 @@ public:
         return g + 1 < groupes_.size() ? groupes_[g + 1].premier : membres_;
     }
     [[nodiscard]] bool vide(std::size_t g) const { return premier(g) == fin(g); }
+    // The group that holds member `i`: the last whose first member is at or before it (the
+    // empty groups before it share its first member).
+    [[nodiscard]] std::size_t groupeDe(std::size_t i) const {
+        const auto apres = std::upper_bound(
+            groupes_.begin(), groupes_.end(), i,
+            [](std::size_t membre, const TGroupe& groupe) { return membre < groupe.premier; });
+        return static_cast<std::size_t>(apres - groupes_.begin()) - 1;
+    }
     // Whether member `i` begins a group (the groups follow one another without gaps).
     [[nodiscard]] bool commenceGroupe(std::size_t i) const {
         return std::binary_search(
@@ -150,28 +159,34 @@ public:
             [&](std::size_t j) { traceInverse(j); });
     }
 
+    // The track that holds the chosen point is written as one run in its first segment that
+    // holds points, from that point to the track's last one, then from the track's first back
+    // to it: its other segments that hold points are left out. The rest of the file, the other
+    // tracks with their points included, is written as it was.
     void boucle(std::size_t k) {
-        suite(k, points_.size() - k, false);
-        suite(0, k + 1, false);
-        // The run stands in the first point's segment and track: the segments and tracks
-        // whose points it took are left out, and everything else stays.
-        std::size_t s = 0;
-        while (segments_.vide(s)) {
-            ++s;
+        const std::size_t t = traces_.groupeDe(segments_.groupeDe(k));
+        std::size_t premierSegment = traces_.premier(t);
+        while (segments_.vide(premierSegment)) {
+            ++premierSegment;
         }
-        std::size_t t = 0;
-        while (traces_.fin(t) <= s) {
-            ++t;
-        }
-        std::size_t position = points_[segments_.fin(s) - 1].fin();
-        for (std::size_t autre = s + 1; autre < traces_.fin(t); ++autre) {
-            if (!segments_.vide(autre)) {
-                position = saute(position, autour_.segments[autre]);
+        std::size_t dernierSegment = premierSegment;
+        for (std::size_t s = premierSegment; s < traces_.fin(t); ++s) {
+            if (!segments_.vide(s)) {
+                dernierSegment = s;
             }
         }
-        for (std::size_t autre = t + 1; autre < autour_.traces.size(); ++autre) {
-            if (avecPoints(autre)) {
-                position = saute(position, autour_.traces[autre]);
+        const std::size_t premier = segments_.premier(premierSegment);
+        const std::size_t fin = segments_.fin(dernierSegment);
+        if (premier > 0) {
+            // From the indentation of the first point, which the header leaves out.
+            texte(debutDeLigne(autour_.texte, points_[0].debut()), points_[premier].debut());
+        }
+        suite(k, fin - k, false);
+        suite(premier, k - premier + 1, false);
+        std::size_t position = points_[segments_.fin(premierSegment) - 1].fin();
+        for (std::size_t s = premierSegment + 1; s <= dernierSegment; ++s) {
+            if (!segments_.vide(s)) {
+                position = saute(position, autour_.segments[s]);
             }
         }
         texte(position, autour_.texte.size());
@@ -206,15 +221,6 @@ private:
             texte(position, dernier + 1);
         }
         return groupe.fin;
-    }
-
-    [[nodiscard]] bool avecPoints(std::size_t t) const {
-        for (std::size_t s = traces_.premier(t); s < traces_.fin(t); ++s) {
-            if (!segments_.vide(s)) {
-                return true;
-            }
-        }
-        return false;
     }
 
     TFichierSortie& fichier_;

@@ -19,9 +19,10 @@ inline constexpr std::size_t pointsParLot = 4096;
 void ecritInverse(TFichierSortie& fichier, const TListePoints& points, const TTrace& autour,
                   TEcritureHeures& heures, std::size_t parLot = pointsParLot);
 
-// The points from the k-th to the last, then from the first to the k-th, as one run in the first
-// point's segment, each followed by the text that followed it in its segment; then the rest of
-// the file without the other segments and tracks that hold points. The text before the first
-// point is the caller's to write.
+// The points of the track that holds the k-th, from it to the track's last point, then from the
+// track's first to the k-th, as one run in the track's first segment that holds points, each
+// followed by the text that followed it in its segment; the track's other segments that hold
+// points are left out, and every other track, with its points, is written as it was. The text
+// before the file's first point is the caller's to write.
 void ecritBoucle(TFichierSortie& fichier, const TListePoints& points, const TTrace& autour,
                  std::size_t k, TEcritureHeures& heures, std::size_t parLot = pointsParLot);

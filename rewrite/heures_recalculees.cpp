@@ -46,10 +46,10 @@ struct THeuresLues {
 };
 
 // Reads the times of the points from `debut` to `fin`, keeps where each value stands in
-// `valeurs[i]` and, with `durees`, the duration of each step in `durees[i - 1]`; stops at the
-// first point without a readable time.
+// `valeurs[i]` and, with `durees`, the duration of each step in `durees[i - 1 - origine]`; stops
+// at the first point without a readable time.
 THeuresLues litHeures(const TPoints& points, std::size_t debut, std::size_t fin,
-                      TPlaceCourte* valeurs, TTemps* durees) {
+                      TPlaceCourte* valeurs, TTemps* durees, std::size_t origine) {
     THeuresLues lues;
     for (std::size_t i = debut; i < fin; ++i) {
         const TPoint point = points[i];
@@ -66,7 +66,7 @@ THeuresLues litHeures(const TPoints& points, std::size_t debut, std::size_t fin,
             const TTemps duree = ecart(lues.derniere, heure->instant);
             lues.pas.ajoute(duree);
             if (durees != nullptr) {
-                durees[i - 1] = duree;
+                durees[i - 1 - origine] = duree;
             }
         }
         lues.derniere = heure->instant;
@@ -82,22 +82,24 @@ std::string_view valeurPlacee(const TPoint& point, TPlaceCourte place) {
                : point.texte().substr(point.debut() + place.distance, place.taille);
 }
 
-TBilanHeures bilanHeures(const TPoints& points, bool avecPasAjoute) {
-    const std::size_t nombre = points.size();
+TBilanHeures bilanHeures(const TPoints& points, bool avecPasAjoute, TPlagePoints plage) {
+    const auto [debut, fin] = plage.dans(points.size());
+    const std::size_t nombre = fin - debut;
     TBilanHeures bilan;
-    bilan.valeurs.resize(nombre);
+    bilan.valeurs.resize(points.size());
     std::vector<TTemps> durees(avecPasAjoute && nombre > 1 ? nombre - 1 : 0);
     TTemps* const places = durees.empty() ? nullptr : durees.data();
     // Every point's time is read before anything is written: on a long track, the second half
     // is read on a thread of its own meanwhile.
-    const std::size_t milieu = nombre >= pointsPourDeuxFils ? nombre / 2 : nombre;
+    const std::size_t milieu = nombre >= pointsPourDeuxFils ? debut + nombre / 2 : fin;
     THeuresLues apres;
     std::optional<std::jthread> fil;
-    if (milieu < nombre) {
-        fil.emplace(
-            [&] { apres = litHeures(points, milieu, nombre, bilan.valeurs.data(), places); });
+    if (milieu < fin) {
+        fil.emplace([&] {
+            apres = litHeures(points, milieu, fin, bilan.valeurs.data(), places, debut);
+        });
     }
-    const THeuresLues avant = litHeures(points, 0, milieu, bilan.valeurs.data(), places);
+    const THeuresLues avant = litHeures(points, debut, milieu, bilan.valeurs.data(), places, debut);
     fil.reset();
     bilan.pointSansHeure = avant.pointSansHeure ? avant.pointSansHeure : apres.pointSansHeure;
     if (bilan.pointSansHeure) {
@@ -106,10 +108,10 @@ TBilanHeures bilanHeures(const TPoints& points, bool avecPasAjoute) {
     }
     bilan.premiere = avant.premiere;
     TSomme pas = avant.pas;
-    if (milieu < nombre) {
+    if (milieu < fin) {
         const TTemps pont = ecart(avant.derniere, apres.premiere);
         if (places != nullptr) {
-            places[milieu - 1] = pont;
+            places[milieu - 1 - debut] = pont;
         }
         pas.ajoute(pont);
         pas.ajoute(apres.pas.total);

@@ -2,6 +2,7 @@
 
 #include "track/commun.h"
 #include "track/heure_xml.h"
+#include "track/traces_points.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,8 +29,10 @@ struct TBilanHeures {
     std::vector<TPlaceCourte, TAllocateurBrut<TPlaceCourte>> valeurs;
 };
 
-// `avecPasAjoute`: the output adds a step from the last point to the first.
-[[nodiscard]] TBilanHeures bilanHeures(const TPoints& points, bool avecPasAjoute);
+// `avecPasAjoute`: the output adds a step from the last point to the first. `plage`: the points
+// whose times the output recomputes (a new start's, those of its track); the others are not read.
+[[nodiscard]] TBilanHeures bilanHeures(const TPoints& points, bool avecPasAjoute,
+                                       TPlagePoints plage = tousLesPoints);
 
 // Gives the records of an output, in the order they are written, their new times: the first
 // record gets the input's first time, and each next one the previous record's new time plus

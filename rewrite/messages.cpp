@@ -141,8 +141,8 @@ std::string causeCaractereRefuse(char32_t caractere) {
     return "Le nom du point contient " + nom + ", qu'un nom de fichier ne peut pas contenir.";
 }
 
-std::string causeHorsListe() {
-    return "Le nouveau point de départ n'est pas un point de la liste.";
+TMessage messageHorsListe() {
+    return {TGenreMessage::erreur, "Le nouveau point de départ n'est pas un point de la liste."};
 }
 
 std::string noteSegments(int segments) {

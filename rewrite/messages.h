@@ -64,9 +64,9 @@ protected:
 // Why a label cannot name an output: it holds `caractere`.
 [[nodiscard]] std::string causeCaractereRefuse(char32_t caractere);
 
-// Why the change of starting point has no point to start from: the chooser's text names no
-// entry of the list.
-[[nodiscard]] std::string causeHorsListe();
+// The change of starting point has no point to start from: the chooser's text names no entry
+// of the list. No file is at fault: the message names none.
+[[nodiscard]] TMessage messageHorsListe();
 
 // What a note says when the times could not be recomputed: "Heures gardées telles quelles : le
 // point 12 n'a pas d'heure lisible." (`numero` counted from 1), or that the new times would
@@ -74,6 +74,6 @@ protected:
 [[nodiscard]] std::string noteHeuresIllisibles(std::size_t numero);
 [[nodiscard]] std::string noteHeuresHorsLimites();
 
-// "3 segments réunis en un seul": the change of starting point writes the points of several
-// segments as one run. Empty for one segment.
+// "3 segments réunis en un seul": the change of starting point writes the points of the
+// several segments of a track as one run. Empty for one segment.
 [[nodiscard]] std::string noteSegments(int segments);

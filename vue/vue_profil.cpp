@@ -57,8 +57,7 @@ int TVueProfil::hauteurChiffres(int largeur) const {
 void TVueProfil::montre(const TPoints& points, std::shared_ptr<const TGeometrie> geometrie) {
     points_ = &points;
     geometrie_ = std::move(geometrie);
-    chiffres_ = chiffres(*geometrie_);
-    texteChiffres_ = ::texteChiffres(chiffres_);
+    plageChiffres_.reset();
     recalcule();
 }
 
@@ -66,6 +65,7 @@ void TVueProfil::oublie() {
     points_ = nullptr;
     geometrie_.reset();
     chiffres_ = {};
+    plageChiffres_.reset();
     texteChiffres_.clear();
     serie_ = {};
     curseur_.reset();
@@ -74,7 +74,8 @@ void TVueProfil::oublie() {
 }
 
 void TVueProfil::fixeOrdre(TOrdreSortie ordre) {
-    if (ordre.inverse != ordre_.inverse || ordre.depart != ordre_.depart) {
+    if (ordre.inverse != ordre_.inverse || ordre.depart != ordre_.depart ||
+        ordre.trace != ordre_.trace) {
         ordre_ = ordre;
         recalcule();
     }
@@ -85,6 +86,15 @@ void TVueProfil::recalcule() {
     image_ = {};
     if (geometrie_ != nullptr) {
         serie_ = serieProfil(*points_, *geometrie_, ordre_);
+        // The figures are the output's: a new start's track, or every point of a reversal.
+        // Made again only when that changes, not at every new start in the same track.
+        const TPlagePoints plage =
+            (ordre_.inverse ? tousLesPoints : ordre_.trace).dans(geometrie_->taille());
+        if (plage != plageChiffres_) {
+            plageChiffres_ = plage;
+            chiffres_ = chiffres(*geometrie_, plage);
+            texteChiffres_ = ::texteChiffres(chiffres_);
+        }
     }
     update();
 }

@@ -12,8 +12,9 @@
 #include <optional>
 #include <vector>
 
-// The strip under the map: the track's figures on one line, and its elevation profile in the
-// order the output will have, which follows the action and the chosen start. Hovering the
+// The strip under the map: the figures of what the output rewrites (the chosen start's track,
+// or every point of a reversal) on one line, and its elevation profile in the order the output
+// will have, which follows the action and the chosen start. Hovering the
 // profile says which point is under the mouse, a click picks it; the map's hover shows as a
 // cursor.
 class TVueProfil : public QWidget {
@@ -62,6 +63,7 @@ private:
     const TPoints* points_ = nullptr;
     std::shared_ptr<const TGeometrie> geometrie_;
     TChiffres chiffres_;
+    std::optional<TPlagePoints> plageChiffres_; // the points that chiffres_ are of
     QString texteChiffres_;
     TOrdreSortie ordre_;
     TSerieProfil serie_;

@@ -52,7 +52,7 @@ void TVueTrace::fixeFond(TFournisseurTuiles* fond, bool actif) {
     update();
 }
 
-void TVueTrace::montre(const TListePoints& points, const QString& noteSegments) {
+void TVueTrace::montre(const TListePoints& points, std::vector<TTraceDuFichier> traces) {
     construction_.arrete();
     points_ = &points;
     geometrie_.reset();
@@ -60,13 +60,12 @@ void TVueTrace::montre(const TListePoints& points, const QString& noteSegments) 
     ajustee_ = true;
     choisi_ = -1;
     info_.clear();
-    segments_ = noteSegments;
-    const std::optional<double> ecart = ecartBoucle(points.points);
-    boucle_ = ecart ? texteBoucle(*ecart) : TTexteBoucle{};
+    traces_ = std::move(traces);
     echec_.clear();
     survolProfil_.reset();
     profil_->oublie();
     profil_->show();
+    suitOrdre();
     construction_.construis(points.points);
     update();
 }
@@ -79,7 +78,7 @@ void TVueTrace::oublie() {
     ajustee_ = true;
     choisi_ = -1;
     info_.clear();
-    segments_.clear();
+    traces_.clear();
     boucle_ = {};
     survolProfil_.reset();
     profil_->oublie();
@@ -308,10 +307,12 @@ void TVueTrace::peintTrace(QPainter& peintre, const QColor& couleur) const {
     peintre.restore();
 }
 
-// The first and last positioned points, swapped when the track is to be reversed.
+// The first and last positioned points of what the output rewrites, swapped when the track is
+// to be reversed.
 TMarqueurs TVueTrace::marqueurs() const {
-    const std::size_t premier = *geometrie_->premierPositionne();
-    const std::size_t dernier = *geometrie_->dernierPositionne();
+    const auto [premier, dernier] = geometrie_->extremitesPositionnees(plageEcrite())
+                                        .value_or(std::pair(*geometrie_->premierPositionne(),
+                                                            *geometrie_->dernierPositionne()));
     const bool inverse = mode_ == TMode::inversion;
     TMarqueurs resultat{.depart = pixelDuPoint(inverse ? dernier : premier),
                         .arrivee = pixelDuPoint(inverse ? premier : dernier)};

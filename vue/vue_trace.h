@@ -32,13 +32,20 @@ class TVueTrace : public QWidget {
 public:
     enum class TMode { origine, inversion };
 
+    // A track of the file read, which a new start in it turns round: its points, and what it
+    // says of its segments that it joins ("3 segments réunis en un seul", or nothing).
+    struct TTraceDuFichier {
+        TPlagePoints points;
+        QString noteSegments;
+    };
+
     explicit TVueTrace(QWidget* parent,
                        TConstructeurGeometrie constructeur = &TGeometrie::construis);
 
-    // A track just read: the view shows it once its geometry is built, with `noteSegments`
-    // above it. The points must live until the next call; suspend() must come before anything
-    // replaces them.
-    void montre(const TListePoints& points, const QString& noteSegments);
+    // A file just read, with its tracks in file order (none: the file as one): the view shows
+    // it once its geometry is built. The points must live until the next call; suspend() must come
+    // before anything replaces them.
+    void montre(const TListePoints& points, std::vector<TTraceDuFichier> traces);
     // Before a read that may replace the points: the background build stops.
     void suspend() { construction_.arrete(); }
     // The track is no longer the one to show: the view goes back to its hint, and the points
@@ -65,7 +72,8 @@ public:
     // The segments joined, said only for the change of starting point: the reversal keeps
     // them apart.
     [[nodiscard]] QString texteSegments() const {
-        return mode_ == TMode::origine ? segments_ : QString();
+        const TTraceDuFichier* tournee = traceTournee();
+        return tournee != nullptr ? tournee->noteSegments : QString();
     }
     // Why the track cannot be drawn (its geometry could not be built), or nothing; the track
     // read stays the window's to work on.
@@ -101,8 +109,13 @@ private:
     void relieProfil();
     // The point under the mouse on the profile: its information line and a dot on the map.
     void survoleProfil(int index);
-    // The profile's order: the action's, from the chosen start.
+    // The profile's order, the figures and the loop check: the action's, from the chosen start.
     void suitOrdre();
+    // The track that a new start turns round: the chosen point's, or the first when none is
+    // chosen; none for the reversal, which writes every point.
+    [[nodiscard]] const TTraceDuFichier* traceTournee() const;
+    // The points that the output rewrites: the track turned round, or all of them.
+    [[nodiscard]] TPlagePoints plageEcrite() const;
     // The strip under the map, as high as its figures need at the view's width.
     void placeProfil();
     [[nodiscard]] QString etiquetteNouveauDepart() const;
@@ -132,7 +145,7 @@ private:
     int choisi_ = -1;
     TMode mode_ = TMode::origine;
     TTexteBoucle boucle_;
-    QString segments_;
+    std::vector<TTraceDuFichier> traces_;
     QString info_;
     QString echec_;
     std::optional<std::size_t> survolProfil_;

@@ -1,7 +1,10 @@
 // The view's side of the strip under the map: the profile follows the action and the chosen
 // start, its click picks like the map's, and each shows where the mouse is on the other.
+#include "geometrie/boucle.h"
 #include "geometrie/texte_nombre.h"
 #include "vue/vue_trace.h"
+
+#include <algorithm>
 
 void TVueTrace::relieProfil() {
     profil_->hide();
@@ -23,10 +26,36 @@ void TVueTrace::survoleProfil(int index) {
     update(zoneCarte());
 }
 
+const TVueTrace::TTraceDuFichier* TVueTrace::traceTournee() const {
+    if (mode_ != TMode::origine || points_ == nullptr || traces_.empty()) {
+        return nullptr;
+    }
+    if (choisi_ < 0 || static_cast<std::size_t>(choisi_) >= points_->points.size()) {
+        return &traces_.front();
+    }
+    const auto apres = std::upper_bound(
+        traces_.begin(), traces_.end(), static_cast<std::size_t>(choisi_),
+        [](std::size_t i, const TTraceDuFichier& t) { return i < t.points.debut; });
+    return apres == traces_.begin() ? &traces_.front() : &*(apres - 1);
+}
+
+TPlagePoints TVueTrace::plageEcrite() const {
+    const TTraceDuFichier* tournee = traceTournee();
+    return tournee != nullptr ? tournee->points : tousLesPoints;
+}
+
 void TVueTrace::suitOrdre() {
+    const std::optional<double> ecart =
+        points_ != nullptr ? ecartBoucle(points_->points, plageEcrite()) : std::nullopt;
+    boucle_ = ecart ? texteBoucle(*ecart) : TTexteBoucle{};
     profil_->fixeOrdre(
         {.inverse = mode_ == TMode::inversion,
-         .depart = choisi_ >= 0 ? std::optional<std::size_t>(choisi_) : std::nullopt});
+         .depart = choisi_ >= 0 ? std::optional<std::size_t>(choisi_) : std::nullopt,
+         .trace = plageEcrite()});
+    // Another track's figures may take another number of lines.
+    if (!profil_->isHidden() && profil_->hauteur(width()) != profil_->height()) {
+        placeProfil();
+    }
 }
 
 QRect TVueTrace::zoneCarte() const {
@@ -40,9 +69,12 @@ void TVueTrace::placeProfil() {
     cadrage_.redimensionne(zoneCarte().size());
 }
 
-// Where the chosen start lies along the track as read: "Nouveau départ — km 12,4".
+// Where the chosen start lies along its track as read: "Nouveau départ — km 12,4".
 QString TVueTrace::etiquetteNouveauDepart() const {
-    const double metres = geometrie_->distanceDepuisDebut(static_cast<std::size_t>(choisi_));
+    const auto extremites = geometrie_->extremitesPositionnees(plageEcrite());
+    const double metres =
+        geometrie_->distanceDepuisDebut(static_cast<std::size_t>(choisi_)) -
+        (extremites ? geometrie_->distanceDepuisDebut(extremites->first) : 0.0);
     return QStringLiteral("Nouveau départ — km ") +
            QString::fromStdString(texteNombre(metres / 1000, 1));
 }

@@ -5,6 +5,7 @@
 #include "rewrite/actions.h"
 #include "rewrite/messages.h"
 #include "track/lecture.h"
+#include "track/traces_points.h"
 #include "track/valeurs_point.h"
 #include "windows/attente_chargement.h"
 #include "windows/depot.h"
@@ -66,6 +67,16 @@ QString questionHorsBoucle(double ecart) {
            QString::fromStdString(texteDistance(ecart)) +
            QStringLiteral(" l'un de l'autre.\nLe fichier écrit ira en ligne droite de l'arrivée à "
                           "l'ancien départ.");
+}
+
+// The tracks of the file read, as the view shows a new start in each.
+std::vector<TVueTrace::TTraceDuFichier> tracesDuFichier(const TListePoints& points,
+                                                       const TTrace& autour) {
+    std::vector<TVueTrace::TTraceDuFichier> traces;
+    for (const TTracePoints& t : tracesAvecPoints(autour, points.points.size())) {
+        traces.push_back({t.points, QString::fromStdString(noteSegments(t.segments))});
+    }
+    return traces;
 }
 
 } // namespace
@@ -280,7 +291,7 @@ void TForm1::Button3Click() {
     try {
         const std::int32_t nombre = lireTrace(chemin, suivi);
         // First, so that the view's geometry is built while the rest of the window follows.
-        vueTrace->montre(*listePoints, QString::fromStdString(noteSegments(listePoints->segments)));
+        vueTrace->montre(*listePoints, tracesDuFichier(*listePoints, *trace));
         services_.chargement.afficheNombreFinal(nombre);
         nbPoints->setText(QString::number(nombre) + QStringLiteral(" points"));
         nbPoints->adjustSize();
@@ -318,15 +329,17 @@ void TForm1::chgOrgTrace() {
         services_.boites.montre(*refus);
         return;
     }
-    if (confirmeHorsBoucle()) {
+    if (confirmeHorsBoucle(static_cast<std::size_t>(entrees.indexChoisi))) {
         services_.boites.montre(changeOrigine(entrees, listePoints, trace));
     }
 }
 
 // A new start on a track that is not a loop joins its end to its old start in a straight
 // line: written only once the user has said so.
-bool TForm1::confirmeHorsBoucle() {
-    const std::optional<double> ecart = ecartBoucle(listePoints->points);
+bool TForm1::confirmeHorsBoucle(std::size_t depart) {
+    const TPlagePoints boucle =
+        traceDuPoint(tracesAvecPoints(*trace, listePoints->points.size()), depart).points;
+    const std::optional<double> ecart = ecartBoucle(listePoints->points, boucle);
     return !ecart || estBoucle(*ecart) ||
            services_.boites.confirme(QStringLiteral("Confirmation"), questionHorsBoucle(*ecart),
                                      QStringLiteral("Écrire quand même"),

@@ -99,7 +99,8 @@ private:
     void executeFileOpen1();
     void termineLecture();
     void oublieTrace();
-    [[nodiscard]] bool confirmeHorsBoucle();
+    // Whether a new start at the point `depart` may be written.
+    [[nodiscard]] bool confirmeHorsBoucle(std::size_t depart);
     // Takes a file name as a drop does: into the field, or refused with the drop's message.
     [[nodiscard]] bool prendNomDeFichier(const QString& nom);
     [[nodiscard]] bool surFond(QPoint position) const;

@@ -240,45 +240,57 @@ TNoeud inverse(TNoeud racine) {
 
 TNoeud boucle(TNoeud racine, std::size_t k) {
     const TPoints lesPoints(racine);
-    const auto tientGroupes = [&](const TNoeud& n) { return lesPoints.tientGroupes(n); };
     const auto tientPoints = [&](const TNoeud& n) { return lesPoints.tientPoints(n); };
-    // Every point with what followed it up to the next point of its parent.
-    std::vector<std::vector<TNoeud>> points;
-    parcours(racine, [&](TNoeud& noeud) {
-        for (auto& point : suites(lesPoints, noeud).points) {
-            points.push_back(std::move(point));
-        }
-    });
-    TNoeud* premier = nullptr;
-    TNoeud* premierGrandParent = nullptr;
+    // The points' parents in document order, each with its own parent (the track) and how
+    // many points it holds.
+    struct TParent {
+        TNoeud* noeud;
+        TNoeud* trace;
+        std::size_t points;
+    };
+    std::vector<TParent> parents;
     parcours(racine, [&](TNoeud& noeud) {
         for (TNoeud& enfant : noeud.enfants) {
-            if (premier == nullptr && tientPoints(enfant)) {
-                premier = &enfant;
-                premierGrandParent = &noeud;
+            if (tientPoints(enfant)) {
+                parents.push_back({&enfant, &noeud, suites(lesPoints, enfant).points.size()});
             }
         }
     });
+    std::size_t avant = 0;
+    std::size_t p = 0;
+    while (avant + parents[p].points <= k) {
+        avant += parents[p++].points;
+    }
+    TNoeud* const trace = parents[p].trace;
+    // The track's points, each with what followed it up to the next point of its parent, and
+    // the place of the k-th among them.
+    std::vector<std::vector<TNoeud>> points;
+    TNoeud* premier = nullptr;
+    std::size_t depart = k;
+    for (std::size_t q = 0, compte = 0; q < parents.size(); compte += parents[q++].points) {
+        if (parents[q].trace != trace) {
+            continue;
+        }
+        if (premier == nullptr) {
+            premier = parents[q].noeud;
+            depart = k - compte;
+        }
+        for (auto& point : suites(lesPoints, *parents[q].noeud).points) {
+            points.push_back(std::move(point));
+        }
+    }
     const TSuites premieres = suites(lesPoints, *premier);
     std::vector<TNoeud> enfants = premieres.avant;
-    for (std::size_t j = k; j < points.size(); ++j) {
+    for (std::size_t j = depart; j < points.size(); ++j) {
         enfants.insert(enfants.end(), points[j].begin(), points[j].end());
     }
-    for (std::size_t j = 0; j <= k; ++j) {
+    for (std::size_t j = 0; j <= depart; ++j) {
         enfants.insert(enfants.end(), points[j].begin(), points[j].end());
     }
     enfants.insert(enfants.end(), premieres.apres.begin(), premieres.apres.end());
     premier->enfants = std::move(enfants);
-    // The other holders of points go, with the tracks that held them.
-    const auto sansAutres = [&](TNoeud& noeud, const std::function<bool(const TNoeud&)>& part) {
-        std::erase_if(noeud.enfants, part);
-    };
-    sansAutres(*premierGrandParent,
-               [&](const TNoeud& n) { return &n != premier && tientPoints(n); });
-    parcours(racine, [&](TNoeud& noeud) {
-        sansAutres(noeud,
-                   [&](const TNoeud& n) { return &n != premierGrandParent && tientGroupes(n); });
-    });
+    // The track's other holders of points go.
+    std::erase_if(trace->enfants, [&](const TNoeud& n) { return &n != premier && tientPoints(n); });
     return racine;
 }
 

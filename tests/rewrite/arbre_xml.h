@@ -27,10 +27,11 @@ struct TNoeud {
 // of each in reverse order, each with the nodes that follow it up to the next point.
 [[nodiscard]] TNoeud inverse(TNoeud racine);
 
-// The tree as the change of starting point must write it with neither option: the points from
-// the k-th (counted from 0 in file order) to the last, then from the first to the k-th, in the
-// first point's parent, each with the nodes that followed it up to the next point of its
-// parent; the other parents and grandparents that held points left out.
+// The tree as the change of starting point must write it with neither option: the points of the
+// k-th point's grandparent (its track; counted from 0 in file order) from the k-th to the
+// track's last, then from the track's first to the k-th, in the track's first parent of points,
+// each with the nodes that followed it up to the next point of its parent; the track's other
+// parents that held points left out, and everything else as it was.
 [[nodiscard]] TNoeud boucle(TNoeud racine, std::size_t k);
 
 // The tree without the elements named `nom` whose parent is named one of `parents` (local

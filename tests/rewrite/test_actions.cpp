@@ -66,6 +66,8 @@ TEST(Actions, WriteTheExpectedFileByteForByte) {
         {"trois-points.gpx", -1, "", recalculer, true, "heures-recalculees/trois-points_INV.gpx"},
         {"bounds-bloc.gpx", 0, "1", supprimer, false, "bounds-bloc_DEP_1.gpx"},
         {"bounds-ouvert.gpx", 1, "2", supprimer, true, "bounds-ouvert_DEP_2.gpx"},
+        // A start in the second track: the first one is written as it was, times included.
+        {"deux-traces.gpx", 5, "Col", supprimer, true, "deux-traces_DEP_Col.gpx"},
     };
     for (const auto& [fixture, index, libelle, heures, bounds, attendu] : cas) {
         SCOPED_TRACE(attendu);
@@ -165,7 +167,6 @@ TEST(ChangeOrigine, RefusesWhatCannotMakeTheFileAndLeavesNothingBehind) {
     ecritFichier(dans("un-fichier"), "x");
     std::filesystem::create_directory(dans("trois-points_DEP_1.gpx"));
     const std::string nomInterdit = "qu'un nom de fichier ne peut pas contenir.";
-    const std::string horsListe = "Le nouveau point de départ n'est pas un point de la liste.";
     struct TCas {
         TEntreesChgOrg entrees;
         std::string nom;
@@ -194,8 +195,6 @@ TEST(ChangeOrigine, RefusesWhatCannotMakeTheFileAndLeavesNothingBehind) {
          "Le nom du point contient le caractère invisible U+009B, " + nomInterdit},
         {depart(entree, "a\u2028b", 0), dans("trois-points_DEP_a\u2028b.gpx"),
          "Le nom du point contient le caractère invisible U+2028, " + nomInterdit},
-        {depart(entree, "typed", -1), dans("trois-points_DEP_typed.gpx"), horsListe},
-        {depart(entree, "3", 3), dans("trois-points_DEP_3.gpx"), horsListe},
         {depart(dans("absent/tour.gpx"), "3", 2), dans("absent/tour_DEP_3.gpx"),
          "Le dossier de destination n'existe pas."},
         {depart(dans("un-fichier/tour.gpx"), "3", 2), dans("un-fichier/tour_DEP_3.gpx"),
@@ -218,6 +217,18 @@ TEST(ChangeOrigine, RefusesWhatCannotMakeTheFileAndLeavesNothingBehind) {
         EXPECT_EQ(listeDossier(dossier.chemin()),
                   "trois-points.gpx trois-points_DEP_1.gpx un-fichier");
     }
+    // A start that is no point of the list is no failure to create a file: its message names
+    // none, even where the label could not name one.
+    for (const TEntreesChgOrg& entrees :
+         {depart(entree, "typed", -1), depart(entree, "3", 3), depart(entree, "a/b", -1)}) {
+        SCOPED_TRACE(entrees.libelle);
+        EXPECT_EQ(changeOrigine(entrees, listePoints, trace), messageHorsListe());
+        EXPECT_EQ(listeDossier(dossier.chemin()),
+                  "trois-points.gpx trois-points_DEP_1.gpx un-fichier");
+    }
+    EXPECT_EQ(messageHorsListe(),
+              (TMessage{TGenreMessage::erreur,
+                        "Le nouveau point de départ n'est pas un point de la liste."}));
     EXPECT_EQ(descripteurs(), avant);
     EXPECT_EQ(messageEchecCreation("x.gpx", "Le disque est plein.").texte,
               "Impossible de creer le fichierx.gpx\n\nLe disque est plein.");
@@ -288,6 +299,9 @@ TEST(Actions, NoOutputFromAFileThatChangedSinceItWasRead) {
         EXPECT_EQ(inverseOrdre(entree, THeures::garder, listePoints, trace),
                   messageEchecCreation(dans("trois-points_INV.gpx"), change));
         EXPECT_EQ(changeOrigine(depart(entree, "Col", 1), listePoints, trace),
+                  messageEchecCreation(dans("trois-points_DEP_Col.gpx"), change));
+        // Said by the refusal that comes before any question.
+        EXPECT_EQ(refusChangeOrigine(depart(entree, "Col", 1), listePoints, trace),
                   messageEchecCreation(dans("trois-points_DEP_Col.gpx"), change));
         EXPECT_EQ(listeDossier(dossier.chemin()), "trois-points.gpx");
     }

@@ -7,6 +7,7 @@
 #include "tests/rewrite/arbre_xml.h"
 #include "tests/support/fichiers.h"
 #include "track/lecture.h"
+#include "track/traces_points.h"
 
 #include <QByteArray>
 #include <QXmlStreamReader>
@@ -211,19 +212,9 @@ TEST(FichiersSauvages, NoPointLostNoTextChangedAndWellFormedOutputs) {
     }
 }
 
-// What an XML reader finds in the outputs: the input's tracks, segments and points in reverse
-// order for the reversal, and the loop in the first segment for the change of starting point;
-// every other element, text and comment as it was (the times kept as they are).
-void verifieStructure(const std::string& entree, const std::string& octets) {
-    const std::optional<TNoeud> lu = arbreXml(octets);
-    ASSERT_TRUE(lu.has_value());
-    ASSERT_EQ(inverseOrdre(entree, THeures::garder, listePoints, trace).genre,
-              TGenreMessage::information);
-    const std::optional<TNoeud> inversion = arbreXml(litFichier(nomSortie(entree, "_INV")));
-    ASSERT_TRUE(inversion.has_value());
-    EXPECT_EQ(inversion->decrit(), inverse(*lu).decrit());
-
-    const std::size_t k = listePoints->points.size() / 2;
+// The new start from the k-th point, as an XML reader finds it: the loop in its track's first
+// segment, every other element, text and comment as it was (the times kept as they are).
+void verifieBoucle(const std::string& entree, const TNoeud& lu, std::size_t k) {
     const std::string libelle = listePoints->points[k].nom();
     ASSERT_EQ(changeOrigine({.nomFichier = entree,
                              .libelle = libelle,
@@ -235,7 +226,22 @@ void verifieStructure(const std::string& entree, const std::string& octets) {
               TGenreMessage::information);
     const std::optional<TNoeud> loop = arbreXml(litFichier(nomSortie(entree, "_DEP_" + libelle)));
     ASSERT_TRUE(loop.has_value());
-    EXPECT_EQ(loop->decrit(), boucle(*lu, k).decrit());
+    EXPECT_EQ(loop->decrit(), boucle(lu, k).decrit());
+}
+
+// What an XML reader finds in the outputs: the input's tracks, segments and points in reverse
+// order for the reversal, and the loop in its track's first segment for the change of starting
+// point; every other element, text and comment as it was (the times kept as they are).
+void verifieStructure(const std::string& entree, const std::string& octets) {
+    const std::optional<TNoeud> lu = arbreXml(octets);
+    ASSERT_TRUE(lu.has_value());
+    ASSERT_EQ(inverseOrdre(entree, THeures::garder, listePoints, trace).genre,
+              TGenreMessage::information);
+    const std::optional<TNoeud> inversion = arbreXml(litFichier(nomSortie(entree, "_INV")));
+    ASSERT_TRUE(inversion.has_value());
+    EXPECT_EQ(inversion->decrit(), inverse(*lu).decrit());
+
+    verifieBoucle(entree, *lu, listePoints->points.size() / 2);
 }
 
 // What an XML reader finds in the outputs with the filters on: the same trees as with them off,
@@ -310,7 +316,7 @@ TEST(FichiersSauvages, TracksSegmentsCommentsAndEmptyElementsKeptInBothActions) 
 }
 
 // The two tracks read, reversed and looped, as the reversal and the loop write them.
-TEST(FichiersSauvages, TwoTracksWithTheirTextsReversedOrLoopedInTheFirst) {
+TEST(FichiersSauvages, TwoTracksWithTheirTextsReversedOrLoopedInTheirOwn) {
     const TDossierTemporaire dossier;
     const std::string entree =
         dossier.ecrit("t.gpx", litFichier(sauvages / "traces-et-segments.gpx"));
@@ -334,17 +340,117 @@ TEST(FichiersSauvages, TwoTracksWithTheirTextsReversedOrLoopedInTheFirst) {
     for (const std::string& attendu : dansLInversion) {
         EXPECT_TRUE(contient(inversion, attendu)) << attendu << "\n" << inversion;
     }
-    // From the second point: the run in the first segment, the other segments and tracks
-    // with points left out, the empty ones kept.
-    EXPECT_TRUE(contient(boucle, "<trkpt lat=\"46.2\" lon=\"7.2\">\r\n</trkpt>\r\n<trkpt "
+    // From the second point: the run of the first track in its first segment, the track's
+    // other segment with points left out, its empty one kept, and the other tracks as they were.
+    EXPECT_TRUE(contient(boucle, "<trkpt lat=\"45.5\" lon=\"6.1\">\r\n</trkpt>\r\n<trkpt "
                                  "lat=\"45.1\" lon=\"5.7\">\r\n<ele>210</ele>\r\n<sat></sat>\r\n"
                                  "</trkpt>\r\n <!-- A -->\r\n<trkpt lat=\"45.2\""))
         << boucle;
     EXPECT_TRUE(contient(boucle, "<!-- C -->\r\n    </trkseg>\r\n    <trkseg>\r\n    </trkseg>"
-                                 "\r\n  </trk>\r\n  <trk>\r\n<name>vide</name>\r\n</trk>\r\n  "
-                                 "<extensions>"))
+                                 "\r\n  </trk>\r\n  <trk>\r\n    <name>track 2</name>\r\n    "
+                                 "<trkseg>\r\n      <trkpt lat=\"46.1\" lon=\"7.1\">\r\n<name>Col"
+                                 "</name>\r\n</trkpt>x\r\n      <trkpt lat=\"46.2\" lon=\"7.2\"/>"
+                                 "\r\n    </trkseg>\r\n  </trk>\r\n  <trk>\r\n<name>vide</name>"
+                                 "\r\n</trk>\r\n  <extensions>"))
         << boucle;
-    EXPECT_FALSE(contient(boucle, "track 2"));
+    EXPECT_FALSE(contient(boucle, "SegmentExtension"));
+}
+
+} // namespace
+
+void PrintTo(const TTracePoints& tracePoints, std::ostream* flux) {
+    *flux << "[" << tracePoints.points.debut << ", " << tracePoints.points.fin << ") in "
+          << tracePoints.segments
+          << " segments";
+}
+
+namespace {
+
+// The tracks that hold points, as a new start turns one round: a route file, and a file whose
+// points stand in no track, count as one.
+TEST(FichiersSauvages, EachPointStandsInOneTrack) {
+    const std::vector<std::pair<std::filesystem::path, std::vector<TTracePoints>>> cas = {
+        {sauvages / "traces-et-segments.gpx", {{{0, 5}, 2}, {{5, 7}, 1}}},
+        {sauvages / "segments.gpx", {{{0, 2}, 2}, {{2, 4}, 1}}},
+        {sauvages / "routes.gpx", {{{0, 3}, 2}}},
+        {sauvages / "balises-espacees.gpx", {{{0, 3}, 1}}},
+        {std::filesystem::path(DONNEES_TEST) / "deux-traces.gpx", {{{0, 4}, 2}, {{4, 8}, 1}}},
+    };
+    for (const auto& [fichier, traces] : cas) {
+        SCOPED_TRACE(fichier.filename().string());
+        const TDossierTemporaire dossier;
+        TSansSuivi recepteur;
+        (void)lireTrace(dossier.ecrit("t.gpx", litFichier(fichier)), recepteur);
+        EXPECT_EQ(tracesAvecPoints(*trace, listePoints->points.size()), traces);
+        for (std::size_t i = 0; i < listePoints->points.size(); ++i) {
+            EXPECT_TRUE(traceDuPoint(traces, i).points.contient(i)) << i;
+        }
+    }
+}
+
+// A new start in either of two tracks, each with its name, description and extensions, and a
+// waypoint written inside the second: the track that holds the start is turned round alone, with
+// its times recomputed from its own first time and the median of its own steps; the other one,
+// and all that stands outside them, is written as it was.
+TEST(FichiersSauvages, ANewStartTurnsItsOwnTrackRoundAndKeepsTheOthers) {
+    const std::string octets = litFichier(std::filesystem::path(DONNEES_TEST) / "deux-traces.gpx");
+    const std::optional<TNoeud> lu = arbreXml(octets);
+    ASSERT_TRUE(lu.has_value());
+    const auto heure = [](const char* hms) { return std::string("2024-06-01T") + hms + "Z"; };
+    const std::vector<std::string> matin = {heure("08:00:00"), heure("08:01:00"),
+                                            heure("08:03:00"), heure("08:04:00")};
+    const std::vector<std::string> apresMidi = {heure("14:00:00"), heure("14:00:10"),
+                                                heure("14:00:20"), heure("14:00:30")};
+    const auto suivies = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    struct TCas {
+        std::size_t k;
+        // Every time of the output with times recomputed, in file order.
+        std::vector<std::string> heures;
+    };
+    const std::vector<TCas> cas = {
+        // The steps of the first track: 60, 120 and 60 s; its added step lasts 60 s.
+        {0, suivies({heure("08:00:00"), heure("08:01:00"), heure("08:03:00"), heure("08:04:00"),
+                     heure("08:05:00")},
+                    apresMidi)},
+        {2, suivies({heure("08:00:00"), heure("08:01:00"), heure("08:02:00"), heure("08:03:00"),
+                     heure("08:05:00")},
+                    apresMidi)},
+        // Those of the second, 10 s each: the gap of six hours between the tracks is no step.
+        {5, suivies(matin, {heure("14:00:00"), heure("14:00:10"), heure("14:00:20"),
+                            heure("14:00:30"), heure("14:00:40")})},
+        {7, suivies(matin, {heure("14:00:00"), heure("14:00:10"), heure("14:00:20"),
+                            heure("14:00:30"), heure("14:00:40")})},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.k);
+        const TDossierTemporaire dossier;
+        const std::string entree = dossier.ecrit("deux-traces.gpx", octets);
+        TSansSuivi recepteur;
+        ASSERT_EQ(lireTrace(entree, recepteur), 8);
+        verifieBoucle(entree, *lu, c.k);
+
+        const std::string libelle = listePoints->points[c.k].nom();
+        ASSERT_EQ(changeOrigine({.nomFichier = entree,
+                                 .libelle = libelle,
+                                 .indexChoisi = static_cast<int>(c.k),
+                                 .heures = THeures::recalculer},
+                                listePoints, trace),
+                  messageSucces(nomSortie(entree, "_DEP_" + libelle)));
+        const std::string sortie = litFichier(nomSortie(entree, "_DEP_" + libelle));
+        std::vector<std::string> heures;
+        for (std::size_t p = sortie.find("<time>"); p != std::string::npos;
+             p = sortie.find("<time>", p + 1)) {
+            heures.push_back(sortie.substr(p + 6, sortie.find('<', p + 6) - p - 6));
+        }
+        EXPECT_EQ(heures, c.heures);
+        for (const char* garde : {"<name>Parking</name>", "<name>Source</name>", "<name>Matin",
+                                  "<desc>Un segment", "Blue", "Red", "<gpxx:x>1"}) {
+            EXPECT_TRUE(contient(sortie, garde)) << garde;
+        }
+    }
 }
 
 // Points within one another's groups cannot be rewritten into a well-formed file: both actions
@@ -405,7 +511,10 @@ TEST(FichiersSauvages, EveryCorpusFileGivesWellFormedOutputs) {
 // reversal, or the loop from the k-th point.
 std::string ecritParLots(const std::filesystem::path& sortie, THeures choix,
                          std::optional<std::size_t> k, std::size_t parLot) {
-    TEcritureHeures heures(choix, *listePoints, k.has_value());
+    TEcritureHeures heures(
+        choix, *listePoints, k.has_value(),
+        k ? traceDuPoint(tracesAvecPoints(*trace, listePoints->points.size()), *k).points
+          : tousLesPoints);
     avecRepli(heures, [&] {
         TFichierSortie fichier(sortie.string(), 0644);
         if (k) {

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "track/commun.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// Points of one file read, from `debut` to just before `fin`, in file order.
+struct TPlagePoints {
+    std::size_t debut = 0;
+    std::size_t fin = 0;
+
+    [[nodiscard]] bool contient(std::size_t i) const { return debut <= i && i < fin; }
+    // Within the `nombre` points of a file.
+    [[nodiscard]] TPlagePoints dans(std::size_t nombre) const {
+        return {std::min(debut, nombre), std::min(fin, nombre)};
+    }
+    friend bool operator==(const TPlagePoints&, const TPlagePoints&) = default;
+};
+
+// Every point of any file, once taken within its points.
+inline constexpr TPlagePoints tousLesPoints{0, SIZE_MAX};
+
+// The points of one track and how many of its segments hold them: what a new start turns round.
+// A route file counts as one track whose routes are its segments, and so does a file whose
+// points stand in no track.
+struct TTracePoints {
+    TPlagePoints points;
+    int segments = 0;
+
+    friend bool operator==(const TTracePoints&, const TTracePoints&) = default;
+};
+
+// The tracks that hold points, in file order: every point stands in one of them.
+[[nodiscard]] std::vector<TTracePoints> tracesAvecPoints(const TTrace& autour,
+                                                         std::size_t nombrePoints);
+
+// The one of `traces` (not empty) that holds the point `index`.
+[[nodiscard]] const TTracePoints& traceDuPoint(const std::vector<TTracePoints>& traces,
+                                               std::size_t index);
