@@ -72,8 +72,8 @@ bool lit(const std::string& fichier, TConsole& console, TNoteSegments note) {
         return false;
     }
     if (note == TNoteSegments::avec) {
-        ecritNoteSegments(console, traceDuPoint(tracesAvecPoints(*trace, listePoints->points.size()),
-                                                0));
+        ecritNoteSegments(console,
+                          traceDuPoint(tracesAvecPoints(*trace, listePoints->points.size()), 0));
     }
     return true;
 }

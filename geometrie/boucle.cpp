@@ -2,7 +2,6 @@
 
 #include "geometrie/positions.h"
 
-
 std::optional<double> ecartBoucle(const TPoints& points, TPlagePoints plage) {
     const auto [debut, fin] = plage.dans(points.size());
     std::optional<TLatLon> premier;

@@ -39,7 +39,9 @@ TSerieProfil serieProfil(const TPoints& points, const TGeometrie& geometrie, TOr
         }
         return serie;
     }
-    const auto [debut, fin] = ordre.trace.dans(geometrie.taille());
+    const TPlagePoints tournee = ordre.trace.dans(geometrie.taille());
+    const std::size_t debut = tournee.debut;
+    const std::size_t fin = tournee.fin;
     if (debut == fin) {
         return serie;
     }
@@ -57,9 +59,10 @@ TSerieProfil serieProfil(const TPoints& points, const TGeometrie& geometrie, TOr
     }
     serie.debutSecondePartie = serie.points.size();
     // Then the straight line from the old end to the old start, and the start up to the new one.
-    const double jonction = serie.points.empty() ? 0
-                                                 : serie.points.back().distance +
-                                                       ecartBoucle(points, {debut, fin}).value_or(0);
+    const double jonction =
+        serie.points.empty()
+            ? 0
+            : serie.points.back().distance + ecartBoucle(points, {debut, fin}).value_or(0);
     if (const std::size_t debutPositionne = premierPositionne(debut); debutPositionne <= depart) {
         ajoutePartie(serie, geometrie, debutPositionne, depart + 1,
                      jonction - geometrie.distanceDepuisDebut(debutPositionne));

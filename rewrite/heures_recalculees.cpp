@@ -83,7 +83,9 @@ std::string_view valeurPlacee(const TPoint& point, TPlaceCourte place) {
 }
 
 TBilanHeures bilanHeures(const TPoints& points, bool avecPasAjoute, TPlagePoints plage) {
-    const auto [debut, fin] = plage.dans(points.size());
+    const TPlagePoints ecrits = plage.dans(points.size());
+    const std::size_t debut = ecrits.debut;
+    const std::size_t fin = ecrits.fin;
     const std::size_t nombre = fin - debut;
     TBilanHeures bilan;
     bilan.valeurs.resize(points.size());
@@ -95,9 +97,8 @@ TBilanHeures bilanHeures(const TPoints& points, bool avecPasAjoute, TPlagePoints
     THeuresLues apres;
     std::optional<std::jthread> fil;
     if (milieu < fin) {
-        fil.emplace([&] {
-            apres = litHeures(points, milieu, fin, bilan.valeurs.data(), places, debut);
-        });
+        fil.emplace(
+            [&] { apres = litHeures(points, milieu, fin, bilan.valeurs.data(), places, debut); });
     }
     const THeuresLues avant = litHeures(points, debut, milieu, bilan.valeurs.data(), places, debut);
     fil.reset();

@@ -8,8 +8,7 @@ std::vector<TTracePoints> tracesAvecPoints(const TTrace& autour, std::size_t nom
         return s + 1 < autour.segments.size() ? autour.segments[s + 1].premier : nombrePoints;
     };
     const auto finTrace = [&](std::size_t t) -> std::size_t {
-        return t + 1 < autour.traces.size() ? autour.traces[t + 1].premier
-                                            : autour.segments.size();
+        return t + 1 < autour.traces.size() ? autour.traces[t + 1].premier : autour.segments.size();
     };
     std::vector<TTracePoints> resultat;
     for (std::size_t t = 0; t < autour.traces.size(); ++t) {

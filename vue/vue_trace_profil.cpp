@@ -48,10 +48,9 @@ void TVueTrace::suitOrdre() {
     const std::optional<double> ecart =
         points_ != nullptr ? ecartBoucle(points_->points, plageEcrite()) : std::nullopt;
     boucle_ = ecart ? texteBoucle(*ecart) : TTexteBoucle{};
-    profil_->fixeOrdre(
-        {.inverse = mode_ == TMode::inversion,
-         .depart = choisi_ >= 0 ? std::optional<std::size_t>(choisi_) : std::nullopt,
-         .trace = plageEcrite()});
+    profil_->fixeOrdre({.inverse = mode_ == TMode::inversion,
+                        .depart = choisi_ >= 0 ? std::optional<std::size_t>(choisi_) : std::nullopt,
+                        .trace = plageEcrite()});
     // Another track's figures may take another number of lines.
     if (!profil_->isHidden() && profil_->hauteur(width()) != profil_->height()) {
         placeProfil();
@@ -72,9 +71,8 @@ void TVueTrace::placeProfil() {
 // Where the chosen start lies along its track as read: "Nouveau départ — km 12,4".
 QString TVueTrace::etiquetteNouveauDepart() const {
     const auto extremites = geometrie_->extremitesPositionnees(plageEcrite());
-    const double metres =
-        geometrie_->distanceDepuisDebut(static_cast<std::size_t>(choisi_)) -
-        (extremites ? geometrie_->distanceDepuisDebut(extremites->first) : 0.0);
+    const double metres = geometrie_->distanceDepuisDebut(static_cast<std::size_t>(choisi_)) -
+                          (extremites ? geometrie_->distanceDepuisDebut(extremites->first) : 0.0);
     return QStringLiteral("Nouveau départ — km ") +
            QString::fromStdString(texteNombre(metres / 1000, 1));
 }

@@ -71,7 +71,7 @@ QString questionHorsBoucle(double ecart) {
 
 // The tracks of the file read, as the view shows a new start in each.
 std::vector<TVueTrace::TTraceDuFichier> tracesDuFichier(const TListePoints& points,
-                                                       const TTrace& autour) {
+                                                        const TTrace& autour) {
     std::vector<TVueTrace::TTraceDuFichier> traces;
     for (const TTracePoints& t : tracesAvecPoints(autour, points.points.size())) {
         traces.push_back({t.points, QString::fromStdString(noteSegments(t.segments))});

@@ -117,10 +117,20 @@ TEST(Boucle, TheGapBetweenTheFirstAndLastPositionedPoints) {
     struct TCas {
         const char* nom;
         std::vector<TPointEcrit> coordonnees;
-        std::optional<double> ecart; // metres
+        std::optional<double> ecart;        // metres
+        TPlagePoints plage = tousLesPoints; // a new start's track
     };
     const std::vector<TCas> cas = {
         {"a loop", {{"45", "5"}, {"45.1", "5.1"}, {"45.0003", "5"}}, 33.36},
+        {"a loop in the second track of a file that is none",
+         {{"0", "0"}, {"0", "1"}, {"45", "5"}, {"45.1", "5.1"}, {"45.0003", "5"}},
+         33.36,
+         {2, 5}},
+        {"the ends of a track without a position are skipped, not taken from its neighbours",
+         {{"0", "0"}, {"x", "y"}, {"0", "0.001"}, {"0", "0.002"}, {"", ""}, {"0", "1"}},
+         111.2,
+         {1, 5}},
+        {"a track without a positioned point", {{"0", "0"}, {"x", "y"}}, std::nullopt, {1, 2}},
         {"one way", {{"0", "0"}, {"0", "0.5"}, {"0", "1"}}, 111195.08},
         {"ends without a position are skipped",
          {{"x", "0"}, {"0", "0"}, {"0", "1"}, {"0", "0.001"}, {"", ""}},
@@ -128,10 +138,10 @@ TEST(Boucle, TheGapBetweenTheFirstAndLastPositionedPoints) {
         {"one positioned point", {{"x", "y"}, {"45", "5"}}, 0},
         {"no positioned point", {{"", ""}, {"x", "y"}}, std::nullopt},
     };
-    for (const auto& [nom, coordonnees, ecart] : cas) {
+    for (const auto& [nom, coordonnees, ecart, plage] : cas) {
         SCOPED_TRACE(nom);
         const TTraceEcrite trace(coordonnees);
-        const std::optional<double> obtenu = ecartBoucle(trace.points());
+        const std::optional<double> obtenu = ecartBoucle(trace.points(), plage);
         ASSERT_EQ(obtenu.has_value(), ecart.has_value());
         if (ecart) {
             EXPECT_NEAR(*obtenu, *ecart, 0.1);

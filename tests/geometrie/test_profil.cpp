@@ -84,6 +84,11 @@ TEST(Chiffres, ATrackInOneLinePerFigure) {
                                         "D\u2212\u00A0: 1\u00A0246 m",
                                         "Altitude\u00A0: 212 à 1\u00A0457 m"}));
 
+    // Of one track: the points from the second, its first without elevation, to the third.
+    EXPECT_EQ(lignesChiffres(chiffres(geometrie, {1, 3})),
+              (std::vector<std::string>{"Distance\u00A0: 1,1 km", "D+\u00A0: 0 m",
+                                        "D\u2212\u00A0: 0 m", "Altitude\u00A0: 212 à 212 m"}));
+
     const TTraceEcrite sansAltitude({{"0", "0", ""}, {"0", "0.001", ""}});
     EXPECT_EQ(lignesChiffres(chiffres(TGeometrie(sansAltitude.points()))),
               std::vector<std::string>{"Distance\u00A0: 111 m"});
@@ -162,6 +167,49 @@ TEST_F(Profil, SeriesInTheOrderWritten) {
                                   c.indices.begin()));
         }
         EXPECT_FALSE(placeDe(s, 2));
+    }
+}
+
+// A new start turns round the points of its track alone: the others are not in its series, and
+// the jonction joins the track's own ends.
+TEST_F(Profil, ANewStartsSeriesHoldsItsTrackAlone) {
+    struct TCas {
+        const char* nom;
+        TOrdreSortie ordre;
+        std::vector<std::size_t> indices;
+        std::vector<double> pasParPoint;
+        std::optional<double> jonction;
+    };
+    const std::vector<TCas> cas = {
+        {"the second point of a track of two",
+         {.inverse = false, .depart = 1, .trace = {0, 2}},
+         {1, 0, 1},
+         {0, 1, 2},
+         1},
+        // Its first point has no position: its second one starts the second part.
+        {"the fourth point of the track from the third",
+         {.inverse = false, .depart = 3, .trace = {2, 5}},
+         {3, 4, 3},
+         {0, 1, 2},
+         2},
+        {"the reversal writes every point",
+         {.inverse = true, .depart = {}, .trace = {0, 2}},
+         {4, 3, 1, 0},
+         {0, 1, 3, 4},
+         std::nullopt},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const TSerieProfil s = serie(c.ordre);
+        ASSERT_EQ(s.points.size(), c.indices.size());
+        for (std::size_t k = 0; k < s.points.size(); ++k) {
+            EXPECT_EQ(s.points[k].index, c.indices[k]) << k;
+            EXPECT_NEAR(s.points[k].distance, c.pasParPoint[k] * pas, 1) << k;
+        }
+        ASSERT_EQ(s.jonction.has_value(), c.jonction.has_value());
+        if (c.jonction) {
+            EXPECT_NEAR(*s.jonction, *c.jonction * pas, 1);
+        }
     }
 }
 

@@ -360,8 +360,7 @@ TEST(FichiersSauvages, TwoTracksWithTheirTextsReversedOrLoopedInTheirOwn) {
 
 void PrintTo(const TTracePoints& tracePoints, std::ostream* flux) {
     *flux << "[" << tracePoints.points.debut << ", " << tracePoints.points.fin << ") in "
-          << tracePoints.segments
-          << " segments";
+          << tracePoints.segments << " segments";
 }
 
 namespace {
@@ -397,8 +396,8 @@ TEST(FichiersSauvages, ANewStartTurnsItsOwnTrackRoundAndKeepsTheOthers) {
     const std::optional<TNoeud> lu = arbreXml(octets);
     ASSERT_TRUE(lu.has_value());
     const auto heure = [](const char* hms) { return std::string("2024-06-01T") + hms + "Z"; };
-    const std::vector<std::string> matin = {heure("08:00:00"), heure("08:01:00"),
-                                            heure("08:03:00"), heure("08:04:00")};
+    const std::vector<std::string> matin = {heure("08:00:00"), heure("08:01:00"), heure("08:03:00"),
+                                            heure("08:04:00")};
     const std::vector<std::string> apresMidi = {heure("14:00:00"), heure("14:00:10"),
                                                 heure("14:00:20"), heure("14:00:30")};
     const auto suivies = [](std::vector<std::string> a, const std::vector<std::string>& b) {

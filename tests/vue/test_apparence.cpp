@@ -124,8 +124,9 @@ private slots:
         vue.resize(420, 360);
         TFournisseurTuiles fond(QString{});
         vue.fixeFond(&fond, false);
-        vue.montre(document.points, {{.points = {0, document.points.points.size()},
-                                      .noteSegments = QStringLiteral("2 segments réunis en un seul")}});
+        vue.montre(document.points,
+                   {{.points = {0, document.points.points.size()},
+                     .noteSegments = QStringLiteral("2 segments réunis en un seul")}});
         QTRY_VERIFY(vue.pret());
         vue.choisit(2);
         if (survol) {

@@ -315,6 +315,94 @@ private slots:
         QVERIFY(boites_.boites.empty());
     }
 
+    // A file of two tracks far apart, each a loop: a new start shows its own track's run on the
+    // profile, with that track's figures, loop check and segments, and writes it without a
+    // question; the reversal shows the whole file.
+    void aNewStartShowsAndWritesItsOwnTrack() {
+        lit(copie("deux-traces.gpx", "sorties.gpx"));
+        TVueTrace* vue = form1_->vueTrace;
+        QTRY_VERIFY(vue->pret());
+        TVueProfil* profil = vue->profil();
+        const auto indices = [profil] {
+            std::vector<std::size_t> resultat;
+            for (const TPointProfil& point : profil->serie().points) {
+                resultat.push_back(point.index);
+            }
+            return resultat;
+        };
+        struct TCas {
+            int depart;
+            std::vector<std::size_t> indices;
+            QString chiffres;
+            QString boucle;
+            QString segments;
+        };
+        const std::vector<TCas> cas = {
+            {1,
+             {1, 2, 3, 0, 1},
+             QStringLiteral("Distance\u00A0: 4,9 km — D+\u00A0: 60 m — D\u2212\u00A0: 59 m — "
+                            "Altitude\u00A0: 200 à 260 m"),
+             QStringLiteral("Boucle\u00A0: départ et arrivée à 14 m"),
+             QStringLiteral("2 segments réunis en un seul")},
+            {5,
+             {5, 6, 7, 4, 5},
+             QStringLiteral("Distance\u00A0: 4,9 km — D+\u00A0: 100 m — D\u2212\u00A0: 99 m — "
+                            "Altitude\u00A0: 1\u00A0000 à 1\u00A0100 m"),
+             QStringLiteral("Boucle\u00A0: départ et arrivée à 14 m"),
+             QString()},
+        };
+        for (const TCas& c : cas) {
+            choisitEntree(form1_->cbPoints, c.depart);
+            QCOMPARE(indices(), c.indices);
+            QVERIFY(profil->serie().jonction.has_value());
+            QCOMPARE(profil->texteChiffres(), c.chiffres);
+            QCOMPARE(vue->boucle().texte, c.boucle);
+            QCOMPARE(vue->texteSegments(), c.segments);
+        }
+        // A loop: written at once, the other track as it was.
+        QTest::mouseClick(form1_->Button2, Qt::LeftButton);
+        QCOMPARE(boites_.boites.size(), 1U);
+        QCOMPARE(boites_.boites[0].genre, QStringLiteral("information"));
+        QCOMPARE(litFichier(dossier_->chemin() / "sorties_DEP_Col.gpx"),
+                 litFichier(donnees / "attendu" / "deux-traces_DEP_Col.gpx"));
+        choisitEntree(form1_->cbOpe, 1);
+        QCOMPARE(indices(), (std::vector<std::size_t>{7, 6, 5, 4, 3, 2, 1, 0}));
+        QVERIFY(
+            profil->texteChiffres().endsWith(QStringLiteral("Altitude\u00A0: 200 à 1\u00A0100 m")));
+        QVERIFY(vue->boucle().attention);
+        QVERIFY(vue->texteSegments().isEmpty());
+    }
+
+    // A file changed on the disk since its read gets its refusal before the question that its
+    // changed bytes would ask, and a start typed in step 4 that is no point of the list gets a
+    // box of its own that names no file.
+    void aRefusalComesBeforeAnyQuestion() {
+        const QString fichier = copie("trois-points.gpx", "tour.gpx");
+        lit(fichier);
+        QVERIFY(ecritEnPlace(fichier.toStdString()));
+        boites_.reponse = true;
+        QTest::mouseClick(form1_->Button2, Qt::LeftButton);
+        QCOMPARE(boites_.boites.size(), 1U);
+        QCOMPARE(boites_.boites[0].genre, QStringLiteral("erreur"));
+        QCOMPARE(boites_.boites[0].texte, "Impossible de creer le fichier" +
+                                              chemin(dossier_->chemin()) +
+                                              "/tour_DEP_1.gpx\n\nLe fichier lu a changé depuis "
+                                              "sa lecture\u00A0: lisez-le de nouveau.");
+
+        boites_.boites.clear();
+        lit(fichier);
+        form1_->cbPoints->lineEdit()->clear();
+        QTest::keyClicks(form1_->cbPoints->lineEdit(), "Nulle/part");
+        QCOMPARE(form1_->cbPoints->indexChoisi(), -1);
+        QTest::mouseClick(form1_->Button2, Qt::LeftButton);
+        QCOMPARE(boites_.boites.size(), 1U);
+        QCOMPARE(boites_.boites[0].genre, QStringLiteral("erreur"));
+        QCOMPARE(boites_.boites[0].texte,
+                 QStringLiteral("Le nouveau point de départ n'est pas un point de la liste."));
+        QCOMPARE(QString::fromStdString(listeDossier(dossier_->chemin())),
+                 QStringLiteral("tour.gpx"));
+    }
+
     // Memory runs out while the view builds the track's geometry: the view says so, the
     // window stays, and the actions work on the track that was read.
     void aTrackThatCannotBeDrawnCanStillBeWorkedOn() {
