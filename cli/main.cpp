@@ -32,12 +32,14 @@ constexpr std::string_view aide = R"(Usage:
                        [--garder-bounds]
       Écrit la trace en boucle à partir du premier point qui porte NOM, du N-ième point
       compté à partir de 1, ou du point le plus proche de la position LAT,LON (en degrés, avec
-      un point décimal : --pres 45.1876,5.7245) : ce point vient en premier et en dernier. Le
-      fichier écrit porte le nom de FICHIER suivi de "_DEP_" et du nom de ce point (tour.gpx
-      donne tour_DEP_12.gpx). Par défaut, les éléments <time> des points et un élément
-      <bounds .../> de l'en-tête sont omis ; --garder-bounds garde ce dernier, et
-      --garder-time, qui vaut --heures garder, garde les heures telles quelles (donner
-      --garder-time et --heures ensemble est une erreur d'utilisation).
+      un point décimal : --pres 45.1876,5.7245) : ce point vient en premier et en dernier.
+      Dans un fichier de plusieurs traces, seule celle qui tient ce point est écrite en
+      boucle ; les autres sont écrites telles quelles. Le fichier écrit porte le nom de
+      FICHIER suivi de "_DEP_" et du nom de ce point (tour.gpx donne tour_DEP_12.gpx). Par
+      défaut, les éléments <time> des points et un élément <bounds .../> de l'en-tête sont
+      omis ; --garder-bounds garde ce dernier, et --garder-time, qui vaut --heures garder,
+      garde les heures telles quelles (donner --garder-time et --heures ensemble est une
+      erreur d'utilisation).
   vireloup-cli --help
       Affiche cette aide.
   vireloup-cli --version
@@ -48,9 +50,10 @@ constexpr std::string_view aide = R"(Usage:
       avancer dans l'ordre du fichier écrit (recalculer), ou écrits tels quels (garder). Le
       recalcul donne au premier point écrit l'heure du premier point lu, puis à chaque point
       l'heure du précédent plus la durée de ce pas dans la trace lue ; le pas qui va du dernier
-      point au premier dure la médiane des pas. Chaque valeur garde sa forme (chiffres après
-      la virgule des secondes, fuseau) quand elle écrit sa nouvelle heure exactement, et prend
-      sinon les chiffres qu'il lui faut. Il faut pour cela que chaque point ait exactement une
+      point au premier dure la médiane des pas (pour origine, ceux de la trace écrite en
+      boucle, dont le premier point donne la première heure). Chaque valeur garde sa forme
+      (chiffres après la virgule des secondes, fuseau) quand elle écrit sa nouvelle heure
+      exactement, et prend sinon les chiffres qu'il lui faut. Il faut pour cela que chaque point ait exactement une
       heure lisible ; sinon les heures sont écrites telles quelles et une note le dit sur la
       sortie d'erreur (une trace sans aucune heure n'en a pas). Les heures de l'en-tête ne
       changent jamais.
