@@ -192,9 +192,6 @@ struct TListePoints {
     // The points' element as the file names it ("trkpt", "rtept", or with a namespace prefix
     // such as "gpx:trkpt"): the output writes its records with it.
     std::string balise = "trkpt";
-    // How many elements (track segments, routes) hold the points; the change of starting point
-    // writes them as one run.
-    int segments = 1;
 };
 
 // Cuts one line (without its line end) into its fragments (see TCurseurFragments). The

@@ -183,10 +183,9 @@ TDocument analyseDocument(const std::shared_ptr<const TTexteLu>& octets, const s
             continue;
         }
         TStructure structure = analyseStructure(texte, points);
-        const int segments = structure.segmentsAvecPoints;
         const TListeFragments entete(texte, 0, points[0].debut());
         const TListeFragments pied(texte, points[points.size() - 1].fin(), texte.size());
-        return {TListePoints{std::move(points), octets, *balise, segments},
+        return {TListePoints{std::move(points), octets, *balise},
                 TTrace{texte, entete, pied, std::move(structure.segments),
                        std::move(structure.traces), structure.groupesImbriques, octets, droits}};
     }

@@ -266,7 +266,6 @@ TStructure analyseStructure(std::string_view texte, const TPoints& points) {
             parentsTraces.push_back(n >= 3 ? ouverts[n - 3].debut : aucun);
         });
     TStructure structure;
-    structure.segmentsAvecPoints = static_cast<int>(segments.size());
 
     // Then their empty siblings: the elements of the same name in the same parent (an empty
     // track segment beside a full one).

@@ -10,7 +10,6 @@ struct TStructure {
     std::vector<TGroupe> segments;
     std::vector<TGroupe> traces;
     bool groupesImbriques = false;
-    int segmentsAvecPoints = 0;
 };
 
 // Finds the elements that hold the points and those that hold them in turn from the tags of the

@@ -46,6 +46,15 @@ std::pair<std::string, std::string> sorties(const std::string& entree) {
             litFichier(nomSortie(entree, "_DEP_" + libelle))};
 }
 
+// How many elements hold the points read, in all the tracks.
+int segmentsAvecPoints() {
+    int segments = 0;
+    for (const TTracePoints& t : tracesAvecPoints(*trace, listePoints->points.size())) {
+        segments += t.segments;
+    }
+    return segments;
+}
+
 struct CasSauvage {
     std::string fixture;
     std::string balise;
@@ -190,7 +199,7 @@ TEST(FichiersSauvages, NoPointLostNoTextChangedAndWellFormedOutputs) {
         TSansSuivi recepteur;
         ASSERT_EQ(lireTrace(entree, recepteur), static_cast<std::int32_t>(cas1.coordonnees.size()));
         EXPECT_EQ(listePoints->balise, cas1.balise);
-        EXPECT_EQ(listePoints->segments, cas1.segments);
+        EXPECT_EQ(segmentsAvecPoints(), cas1.segments);
         std::vector<std::string> coordonnees;
         std::vector<std::string> libelles;
         for (const TPoint& point : listePoints->points) {
@@ -322,7 +331,7 @@ TEST(FichiersSauvages, TwoTracksWithTheirTextsReversedOrLoopedInTheirOwn) {
         dossier.ecrit("t.gpx", litFichier(sauvages / "traces-et-segments.gpx"));
     TSansSuivi recepteur;
     ASSERT_EQ(lireTrace(entree, recepteur), 7);
-    EXPECT_EQ(listePoints->segments, 3);
+    EXPECT_EQ(segmentsAvecPoints(), 3);
     const auto [inversion, boucle] = sorties(entree);
     const std::vector<std::string> dansLInversion = {
         "</rte>\r\n  <trk>\r\n<name>vide</name>\r\n</trk>\r\n  <trk>\r\n    <name>track 2</name>"
