@@ -11,10 +11,10 @@ namespace {
 
 // Why the times cannot be recomputed, as the check of every time tells; empty when they can,
 // and for a track without any time (a route, a planned track): nothing was to be recomputed.
-std::string noteDuBilan(const TBilanHeures& bilan, const TPoints& points) {
+std::string noteDuBilan(const TBilanHeures& bilan, const TPoints& points, TPlagePoints plage) {
     if (bilan.pointSansHeure) {
-        return aucuneHeure(points) ? std::string()
-                                   : noteHeuresIllisibles(*bilan.pointSansHeure + 1);
+        return aucuneHeure(points, plage) ? std::string()
+                                          : noteHeuresIllisibles(*bilan.pointSansHeure + 1);
     }
     return bilan.horsLimites ? noteHeuresHorsLimites() : std::string();
 }
@@ -55,7 +55,7 @@ TEcritureHeures::TEcritureHeures(THeures choix, const TListePoints& liste, bool 
         valeurs_ = std::move(bilan.valeurs);
         lecture_ = TLecture::placees;
     } else {
-        note_ = noteDuBilan(bilan, liste_.points);
+        note_ = noteDuBilan(bilan, liste_.points, plage);
     }
 }
 
@@ -72,7 +72,7 @@ void TEcritureHeures::renonce() {
     if (recalculables(bilan)) {
         throw std::logic_error("recomputable times given up");
     }
-    note_ = noteDuBilan(bilan, liste_.points);
+    note_ = noteDuBilan(bilan, liste_.points, tousLesPoints);
 }
 
 void TEcritureHeures::lis(std::size_t index, THeuresPreparees& preparees) const {

@@ -179,8 +179,12 @@ std::optional<std::string_view> valeurHeure(const TPoint& point) {
     return sansBlancsAutour(element->contenu);
 }
 
-bool aucuneHeure(const TPoints& points) {
-    return std::none_of(points.begin(), points.end(), [](const TPoint& point) {
-        return premierElement(point, elementHeure, false).has_value();
-    });
+bool aucuneHeure(const TPoints& points, TPlagePoints plage) {
+    const TPlagePoints dedans = plage.dans(points.size());
+    for (std::size_t i = dedans.debut; i < dedans.fin; ++i) {
+        if (premierElement(points[i], elementHeure, false)) {
+            return false;
+        }
+    }
+    return true;
 }

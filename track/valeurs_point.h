@@ -1,6 +1,7 @@
 #pragma once
 
 #include "track/commun.h"
+#include "track/traces_points.h"
 
 #include <optional>
 #include <string>
@@ -21,5 +22,6 @@
 // element, more than one, or one that is never closed.
 [[nodiscard]] std::optional<std::string_view> valeurHeure(const TPoint& point);
 
-// No point holds a time element (a route, a planned track): there are no times to recompute.
-[[nodiscard]] bool aucuneHeure(const TPoints& points);
+// No point of `plage` (a new start's track) holds a time element (a route, a planned track):
+// there are no times to recompute.
+[[nodiscard]] bool aucuneHeure(const TPoints& points, TPlagePoints plage = tousLesPoints);

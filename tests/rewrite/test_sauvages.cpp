@@ -55,6 +55,16 @@ int segmentsAvecPoints() {
     return segments;
 }
 
+// The values of the time elements of an output, in file order.
+std::vector<std::string> heuresEcrites(const std::string& sortie) {
+    std::vector<std::string> heures;
+    for (std::size_t p = sortie.find("<time>"); p != std::string::npos;
+         p = sortie.find("<time>", p + 1)) {
+        heures.push_back(sortie.substr(p + 6, sortie.find('<', p + 6) - p - 6));
+    }
+    return heures;
+}
+
 struct CasSauvage {
     std::string fixture;
     std::string balise;
@@ -448,12 +458,7 @@ TEST(FichiersSauvages, ANewStartTurnsItsOwnTrackRoundAndKeepsTheOthers) {
                                 listePoints, trace),
                   messageSucces(nomSortie(entree, "_DEP_" + libelle)));
         const std::string sortie = litFichier(nomSortie(entree, "_DEP_" + libelle));
-        std::vector<std::string> heures;
-        for (std::size_t p = sortie.find("<time>"); p != std::string::npos;
-             p = sortie.find("<time>", p + 1)) {
-            heures.push_back(sortie.substr(p + 6, sortie.find('<', p + 6) - p - 6));
-        }
-        EXPECT_EQ(heures, c.heures);
+        EXPECT_EQ(heuresEcrites(sortie), c.heures);
         for (const char* garde : {"<name>Parking</name>", "<name>Source</name>", "<name>Matin",
                                   "<desc>Un segment", "Blue", "Red", "<gpxx:x>1"}) {
             EXPECT_TRUE(contient(sortie, garde)) << garde;
@@ -513,6 +518,60 @@ TEST(FichiersSauvages, EveryCorpusFileGivesWellFormedOutputs) {
         }
     }
     EXPECT_GT(lus, 0);
+}
+
+// Only the times of the track that a new start turns round count: a planned track without
+// times beside a ride neither keeps the ride's times from being recomputed nor gets a note; one
+// whose times are partial gets the note for its own point.
+TEST(FichiersSauvages, ANewStartChecksTheTimesOfItsOwnTrack) {
+    const auto point = [](const char* lat, const char* heure) {
+        return std::string("<trkpt lat=\"") + lat + "\" lon=\"5\">" +
+               (*heure != 0 ? std::string("<time>2024-06-01T") + heure + "Z</time>" : "") +
+               "</trkpt>";
+    };
+    const std::string balade = "<gpx><trk><trkseg>" + point("45", "08:00:00") +
+                               point("45.01", "08:00:30") + point("45.0001", "08:01:00") +
+                               "</trkseg></trk><trk><trkseg>";
+    const std::string prevue = balade + point("46", "") + point("46.01", "") +
+                               point("46.0001", "") + "</trkseg></trk></gpx>";
+    const std::string partielle = balade + point("46", "") + point("46.01", "09:00:00") +
+                                  point("46.0001", "") + "</trkseg></trk></gpx>";
+    struct TCas {
+        const std::string* texte;
+        std::size_t k;
+        std::string note;
+        std::vector<std::string> heures; // in file order
+    };
+    const std::string ride = "2024-06-01T08:00:";
+    const std::vector<TCas> cas = {
+        {&prevue,
+         1,
+         "",
+         {ride + "00Z", ride + "30Z", "2024-06-01T08:01:00Z", "2024-06-01T08:01:30Z"}},
+        {&prevue, 4, "", {ride + "00Z", ride + "30Z", "2024-06-01T08:01:00Z"}},
+        {&partielle,
+         4,
+         noteHeuresIllisibles(4),
+         {ride + "00Z", ride + "30Z", "2024-06-01T08:01:00Z", "2024-06-01T09:00:00Z",
+          "2024-06-01T09:00:00Z"}},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.k);
+        const TDossierTemporaire dossier;
+        const std::string entree = dossier.ecrit("t.gpx", *c.texte);
+        TSansSuivi recepteur;
+        ASSERT_EQ(lireTrace(entree, recepteur), 6);
+        const std::string libelle = listePoints->points[c.k].nom();
+        const TMessage message = changeOrigine({.nomFichier = entree,
+                                                .libelle = libelle,
+                                                .indexChoisi = static_cast<int>(c.k),
+                                                .heures = THeures::recalculer},
+                                               listePoints, trace);
+        EXPECT_EQ(message.genre, TGenreMessage::information) << message.texte;
+        EXPECT_EQ(message.note, c.note);
+        const std::string sortie = litFichier(nomSortie(entree, "_DEP_" + libelle));
+        EXPECT_EQ(heuresEcrites(sortie), c.heures);
+    }
 }
 
 // The output written by two threads in lots of `parLot` points, the times as chosen; the
