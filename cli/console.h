@@ -36,7 +36,7 @@ enum class TNoteSegments { sans, avec };
 [[nodiscard]] bool lit(const std::string& fichier, TConsole& console, TNoteSegments note);
 
 // "Note : 3 segments réunis en un seul" on the error output, when a new start joins several
-// segments of `trace`.
+// segments of the track `tournee`.
 void ecritNoteSegments(TConsole& console, const TTracePoints& tournee);
 
 // The exit status once every output is flushed: a write to the standard output or error that

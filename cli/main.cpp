@@ -53,10 +53,10 @@ constexpr std::string_view aide = R"(Usage:
       point au premier dure la médiane des pas (pour origine, ceux de la trace écrite en
       boucle, dont le premier point donne la première heure). Chaque valeur garde sa forme
       (chiffres après la virgule des secondes, fuseau) quand elle écrit sa nouvelle heure
-      exactement, et prend sinon les chiffres qu'il lui faut. Il faut pour cela que chaque point ait exactement une
-      heure lisible ; sinon les heures sont écrites telles quelles et une note le dit sur la
-      sortie d'erreur (une trace sans aucune heure n'en a pas). Les heures de l'en-tête ne
-      changent jamais.
+      exactement, et prend sinon les chiffres qu'il lui faut. Il faut pour cela que chaque point
+      ait exactement une heure lisible ; sinon les heures sont écrites telles quelles et une
+      note le dit sur la sortie d'erreur (une trace sans aucune heure n'en a pas). Les heures de
+      l'en-tête ne changent jamais.
 
 Le fichier d'entrée n'est jamais modifié ; un fichier existant du nom de sortie est remplacé.
 Les messages d'information vont sur la sortie standard, les erreurs sur la sortie d'erreur.

@@ -32,12 +32,3 @@ std::vector<TTracePoints> tracesAvecPoints(const TTrace& autour, std::size_t nom
     }
     return resultat;
 }
-
-const TTracePoints& traceDuPoint(const std::vector<TTracePoints>& traces, std::size_t index) {
-    const auto apres = std::upper_bound(
-        traces.begin(), traces.end(), index,
-        [](std::size_t i, const TTracePoints& trace) { return i < trace.points.debut; });
-    // In a file whose groups stand one within another (which no action writes) a point may
-    // stand before the first track.
-    return apres == traces.begin() ? traces.front() : *(apres - 1);
-}

@@ -37,6 +37,14 @@ struct TTracePoints {
 [[nodiscard]] std::vector<TTracePoints> tracesAvecPoints(const TTrace& autour,
                                                          std::size_t nombrePoints);
 
-// The one of `traces` (not empty) that holds the point `index`.
-[[nodiscard]] const TTracePoints& traceDuPoint(const std::vector<TTracePoints>& traces,
-                                               std::size_t index);
+// The one of `traces` (not empty, in file order, each with its `points`) that holds the point
+// `index`.
+template <class Trace>
+[[nodiscard]] const Trace& traceDuPoint(const std::vector<Trace>& traces, std::size_t index) {
+    const auto apres =
+        std::upper_bound(traces.begin(), traces.end(), index,
+                         [](std::size_t i, const Trace& t) { return i < t.points.debut; });
+    // In a file whose groups stand one within another (which no action writes) a point may
+    // stand before the first track.
+    return apres == traces.begin() ? traces.front() : *(apres - 1);
+}

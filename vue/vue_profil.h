@@ -14,9 +14,8 @@
 
 // The strip under the map: the figures of what the output rewrites (the chosen start's track,
 // or every point of a reversal) on one line, and its elevation profile in the order the output
-// will have, which follows the action and the chosen start. Hovering the
-// profile says which point is under the mouse, a click picks it; the map's hover shows as a
-// cursor.
+// will have, which follows the action and the chosen start. Hovering the profile says which
+// point is under the mouse, a click picks it; the map's hover shows as a cursor.
 class TVueProfil : public QWidget {
     Q_OBJECT
 

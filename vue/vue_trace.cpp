@@ -1,7 +1,6 @@
 #include "vue/vue_trace.h"
 
 #include "carte/tuiles_visibles.h"
-#include "geometrie/boucle.h"
 #include "vue/choix_point.h"
 #include "vue/dessin_carte.h"
 #include "vue/surimpressions.h"

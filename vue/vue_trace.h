@@ -43,8 +43,8 @@ public:
                        TConstructeurGeometrie constructeur = &TGeometrie::construis);
 
     // A file just read, with its tracks in file order (none: the file as one): the view shows
-    // it once its geometry is built. The points must live until the next call; suspend() must come
-    // before anything replaces them.
+    // it once its geometry is built. The points must live until the next call; suspend() must
+    // come before anything replaces them.
     void montre(const TListePoints& points, std::vector<TTraceDuFichier> traces);
     // Before a read that may replace the points: the background build stops.
     void suspend() { construction_.arrete(); }

@@ -2,9 +2,8 @@
 // start, its click picks like the map's, and each shows where the mouse is on the other.
 #include "geometrie/boucle.h"
 #include "geometrie/texte_nombre.h"
+#include "track/traces_points.h"
 #include "vue/vue_trace.h"
-
-#include <algorithm>
 
 void TVueTrace::relieProfil() {
     profil_->hide();
@@ -33,10 +32,7 @@ const TVueTrace::TTraceDuFichier* TVueTrace::traceTournee() const {
     if (choisi_ < 0 || static_cast<std::size_t>(choisi_) >= points_->points.size()) {
         return &traces_.front();
     }
-    const auto apres = std::upper_bound(
-        traces_.begin(), traces_.end(), static_cast<std::size_t>(choisi_),
-        [](std::size_t i, const TTraceDuFichier& t) { return i < t.points.debut; });
-    return apres == traces_.begin() ? &traces_.front() : &*(apres - 1);
+    return &traceDuPoint(traces_, static_cast<std::size_t>(choisi_));
 }
 
 TPlagePoints TVueTrace::plageEcrite() const {
