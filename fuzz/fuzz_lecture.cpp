@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
         const std::string sortie = dossier.sortie();
         // Points in groups within one another are refused: rewritten, they would not be
         // well-formed XML.
-        const bool refusee = trace->groupesImbriques;
+        const bool refusee = trace->malPlaces.has_value();
         verifie((inverseOrdre(sortie, THeures::recalculer, listePoints, trace).genre ==
                  TGenreMessage::information) != refusee,
                 "reversal");

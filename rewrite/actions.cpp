@@ -120,8 +120,8 @@ std::optional<TMessage> refusChangeOrigine(const TEntreesChgOrg& entrees,
     if (const std::optional<char32_t> caractere = caractereRefuse(entrees.libelle)) {
         return messageEchecCreation(nom, causeCaractereRefuse(*caractere));
     }
-    if (autour->groupesImbriques) {
-        return messageGroupesImbriques(nom);
+    if (autour->malPlaces) {
+        return messagePointsMalPlaces(nom, *autour->malPlaces);
     }
     return std::nullopt;
 }
@@ -152,8 +152,8 @@ TMessage inverseOrdre(const std::string& nomFichier, THeures heures,
     if (aucunPoint(points) || !autour) {
         return messageRienLu();
     }
-    if (autour->groupesImbriques) {
-        return messageGroupesImbriques(nom);
+    if (autour->malPlaces) {
+        return messagePointsMalPlaces(nom, *autour->malPlaces);
     }
     TEcritureHeures ecriture(heures, *points, false);
     const TMessage message = avecRepli(ecriture, [&] {

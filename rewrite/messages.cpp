@@ -1,5 +1,6 @@
 #include "rewrite/messages.h"
 
+#include "track/commun.h"
 #include "track/erreurs.h"
 
 #include <cerrno>
@@ -15,12 +16,41 @@ TMessage messageEchecCreation(std::string_view nomSortie, std::string_view cause
                                        "\n\n" + std::string(cause)};
 }
 
-TMessage messageGroupesImbriques(std::string_view nomSortie) {
-    return messageEchecCreation(
-        nomSortie,
-        "Les points de ce fichier sont rangés dans des éléments placés l'un dans "
-        "l'autre (une trace à l'intérieur d'une autre, par exemple)\u00A0: réécrit, il ne "
-        "serait plus du XML bien formé.");
+namespace {
+
+// "<extensions> dans <wpt>": the elements around a point, as the file names them.
+std::string lieu(const TLieuPoint& lieu) {
+    return "<" + lieu.parent + ">" +
+           (lieu.grandParent.empty() ? "" : " dans <" + lieu.grandParent + ">");
+}
+
+std::string numero(const TLieuPoint& lieu) {
+    return "n° " + std::to_string(lieu.point);
+}
+
+} // namespace
+
+TMessage messagePointsMalPlaces(std::string_view nomSortie, const TPointsMalPlaces& malPlaces) {
+    constexpr std::string_view casse = "\u00A0: réécrit, il ne serait plus du XML bien formé.";
+    std::string cause;
+    switch (malPlaces.raison) {
+    case TPointsMalPlaces::TRaison::pointDansUnPoint:
+        cause = "Le point " + numero(malPlaces.lieu) + " de ce fichier contient un autre point" +
+                std::string(casse);
+        break;
+    case TPointsMalPlaces::TRaison::groupesImbriques:
+        cause = "Les points de ce fichier sont rangés dans des éléments placés l'un dans l'autre "
+                "(une trace à l'intérieur d'une autre, par exemple), à partir du point " +
+                numero(malPlaces.lieu) + std::string(casse);
+        break;
+    case TPointsMalPlaces::TRaison::groupesDifferents:
+        cause = "Les points de ce fichier sont rangés dans des éléments différents (le point " +
+                numero(malPlaces.premier) + " dans " + lieu(malPlaces.premier) + ", le point " +
+                numero(malPlaces.lieu) + " dans " + lieu(malPlaces.lieu) +
+                ")\u00A0: réécrit, il mêlerait ces éléments.";
+        break;
+    }
+    return messageEchecCreation(nomSortie, cause);
 }
 
 TMessage messageSucces(std::string_view nomSortie) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+struct TPointsMalPlaces;
+
 enum class TGenreMessage { erreur, information };
 
 // What an action tells the user when it ends.
@@ -46,9 +48,11 @@ protected:
 // "Impossible de creer le fichier" and the output's name, then, after a blank line, why.
 [[nodiscard]] TMessage messageEchecCreation(std::string_view nomSortie, std::string_view cause);
 [[nodiscard]] TMessage messageSucces(std::string_view nomSortie);
-// An output refused because the points' elements stand one within another: written, it would
-// no longer be well-formed XML.
-[[nodiscard]] TMessage messageGroupesImbriques(std::string_view nomSortie);
+// An output refused because points stand where it could not keep them (see TPointsMalPlaces):
+// written, it would no longer be well-formed XML, or would move elements into others of
+// another kind. The cause says where.
+[[nodiscard]] TMessage messagePointsMalPlaces(std::string_view nomSortie,
+                                              const TPointsMalPlaces& malPlaces);
 // The message of a failed read: "Impossible d'ouvrir le fichier" and the file's name, then,
 // after a blank line, the cause in plain words.
 [[nodiscard]] std::string messageEchecLecture(std::string_view nomFichier, std::string_view cause);

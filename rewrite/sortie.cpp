@@ -55,11 +55,32 @@ bool baliseTime(TReperes& ouvrants, std::string_view ligne, std::string_view pre
     return false;
 }
 
+// The pieces of one attribute of a rebuilt opening tag: ` lat="`, the value, `"`. A value read
+// between single quotes may hold a double quote: it goes back between single quotes. An
+// attribute the point lacks gives nothing.
+struct TAttribut {
+    std::string_view debut;
+    std::string_view valeur;
+    std::string_view fin;
+};
+
+TAttribut attribut(std::string_view debutEntreDoubles, std::string_view debutEntreSimples,
+                   std::string_view valeur) {
+    if (valeur.data() == nullptr) {
+        return {};
+    }
+    return valeur.find('"') == std::string_view::npos ? TAttribut{debutEntreDoubles, valeur, "\""}
+                                                      : TAttribut{debutEntreSimples, valeur, "'"};
+}
+
 } // namespace
 
 void ecritPoint(TLignes& sortie, const TPoint& point, std::string_view balise,
                 TLignesTime lignesTime, TRemplacement remplacement) {
-    sortie.ecritLigne({"<", balise, " lat=\"", point.lat(), "\" lon=\"", point.lon(), "\">"});
+    const TAttribut lat = attribut(" lat=\"", " lat='", point.lat());
+    const TAttribut lon = attribut(" lon=\"", " lon='", point.lon());
+    sortie.ecritLigne(
+        {"<", balise, lat.debut, lat.valeur, lat.fin, lon.debut, lon.valeur, lon.fin, ">"});
     const TListeFragments lignes = point.lignes();
     if (lignesTime == TLignesTime::toutes) {
         if (const std::optional<std::string_view> morceau = lignes.enUnMorceau()) {

@@ -17,8 +17,9 @@ struct TRemplacement {
     std::string_view nouveau;
 };
 
-// One point: its opening tag rebuilt from lat and lon, its inner lines (its time elements left
-// out on request, a value replaced on request), its closing tag; `balise` names the element
+// One point: its opening tag rebuilt from the lat and lon it has, its inner lines (its time
+// elements left out on request, a value replaced on request), its closing tag; `balise` names the
+// element
 // ("trkpt", "rtept"...).
 void ecritPoint(TLignes& sortie, const TPoint& point, std::string_view balise,
                 TLignesTime lignesTime, TRemplacement remplacement = {});

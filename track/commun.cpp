@@ -1,7 +1,6 @@
 #include "track/commun.h"
 
 #include "track/caracteres.h"
-#include "track/reperes.h"
 #include "track/texte_xml.h"
 
 #include <algorithm>
@@ -14,50 +13,54 @@ struct TCoordonnees {
     std::string_view lon;
 };
 
-// The first value between quotes from `p` in the tag: a view of nothing without a quote there or
-// without its closing quote.
-std::string_view valeurEntreGuillemets(std::string_view ouvrante, std::size_t p) {
-    const char guillemet = ouvrante[p];
-    for (std::size_t fin = p + 1; fin < ouvrante.size(); ++fin) {
-        if (ouvrante[fin] == guillemet) {
-            return ouvrante.substr(p + 1, fin - p - 1);
-        }
-    }
-    return {};
-}
-
-// The values of the first attributes "lat" and "lon" of the opening tag that runs from `debut`
-// to `fin` in the text: each key followed by "=" (with blanks around it or not) and a value in
-// double or single quotes. A key is found anywhere, also where it ends a longer attribute name;
-// without it, or without the closing quote, a view without data. One walk from "=" to "=": the
-// key is what stands before each.
+// The values of the attributes "lat" and "lon" of the opening tag that runs from `debut` to
+// `fin` in the text, each found by its whole name, with blanks around "=" or not and its value
+// in double or single quotes; a view without data for one that the tag lacks or whose value is
+// never closed. The tag is walked from attribute to attribute, so that neither a longer name
+// ("flat") nor a value that holds a name or an "=" is taken for one.
 TCoordonnees coordonnees(std::string_view texte, std::size_t debut, std::size_t fin) {
-    const std::string_view ouvrante = texte.substr(debut, fin - debut);
     TCoordonnees trouvees;
-    bool latVue = false; // its first key with a quoted value has been seen
+    bool latVue = false;
     bool lonVue = false;
-    TReperes egaux(texte, '=');
-    egaux.place(debut);
-    for (std::size_t egal = egaux.suivant(); egal < fin && !(latVue && lonVue);
-         egal = egaux.suivant()) {
-        std::size_t cle = egal - debut;
-        while (cle > 0 && blancXml(ouvrante[cle - 1])) {
-            --cle;
-        }
-        const std::string_view nom = cle < 3 ? std::string_view() : ouvrante.substr(cle - 3, 3);
-        const bool lat = nom == "lat" && !latVue;
-        if (!lat && (nom != "lon" || lonVue)) {
-            continue;
-        }
-        std::size_t p = egal - debut + 1;
-        while (p < ouvrante.size() && blancXml(ouvrante[p])) {
+    const auto passeBlancs = [&](std::size_t& p) {
+        while (p < fin && blancXml(texte[p])) {
             ++p;
         }
-        if (p == ouvrante.size() || (ouvrante[p] != '"' && ouvrante[p] != '\'')) {
-            continue;
+    };
+    std::size_t p = debut + 1;
+    while (p < fin && !finDeNom(texte, p)) { // the element's name
+        ++p;
+    }
+    while (p < fin && !(latVue && lonVue)) {
+        passeBlancs(p);
+        const std::size_t debutNom = p;
+        while (p < fin && !blancXml(texte[p]) && texte[p] != '=' && texte[p] != '"' &&
+               texte[p] != '\'') {
+            ++p;
         }
-        (lat ? latVue : lonVue) = true;
-        (lat ? trouvees.lat : trouvees.lon) = valeurEntreGuillemets(ouvrante, p);
+        const std::string_view nom = texte.substr(debutNom, p - debutNom);
+        passeBlancs(p);
+        const bool egal = p < fin && texte[p] == '=';
+        if (egal) {
+            ++p;
+            passeBlancs(p);
+        }
+        if (p >= fin || (texte[p] != '"' && texte[p] != '\'')) {
+            continue; // a name without a value: the tag is not well-formed
+        }
+        const std::size_t fermant = texte.substr(0, fin).find(texte[p], p + 1);
+        if (fermant == std::string_view::npos) {
+            break;
+        }
+        const std::string_view valeur = texte.substr(p + 1, fermant - p - 1);
+        p = fermant + 1;
+        if (egal && nom == "lat" && !latVue) {
+            latVue = true;
+            trouvees.lat = valeur;
+        } else if (egal && nom == "lon" && !lonVue) {
+            lonVue = true;
+            trouvees.lon = valeur;
+        }
     }
     return trouvees;
 }
@@ -99,13 +102,6 @@ TPlaceCourte placeCourte(std::string_view texte, std::size_t debut, std::string_
     return d == loin || valeur.size() >= loin
                ? TPlaceCourte{loin, 0}
                : TPlaceCourte{d, static_cast<std::uint16_t>(valeur.size())};
-}
-
-std::size_t finOuvrante(std::string_view texte, std::size_t debut) {
-    TReperes fermants(texte, '>');
-    fermants.place(debut);
-    const std::size_t chevron = fermants.suivant();
-    return chevron == std::string_view::npos ? texte.size() : chevron + 1;
 }
 
 TEmplacementPoint emplacementPoint(std::string_view texte, std::size_t debut, std::size_t finTag,
@@ -159,7 +155,7 @@ std::string TPoint::nom() const {
 
 TListeFragments TPoint::lignes() const {
     const std::size_t finTag = finOuvrante(texte_, emplacement_.debut);
-    if (finTag >= emplacement_.fin || texte_[finTag - 2] == '/') {
+    if (finTag >= emplacement_.fin || baliseVide(texte_, finTag)) {
         return {};
     }
     // The closing tag is the record's last tag.

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "track/balises.h"
 #include "track/fragments.h"
 #include "track/memoire.h"
 
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,9 +43,11 @@ struct TPlaceCourte {
 [[nodiscard]] TPlaceCourte placeCourte(std::string_view texte, std::size_t debut,
                                        std::string_view valeur);
 
-// The end of the opening tag that begins at `debut`: just past its first ">" (the text's end
-// without one).
-[[nodiscard]] std::size_t finOuvrante(std::string_view texte, std::size_t debut);
+// Whether the tag that ends just before `fin` (see finOuvrante) is an empty-element tag
+// (`<trkpt .../>`).
+[[nodiscard]] inline bool baliseVide(std::string_view texte, std::size_t fin) {
+    return fin >= 2 && texte[fin - 1] == '>' && texte[fin - 2] == '/';
+}
 
 // Where the point whose record runs from `debut` (its "<") to `fin` in `texte`, its opening tag
 // to `finTag` (see finOuvrante), keeps its values: the coordinates from its opening tag, its
@@ -63,8 +67,9 @@ public:
            TDecoupe decoupe = TDecoupe::fragments)
         : texte_(texte), emplacement_(emplacement), ordinal_(ordinal), decoupe_(decoupe) {}
 
-    // Its latitude as written between the quotes of the first attribute "lat" of its opening
-    // tag (with blanks around "=" or not); empty without one.
+    // Its latitude as written between the quotes of the attribute "lat" of its opening tag
+    // (with blanks around "=" or not): an empty view into the text for an empty value, a view
+    // without data when the tag has no such attribute.
     [[nodiscard]] std::string_view lat() const;
     [[nodiscard]] std::string_view lon() const;
     // The text of its last name element (entities decoded, CDATA unwrapped), or else its
@@ -167,6 +172,35 @@ struct TGroupe {
     std::uint32_t premier = 0;
 };
 
+// The elements around a point, as the file names them ("extensions" in "wpt"): its parent, and
+// that element's parent (empty for the text itself).
+struct TLieuPoint {
+    std::uint32_t point = 0; // its rank among the file's points, from 1
+    std::string parent = {};
+    std::string grandParent = {};
+
+    friend bool operator==(const TLieuPoint&, const TLieuPoint&) = default;
+};
+
+// Where points stand that no output can rewrite as they are: the first place found.
+struct TPointsMalPlaces {
+    enum class TRaison : std::uint8_t {
+        pointDansUnPoint, // the record of the point `lieu` holds another point
+        // From the point `lieu` on, the elements that hold the points stand one within another
+        // (a track inside another track's element): points at different depths.
+        groupesImbriques,
+        // The points `premier` and `lieu` stand in elements of different names, side by side
+        // (a waypoint's extensions beside a track's segment): the outputs would swap or merge
+        // them.
+        groupesDifferents,
+    };
+    TRaison raison = TRaison::groupesImbriques;
+    TLieuPoint lieu = {};
+    TLieuPoint premier = {}; // for groupesDifferents only
+
+    friend bool operator==(const TPointsMalPlaces&, const TPointsMalPlaces&) = default;
+};
+
 // The text around the points of one file read.
 struct TTrace {
     std::string_view texte; // all of it, up to a Ctrl-Z
@@ -177,9 +211,9 @@ struct TTrace {
     // that hold those (tracks; of a route file, the root).
     std::vector<TGroupe> segments;
     std::vector<TGroupe> traces;
-    // The elements that hold the points stand one within another (points at different depths):
-    // no output can keep each of them whole.
-    bool groupesImbriques = false;
+    // Points that stand where no output can keep them, when there are: both actions refuse the
+    // document.
+    std::optional<TPointsMalPlaces> malPlaces;
     std::shared_ptr<const TTexteLu> proprietaire; // the bytes that all of these view
     // The read and write bits of the file read: its outputs get them, as a copy would.
     std::uint32_t droits = 0666;

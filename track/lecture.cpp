@@ -1,5 +1,6 @@
 #include "track/lecture.h"
 
+#include "track/balises.h"
 #include "track/caracteres.h"
 #include "track/reperes.h"
 #include "track/structure.h"
@@ -27,12 +28,6 @@ std::size_t debutDuNom(std::string_view texte, std::size_t fin) {
     return fin;
 }
 
-// Whether a tag's name that stops at `fin` ends there (and is not the start of a longer one).
-bool finDeNom(std::string_view texte, std::size_t fin) {
-    return fin == texte.size() ||
-           std::string_view(" \t\r\n/>").find(texte[fin]) != std::string_view::npos;
-}
-
 // The pieces end to end. (GCC 12 warns wrongly of overlapping copies in `"<" + std::string(x)`
 // once inlined.)
 std::string joint(std::initializer_list<std::string_view> morceaux) {
@@ -44,19 +39,18 @@ std::string joint(std::initializer_list<std::string_view> morceaux) {
 }
 
 // The points' element as the file writes it: the local name alone when a tag "<trkpt" (say)
-// stands outside comments and CDATA sections, or else with the prefix of the first such
-// prefixed tag ("<gpx:trkpt"); none when the file has neither. A point commented out must not
-// decide the name of the points that are read.
+// stands outside comments, CDATA sections, processing instructions and declarations, or else
+// with the prefix of the first such prefixed tag ("<gpx:trkpt"); none when the file has
+// neither. A point commented out must not decide the name of the points that are read.
 std::optional<std::string> baliseQualifiee(std::string_view texte, std::string_view local) {
-    if (chercheDansLeTexte(texte, joint({"<", local})) != std::string_view::npos) {
+    if (chercheNom(texte, joint({"<", local})) != std::string_view::npos) {
         return std::string(local);
     }
     const std::string suffixe = joint({":", local});
-    for (std::size_t p = chercheDansLeTexte(texte, suffixe); p != std::string_view::npos;
-         p = chercheDansLeTexte(texte, suffixe, p + 1)) {
+    for (std::size_t p = chercheNom(texte, suffixe); p != std::string_view::npos;
+         p = chercheNom(texte, suffixe, p + 1)) {
         const std::size_t debut = debutDuNom(texte, p);
-        if (debut < p && debut > 0 && texte[debut - 1] == '<' &&
-            finDeNom(texte, p + suffixe.size())) {
+        if (debut < p && debut > 0 && texte[debut - 1] == '<') {
             return std::string(texte.substr(debut, p + suffixe.size() - debut));
         }
     }
@@ -70,12 +64,26 @@ std::optional<std::string> baliseQualifiee(std::string_view texte, std::string_v
 }
 
 // How a point's record ends: just past its closing tag; whether a name element opens in it; how
-// its inner lines are cut.
+// its inner lines are cut; whether it holds another point.
 struct TFinPoint {
     std::size_t fin = 0;
     bool avecNom = false;
     TDecoupe decoupe = TDecoupe::lignes;
+    bool contientPoint = false;
 };
+
+// Just past the end tag whose name is that of `fermante` ("</trkpt") when one begins at `p`,
+// blanks before its ">" allowed; npos when the tag at `p` is another one.
+std::size_t finFermante(std::string_view texte, std::size_t p, std::string_view fermante) {
+    if (!texte.substr(p).starts_with(fermante)) {
+        return std::string_view::npos;
+    }
+    std::size_t q = p + fermante.size();
+    while (q < texte.size() && blancXml(texte[q])) {
+        ++q;
+    }
+    return q < texte.size() && texte[q] == '>' ? q + 1 : std::string_view::npos;
+}
 
 // Where the blanks (spaces or tabs) that end at `fin` begin, no further back than `debut`. A
 // tag's indentation is often eight spaces or more: they are passed over eight at a time.
@@ -95,13 +103,17 @@ std::size_t debutDesBlancs(std::string_view texte, std::size_t debut, std::size_
 }
 
 // Walks a point's record from tag to tag, from `depuis` (just past its opening tag) to its
-// closing tag `fermante`, passing over comments and CDATA sections; none when it never closes.
-// One walk finds the end, a name, and whether the record's fragments are its lines: no tag
-// follows a ">" on its line with only blanks between (the fragments would be cut there), and no
-// comment or CDATA section opens. A point holds only a few tags, and a file millions of points.
+// closing tag, passing over comments, CDATA sections, processing instructions and declarations;
+// none when it never closes. `ouvrante` and `fermante` are the points' tags ("<trkpt",
+// "</trkpt"). One walk finds the end, a name, and whether the record's fragments are its lines:
+// no tag follows a ">" on its line with only blanks between (the fragments would be cut there),
+// and nothing is passed over. A point within the record is no point of its own: the record runs
+// on to its own closing tag, and holds a point. A point holds only a few tags, and a file
+// millions of points.
 std::optional<TFinPoint> finPoint(std::string_view texte, TReperes& ouvrants, std::size_t depuis,
-                                  std::string_view fermante) {
+                                  std::string_view ouvrante, std::string_view fermante) {
     TFinPoint fin;
+    std::size_t dedans = 0; // the points open within the record
     ouvrants.place(depuis);
     for (std::size_t p = ouvrants.suivant(); p != std::string_view::npos; p = ouvrants.suivant()) {
         if (texte[debutDesBlancs(texte, depuis, p) - 1] == '>') {
@@ -110,13 +122,33 @@ std::optional<TFinPoint> finPoint(std::string_view texte, TReperes& ouvrants, st
         const std::string_view tag = texte.substr(p);
         // The byte after the "<" tells which it may be, before anything is compared.
         const char apres = tag.size() > 1 ? tag[1] : '\0';
-        if (apres == '/' && tag.size() > 2 && tag[2] == fermante[2] && tag.starts_with(fermante)) {
-            fin.fin = p + fermante.size();
-            return fin;
+        if (apres == '/') {
+            if (tag.size() > 2 && tag[2] == fermante[2]) {
+                if (const std::size_t ferme = finFermante(texte, p, fermante);
+                    ferme != std::string_view::npos) {
+                    if (dedans == 0) {
+                        fin.fin = ferme;
+                        return fin;
+                    }
+                    --dedans;
+                }
+            }
+            continue;
         }
-        if (apres == '!' && ouvreSection(texte, p)) {
-            fin.decoupe = TDecoupe::fragments;
-            ouvrants.place(finSection(texte, p));
+        if (apres == '!' || apres == '?') {
+            if (const std::size_t passe = finNonElement(texte, p);
+                passe != std::string_view::npos) {
+                fin.decoupe = TDecoupe::fragments;
+                ouvrants.place(passe);
+            }
+            continue;
+        }
+        if (apres == ouvrante[1] && tag.starts_with(ouvrante) &&
+            finDeNom(texte, p + ouvrante.size())) {
+            fin.contientPoint = true;
+            const std::size_t finTag = finOuvrante(texte, p);
+            dedans += baliseVide(texte, finTag) ? 0 : 1;
+            ouvrants.place(finTag);
             continue;
         }
         fin.avecNom = fin.avecNom || (apres == 'n' && tag.starts_with("<name>"));
@@ -124,23 +156,33 @@ std::optional<TFinPoint> finPoint(std::string_view texte, TReperes& ouvrants, st
     return std::nullopt;
 }
 
-// Where the next point's opening tag `ouvrante` stands from `depuis`, outside comments and CDATA
-// sections; npos without one. Most often only blanks and line ends come before it.
+// Where the next point's opening tag `ouvrante` ("<trkpt") stands from `depuis`, outside
+// comments, CDATA sections, processing instructions and declarations; npos without one. Most
+// often only blanks and line ends come before it.
 std::size_t pointSuivant(std::string_view texte, std::string_view ouvrante, std::size_t depuis) {
     std::size_t p = depuis;
     while (p < texte.size() && blancXml(texte[p])) {
         ++p;
     }
-    return texte.substr(p).starts_with(ouvrante) ? p : chercheHorsSections(texte, ouvrante, p);
+    return texte.substr(p).starts_with(ouvrante) && finDeNom(texte, p + ouvrante.size())
+               ? p
+               : chercheNom(texte, ouvrante, p);
 }
 
-// The points of one kind found in the text.
-TPoints analyse(std::string_view texte, const std::string& balise, TRecepteurLecture& recepteur) {
+// The points of one kind found in the text, and the first of them whose record holds another
+// point (0: none).
+struct TPointsTrouves {
+    TPoints points;
+    std::uint32_t contientPoint = 0;
+};
+
+TPointsTrouves analyse(std::string_view texte, const std::string& balise,
+                       TRecepteurLecture& recepteur) {
     const std::string ouvrante = joint({"<", balise});
-    const std::string fermante = joint({"</", balise, ">"});
-    TPoints points(texte);
+    const std::string fermante = joint({"</", balise});
+    TPointsTrouves trouves{TPoints(texte)};
+    TPoints& points = trouves.points;
     TReperes ouvrants(texte, '<');
-    TReperes fermants(texte, '>');
     std::int32_t nombre = 0;
     for (std::size_t debut = pointSuivant(texte, ouvrante, 0); debut != std::string_view::npos;
          debut = pointSuivant(texte, ouvrante, points[points.size() - 1].fin())) {
@@ -148,23 +190,21 @@ TPoints analyse(std::string_view texte, const std::string& balise, TRecepteurLec
         recepteur.pointTrouve(nombre);
         // Exports that wrap long tags put the attributes on the following lines: the opening
         // tag runs on to its ">".
-        fermants.place(debut);
-        const std::size_t chevron = fermants.suivant();
-        if (chevron == std::string_view::npos) {
-            pointNonFerme(fermante, nombre);
-        }
+        const std::size_t finTag = finOuvrante(texte, debut);
         // <trkpt .../>: a whole point without inner lines
-        std::optional<TFinPoint> fin{{chevron + 1, false, TDecoupe::fragments}};
-        if (texte[chevron - 1] != '/') {
-            fin = finPoint(texte, ouvrants, chevron + 1, fermante);
+        std::optional<TFinPoint> fin{{finTag, false, TDecoupe::fragments}};
+        if (!baliseVide(texte, finTag)) {
+            fin = finPoint(texte, ouvrants, finTag, ouvrante, fermante);
             if (!fin) {
-                pointNonFerme(fermante, nombre);
+                pointNonFerme(fermante + ">", nombre);
             }
         }
-        points.ajoute(emplacementPoint(texte, debut, chevron + 1, fin->fin, fin->avecNom),
-                      fin->decoupe);
+        if (fin->contientPoint && trouves.contientPoint == 0) {
+            trouves.contientPoint = static_cast<std::uint32_t>(nombre);
+        }
+        points.ajoute(emplacementPoint(texte, debut, finTag, fin->fin, fin->avecNom), fin->decoupe);
     }
-    return points;
+    return trouves;
 }
 
 // The document of the text read, from its track points or else its route points.
@@ -178,16 +218,23 @@ TDocument analyseDocument(const std::shared_ptr<const TTexteLu>& octets, const s
         if (!balise) {
             continue;
         }
-        TPoints points = analyse(texte, *balise, recepteur);
+        TPointsTrouves trouves = analyse(texte, *balise, recepteur);
+        TPoints& points = trouves.points;
         if (points.empty()) {
             continue;
         }
         TStructure structure = analyseStructure(texte, points);
         const TListeFragments entete(texte, 0, points[0].debut());
         const TListeFragments pied(texte, points[points.size() - 1].fin(), texte.size());
+        if (trouves.contientPoint != 0) {
+            structure.malPlaces =
+                TPointsMalPlaces{.raison = TPointsMalPlaces::TRaison::pointDansUnPoint,
+                                 .lieu = {.point = trouves.contientPoint, .parent = *balise}};
+        }
         return {TListePoints{std::move(points), octets, *balise},
                 TTrace{texte, entete, pied, std::move(structure.segments),
-                       std::move(structure.traces), structure.groupesImbriques, octets, droits}};
+                       std::move(structure.traces), std::move(structure.malPlaces), octets,
+                       droits}};
     }
     throw ETraceInvalide(ETraceInvalide::TRaison::aucunPoint,
                          "no track point (<trkpt) nor route point (<rtept) in '" + chemin + "'");

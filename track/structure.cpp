@@ -1,9 +1,12 @@
 #include "track/structure.h"
 
+#include "track/balises.h"
 #include "track/reperes.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -20,31 +23,6 @@ struct TOuvert {
 bool caractereDeNom(char octet) {
     return octet != ' ' && octet != '\t' && octet != '\r' && octet != '\n' && octet != '/' &&
            octet != '>';
-}
-
-// Just past the end of what opens at `debut` and ends with `fin`; the text's length when it
-// never ends.
-std::size_t apres(std::string_view texte, std::size_t debut, std::string_view fin) {
-    const std::size_t trouve = texte.find(fin, debut);
-    return trouve == std::string_view::npos ? texte.size() : trouve + fin.size();
-}
-
-// Just past the ">" of the tag that begins at `debut`, passing over quoted values.
-std::size_t finBalise(std::string_view texte, std::size_t debut) {
-    for (std::size_t p = debut;;) {
-        p = texte.find_first_of(">\"'", p);
-        if (p == std::string_view::npos) {
-            return texte.size();
-        }
-        if (texte[p] == '>') {
-            return p + 1;
-        }
-        p = texte.find(texte[p], p + 1);
-        if (p == std::string_view::npos) {
-            return texte.size();
-        }
-        ++p;
-    }
 }
 
 // The elements open as the text is walked between the points.
@@ -65,31 +43,20 @@ public:
             }
             balises = true;
             const std::string_view reste = texte_.substr(q);
-            if (reste.starts_with("<!--")) {
-                p = apres(texte_, q + 4, "-->");
-            } else if (reste.starts_with("<![CDATA[")) {
-                p = apres(texte_, q + 9, "]]>");
-            } else if (reste.starts_with("<?")) {
-                p = apres(texte_, q + 2, "?>");
-            } else if (reste.starts_with("<!")) {
-                // A document type may hold its declarations between brackets.
-                const std::size_t crochet = texte_.find_first_of("[>", q);
-                p = crochet != std::string_view::npos && texte_[crochet] == '['
-                        ? apres(texte_, apres(texte_, crochet, "]"), ">")
-                        : apres(texte_, q, ">");
+            if (const std::size_t passe = finNonElement(texte_, q);
+                passe != std::string_view::npos) {
+                p = passe;
             } else if (reste.starts_with("</")) {
                 const std::size_t finNom = nomJusquA(q + 2);
-                p = apres(texte_, finNom, ">");
+                p = finOuvrante(texte_, q);
                 termine(texte_.substr(q + 2, finNom - q - 2), q, p, ferme);
             } else if (reste.size() > 1 && caractereDeNom(reste[1])) {
                 const std::size_t finNom = nomJusquA(q + 1);
-                p = finBalise(texte_, finNom);
-                elements.push_back(
-                    {static_cast<std::uint32_t>(q), texte_.substr(q + 1, finNom - q - 1)});
+                p = finOuvrante(texte_, q);
+                ouvre({static_cast<std::uint32_t>(q), texte_.substr(q + 1, finNom - q - 1)});
                 // An empty-element tag (`<trkseg/>`) opens and closes its element.
-                if (texte_[p - 1] == '>' && texte_[p - 2] == '/') {
-                    ferme(elements.back(), p);
-                    elements.pop_back();
+                if (baliseVide(texte_, p)) {
+                    fermeDernier(ferme, p);
                 }
             } else {
                 p = q + 1;
@@ -101,8 +68,7 @@ public:
     // Ends what is still open with the text.
     template <class TFermeture> void termineTout(const TFermeture& ferme) {
         while (!elements.empty()) {
-            ferme(elements.back(), texte_.size());
-            elements.pop_back();
+            fermeDernier(ferme, texte_.size());
         }
     }
 
@@ -117,27 +83,38 @@ private:
         return p;
     }
 
+    void ouvre(const TOuvert& element) {
+        elements.push_back(element);
+        ++ouvertsDuNom_[element.nom];
+    }
+
+    template <class TFermeture> void fermeDernier(const TFermeture& ferme, std::size_t fin) {
+        ferme(elements.back(), fin);
+        --ouvertsDuNom_[elements.back().nom];
+        elements.pop_back();
+    }
+
+    // An end tag without an open element of its name is passed over at once: looking for one
+    // through all the open elements, at each of many such tags, would take a time that grows
+    // with the square of the text.
     template <class TFermeture>
     void termine(std::string_view nom, std::size_t debutFermante, std::size_t fin,
                  const TFermeture& ferme) {
-        const auto ouvert = std::find_if(elements.rbegin(), elements.rend(),
-                                         [nom](const TOuvert& e) { return e.nom == nom; });
-        if (ouvert == elements.rend()) {
+        if (const auto ouverts = ouvertsDuNom_.find(nom);
+            ouverts == ouvertsDuNom_.end() || ouverts->second == 0) {
             return;
         }
-        const std::size_t garde = elements.size() - 1 - (ouvert - elements.rbegin());
-        while (elements.size() > garde + 1) {
-            ferme(elements.back(), debutFermante);
-            elements.pop_back();
+        while (elements.back().nom != nom) {
+            fermeDernier(ferme, debutFermante);
         }
-        ferme(elements.back(), fin);
-        elements.pop_back();
+        fermeDernier(ferme, fin);
     }
 
     std::string_view texte_;
     // Between two points there are most often only blanks: the next "<" is the next point's,
     // found without a call.
     TReperes ouvrants_;
+    std::unordered_map<std::string_view, std::uint32_t> ouvertsDuNom_;
 };
 
 // The stretches of text around the points: the i-th from the end of point i - 1 (the text's
@@ -220,7 +197,10 @@ TStructure analyseStructure(std::string_view texte, const TPoints& points) {
     std::vector<TGroupeTrouve> segments;
     std::vector<TGroupeTrouve> traces;
     std::vector<std::uint32_t> parentsTraces; // the start tags of the tracks' parents
-    bool imbriques = false;
+    // The first point whose group stands within another's, and the first held by elements of
+    // other names than the first point's.
+    std::optional<std::size_t> imbrique;
+    std::optional<TPointsMalPlaces> differents;
     TOuvert texteEntier; // stands for the text itself, which holds what nothing else holds
     TOuvert dessusTexte; // and for what would hold the text
     const auto groupe = [&](TOuvert* element) -> TGroupeTrouve {
@@ -253,17 +233,32 @@ TStructure analyseStructure(std::string_view texte, const TPoints& points) {
             }
             // Points of one element on either side of another element's points: one is inside
             // the other.
-            imbriques = imbriques || parent->segment != aucun;
+            if (parent->segment != aucun) {
+                imbrique = imbrique.value_or(i);
+            }
             parent->segment = static_cast<std::uint32_t>(segments.size());
             segments.push_back(groupe(parent));
             segments.back().groupe.premier = static_cast<std::uint32_t>(i);
-            if (grandParent->trace != aucun && grandParent->trace + 1 == traces.size()) {
-                return;
+            if (grandParent->trace == aucun || grandParent->trace + 1 != traces.size()) {
+                if (grandParent->trace != aucun) {
+                    imbrique = imbrique.value_or(i);
+                }
+                grandParent->trace = static_cast<std::uint32_t>(traces.size());
+                traces.push_back(groupe(grandParent));
+                parentsTraces.push_back(n >= 3 ? ouverts[n - 3].debut : aucun);
             }
-            imbriques = imbriques || grandParent->trace != aucun;
-            grandParent->trace = static_cast<std::uint32_t>(traces.size());
-            traces.push_back(groupe(grandParent));
-            parentsTraces.push_back(n >= 3 ? ouverts[n - 3].debut : aucun);
+            const TGroupeTrouve& premierSegment = segments.front();
+            if (!differents &&
+                (parent->nom != premierSegment.nom || grandParent->nom != traces.front().nom)) {
+                differents =
+                    TPointsMalPlaces{.raison = TPointsMalPlaces::TRaison::groupesDifferents,
+                                     .lieu = {.point = static_cast<std::uint32_t>(i + 1),
+                                              .parent = std::string(parent->nom),
+                                              .grandParent = std::string(grandParent->nom)},
+                                     .premier = {.point = premierSegment.groupe.premier + 1,
+                                                 .parent = std::string(premierSegment.nom),
+                                                 .grandParent = std::string(traces.front().nom)}};
+            }
         });
     TStructure structure;
 
@@ -335,35 +330,65 @@ TStructure analyseStructure(std::string_view texte, const TPoints& points) {
         }
         structure.traces.push_back(trace.groupe);
     }
-    const auto disjoints = [](const std::vector<TGroupe>& groupes) {
-        return std::adjacent_find(groupes.begin(), groupes.end(),
-                                  [](const TGroupe& a, const TGroupe& b) {
-                                      return b.debut < a.fin;
-                                  }) == groupes.end();
+    // The first group that begins before the end of the one before it; none when they follow
+    // one another.
+    const auto chevauchant = [](const std::vector<TGroupe>& groupes) -> std::optional<std::size_t> {
+        const auto trouve =
+            std::adjacent_find(groupes.begin(), groupes.end(),
+                               [](const TGroupe& a, const TGroupe& b) { return b.debut < a.fin; });
+        if (trouve == groupes.end()) {
+            return std::nullopt;
+        }
+        return static_cast<std::size_t>(trouve - groupes.begin()) + 1;
     };
-    // Every member in the group that it is counted in: its first and its last one, since
-    // members and groups follow one another.
-    const auto membresDedans = [](const std::vector<TGroupe>& groupes, std::size_t membres,
-                                  const auto& tient) {
+    // The first group that does not hold each member counted in it: its first and its last one
+    // are looked at, since members and groups follow one another.
+    const auto membreDehors = [](const std::vector<TGroupe>& groupes, std::size_t membres,
+                                 const auto& tient) -> std::optional<std::size_t> {
         for (std::size_t g = 0; g < groupes.size(); ++g) {
             const std::size_t fin = g + 1 < groupes.size() ? groupes[g + 1].premier : membres;
             if ((g == 0 && groupes[g].premier != 0) ||
                 (fin > groupes[g].premier &&
                  (!tient(groupes[g], groupes[g].premier) || !tient(groupes[g], fin - 1)))) {
-                return false;
+                return g;
             }
         }
-        return true;
+        return std::nullopt;
     };
-    const bool pointsDedans =
-        membresDedans(structure.segments, points.size(), [&](const TGroupe& g, std::size_t i) {
+    // Where a group's fault shows: its first point, or the one that comes next.
+    const auto pointDuSegment = [&](std::size_t segment) -> std::size_t {
+        return segment < structure.segments.size() ? structure.segments[segment].premier
+                                                   : points.size();
+    };
+    const auto pointDeLaTrace = [&](std::size_t trace) {
+        return pointDuSegment(structure.traces[trace].premier);
+    };
+    const std::optional<std::size_t> segmentChevauchant = chevauchant(structure.segments);
+    const std::optional<std::size_t> traceChevauchante = chevauchant(structure.traces);
+    const std::optional<std::size_t> segmentDehors =
+        membreDehors(structure.segments, points.size(), [&](const TGroupe& g, std::size_t i) {
             return dans(g, points[i].debut(), points[i].fin());
         });
-    const bool segmentsDedans = membresDedans(
+    const std::optional<std::size_t> traceDehors = membreDehors(
         structure.traces, structure.segments.size(), [&](const TGroupe& g, std::size_t i) {
             return dans(g, structure.segments[i].debut, structure.segments[i].fin);
         });
-    structure.groupesImbriques = imbriques || !disjoints(structure.segments) ||
-                                 !disjoints(structure.traces) || !pointsDedans || !segmentsDedans;
+    const auto signale = [&](std::optional<std::size_t> fautif, const auto& pointDe) {
+        if (fautif) {
+            imbrique = std::min(imbrique.value_or(pointDe(*fautif)), pointDe(*fautif));
+        }
+    };
+    signale(segmentChevauchant, pointDuSegment);
+    signale(traceChevauchante, pointDeLaTrace);
+    signale(segmentDehors, pointDuSegment);
+    signale(traceDehors, pointDeLaTrace);
+    if (imbrique) {
+        structure.malPlaces =
+            TPointsMalPlaces{.raison = TPointsMalPlaces::TRaison::groupesImbriques,
+                             .lieu = {.point = static_cast<std::uint32_t>(
+                                          std::min(*imbrique, points.size() - 1) + 1)}};
+    } else {
+        structure.malPlaces = std::move(differents);
+    }
     return structure;
 }

@@ -2,6 +2,7 @@
 
 #include "track/commun.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -9,7 +10,7 @@
 struct TStructure {
     std::vector<TGroupe> segments;
     std::vector<TGroupe> traces;
-    bool groupesImbriques = false;
+    std::optional<TPointsMalPlaces> malPlaces;
 };
 
 // Finds the elements that hold the points and those that hold them in turn from the tags of the

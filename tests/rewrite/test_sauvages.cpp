@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -199,6 +200,41 @@ TEST(FichiersSauvages, NoPointLostNoTextChangedAndWellFormedOutputs) {
          {"1", "2", "3"},
          "<ns2:extensions>\r\n<ns3:time xmlns:ns3=\"urn:vireloup:tests\">gardee</ns3:time>",
          "</ns2:time>\r\n</ns2:trkpt>"},
+        // Elements whose names begin with the points' are no points; a closing tag may hold
+        // blanks before its ">".
+        {"noms-voisins.gpx",
+         "trkpt",
+         1,
+         {"45.1 5.7", "45.2 5.8", "45.3 5.9"},
+         {"1", "2", "3"},
+         "<trkpt lat=\"45.2\" lon=\"5.8\">\r\n<ele>220</ele>\r\n</trkpt>",
+         ""},
+        // Attributes found by their whole names, a ">" in a value, a value that holds a double
+        // quote.
+        {"attributs.gpx",
+         "trkpt",
+         1,
+         {"45.1 5.7", "45.2 5.8", "45.3 5.9", "45.4 6.0", "45.5\" 6.1"},
+         {"1", "2", "3", "4", "5"},
+         "<trkpt lat='45.5\"' lon=\"6.1\">\r\n</trkpt>",
+         ""},
+        // Only the attributes that a point has are written.
+        {"sans-coordonnee.gpx",
+         "trkpt",
+         1,
+         {"45.1 5.7", " 5.8", "45.3 ", " ", " 6.0"},
+         {"1", "2", "3", "4", "5"},
+         "<trkpt lon=\"5.8\">\r\n<ele>220</ele>\r\n</trkpt>",
+         ""},
+        // A document type's declarations and processing instructions hold no point.
+        {"declarations.gpx",
+         "trkpt",
+         1,
+         {"45.1 5.7", "45.2 5.8", "45.3 5.9", "45.4 6.0"},
+         {"1", "2", "3", "4"},
+         "<trkpt lat=\"45.2\" lon=\"5.8\">\r\n<?vireloup </trkpt> ?>\r\n<ele>220</ele>\r\n"
+         "</trkpt>",
+         ""},
     };
     for (const auto& cas1 : cas) {
         SCOPED_TRACE(cas1.fixture);
@@ -318,10 +354,47 @@ TEST(FichiersSauvages, FiltersLeaveOutThePointsTimesAndTheHeadersBoundsAndNothin
     }
 }
 
+struct CasRefus {
+    std::string fixture;
+    std::int32_t points;
+    TPointsMalPlaces malPlaces;
+    std::string cause; // what the refusal says after the output's name
+};
+
+// Files whose points stand where no point belongs: read, then refused by both actions with a
+// cause that says where.
+const std::vector<CasRefus> refus = {
+    {"imbriques.gpx",
+     2,
+     {.raison = TPointsMalPlaces::TRaison::groupesImbriques, .lieu = {.point = 2}},
+     "Les points de ce fichier sont rangés dans des éléments placés l'un dans l'autre (une trace "
+     "à l'intérieur d'une autre, par exemple), à partir du point n° 2\u00A0: réécrit, il ne "
+     "serait plus du XML bien formé."},
+    {"point-dans-point.gpx",
+     3,
+     {.raison = TPointsMalPlaces::TRaison::pointDansUnPoint,
+      .lieu = {.point = 2, .parent = "trkpt"}},
+     "Le point n° 2 de ce fichier contient un autre point\u00A0: réécrit, il ne serait plus du "
+     "XML bien formé."},
+    {"extensions-de-waypoint.gpx",
+     4,
+     {.raison = TPointsMalPlaces::TRaison::groupesDifferents,
+      .lieu = {.point = 3, .parent = "trkseg", .grandParent = "trk"},
+      .premier = {.point = 1, .parent = "extensions", .grandParent = "wpt"}},
+     "Les points de ce fichier sont rangés dans des éléments différents (le point n° 1 dans "
+     "<extensions> dans <wpt>, le point n° 3 dans <trkseg> dans <trk>)\u00A0: réécrit, il "
+     "mêlerait ces éléments."},
+};
+
+bool refusee(const std::string& fixture) {
+    return std::any_of(refus.begin(), refus.end(),
+                       [&](const CasRefus& cas) { return cas.fixture == fixture; });
+}
+
 TEST(FichiersSauvages, TracksSegmentsCommentsAndEmptyElementsKeptInBothActions) {
     for (const auto& fichier : std::filesystem::directory_iterator(sauvages)) {
         const std::string nom = fichier.path().filename().string();
-        if (nom == "imbriques.gpx" || nom == "bounds-replie.gpx") {
+        if (refusee(nom) || nom == "bounds-replie.gpx") {
             continue;
         }
         SCOPED_TRACE(nom);
@@ -466,23 +539,26 @@ TEST(FichiersSauvages, ANewStartTurnsItsOwnTrackRoundAndKeepsTheOthers) {
     }
 }
 
-// Points within one another's groups cannot be rewritten into a well-formed file: both actions
-// refuse and write nothing.
-TEST(FichiersSauvages, PointsInGroupsWithinOneAnotherAreRefused) {
-    const TDossierTemporaire dossier;
-    const std::string entree = dossier.ecrit("t.gpx", litFichier(sauvages / "imbriques.gpx"));
-    TSansSuivi recepteur;
-    ASSERT_EQ(lireTrace(entree, recepteur), 2);
-    EXPECT_EQ(inverseOrdre(entree, THeures::recalculer, listePoints, trace),
-              messageGroupesImbriques(nomSortie(entree, "_INV")));
-    EXPECT_EQ(
-        changeOrigine({.nomFichier = entree, .libelle = "1", .indexChoisi = 0}, listePoints, trace),
-        messageGroupesImbriques(nomSortie(entree, "_DEP_1")));
-    EXPECT_EQ(listeDossier(dossier.chemin()), "t.gpx");
-    EXPECT_EQ(messageGroupesImbriques("x.gpx").texte,
-              "Impossible de creer le fichierx.gpx\n\nLes points de ce fichier sont rangés dans "
-              "des éléments placés l'un dans l'autre (une trace à l'intérieur d'une autre, par "
-              "exemple)\u00A0: réécrit, il ne serait plus du XML bien formé.");
+// Points within one another, or in groups of different kinds, cannot be rewritten into a
+// well-formed file that keeps each element where it was: both actions refuse and write nothing.
+TEST(FichiersSauvages, PointsWhereNoPointBelongsAreRefusedWithWhere) {
+    for (const auto& [fixture, points, malPlaces, cause] : refus) {
+        SCOPED_TRACE(fixture);
+        const TDossierTemporaire dossier;
+        const std::string octets = litFichier(sauvages / fixture);
+        ASSERT_TRUE(bienForme(octets));
+        const std::string entree = dossier.ecrit("t.gpx", octets);
+        TSansSuivi recepteur;
+        ASSERT_EQ(lireTrace(entree, recepteur), points);
+        ASSERT_TRUE(trace->malPlaces.has_value());
+        EXPECT_EQ(*trace->malPlaces, malPlaces);
+        EXPECT_EQ(inverseOrdre(entree, THeures::recalculer, listePoints, trace),
+                  messageEchecCreation(nomSortie(entree, "_INV"), cause));
+        EXPECT_EQ(changeOrigine({.nomFichier = entree, .libelle = "1", .indexChoisi = 0},
+                                listePoints, trace),
+                  messageEchecCreation(nomSortie(entree, "_DEP_1"), cause));
+        EXPECT_EQ(listeDossier(dossier.chemin()), "t.gpx");
+    }
 }
 
 // Every real file of the shared corpus, when it is there: both actions give a well-formed
@@ -619,7 +695,7 @@ TEST(FichiersSauvages, TwoThreadsWriteWhatOneWrites) {
         } catch (const ETraceInvalide&) {
             continue;
         }
-        if (trace->groupesImbriques) {
+        if (trace->malPlaces) {
             continue;
         }
         const std::size_t milieu = listePoints->points.size() / 2;

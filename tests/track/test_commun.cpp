@@ -24,7 +24,11 @@ TEST(TPoint, TakesCoordinatesByteForByteFromLowerCaseAttributesInEitherQuotes) {
         {R"(<trkpt LAT="45.1" Lon="6.2">)", "", ""},
         {R"(<trkpt lat="" lon="6.2">)", "", "6.2"},
         {R"(<trkpt lon="6.2" lat=")", "", "6.2"},
-        {R"(<trkpt xlat="1" lat="2" lon="3">)", "1", "3"},
+        {R"(<trkpt xlat="1" lat="2" lon="3">)", "2", "3"},
+        {R"(<trkpt flat="0" lat="45.0" lonx="1" lon="5.0">)", "45.0", "5.0"},
+        {R"(<trkpt desc="lat=&quot;0&quot; lon='0'" lon="6" lat="45">)", "45", "6"},
+        {R"(<trkpt note="a>b" lat="1" lon="2" x='c>d'>)", "1", "2"},
+        {R"(<trkpt lat="1" lat="2" lon="3">)", "1", "3"},
         {R"(<trkpt lat="1e" lon="4,5 ">)", "1e", "4,5 "},
         {"<trkpt\n  lon=\"6.2\"\r\n  lat=\"45.1\"/>", "45.1", "6.2"},
         // Further from the tag's start than a point keeps a distance: found again.

@@ -1,0 +1,154 @@
+#include "track/balises.h"
+
+#include "track/caracteres.h"
+#include "track/recherche.h"
+#include "track/reperes.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
+namespace {
+
+constexpr std::size_t rien = std::string_view::npos;
+
+// Just past the first `fin` from `debut`; the text's length without one.
+std::size_t apres(std::string_view texte, std::size_t debut, std::string_view fin) {
+    const std::size_t trouve = texte.find(fin, debut);
+    return trouve == rien ? texte.size() : trouve + fin.size();
+}
+
+// Where the quoted value that opens with the quote at `p` closes; the text's length when it
+// never does.
+std::size_t guillemetFermant(std::string_view texte, std::size_t p) {
+    return std::min(texte.find(texte[p], p + 1), texte.size());
+}
+
+// The end of a tag from `p`, byte by byte, `guillemet` the quote of the value that `p` stands
+// in ('\0': none). For the tags that hold a single quote.
+std::size_t finOuvranteOctetParOctet(std::string_view texte, std::size_t p, char guillemet) {
+    for (; p < texte.size(); ++p) {
+        const char octet = texte[p];
+        if (octet == '<') {
+            return p;
+        }
+        if (guillemet != '\0') {
+            guillemet = octet == guillemet ? '\0' : guillemet;
+        } else if (octet == '>') {
+            return p + 1;
+        } else if (octet == '"' || octet == '\'') {
+            guillemet = octet;
+        }
+    }
+    return texte.size();
+}
+
+// Just past the ">" of the declaration whose name begins at `p` (after its "<!"), passing over
+// its quoted strings and, `avecSousEnsemble`, over the internal subset of a document type
+// between brackets: the declarations, comments and processing instructions there. A declaration
+// in the subset holds no subset of its own.
+std::size_t finDeclaration(std::string_view texte, std::size_t p, bool avecSousEnsemble) {
+    for (; p < texte.size(); ++p) {
+        const char octet = texte[p];
+        if (octet == '"' || octet == '\'') {
+            p = guillemetFermant(texte, p);
+        } else if (octet == '>') {
+            return p + 1;
+        } else if (octet == '[' && avecSousEnsemble) {
+            for (++p; p < texte.size() && texte[p] != ']'; ++p) {
+                if (texte[p] == '"' || texte[p] == '\'') {
+                    p = guillemetFermant(texte, p);
+                } else if (texte[p] == '<') {
+                    const std::string_view reste = texte.substr(p);
+                    if (reste.starts_with("<!--")) {
+                        p = apres(texte, p + 4, "-->") - 1;
+                    } else if (reste.starts_with("<?")) {
+                        p = apres(texte, p + 2, "?>") - 1;
+                    } else if (reste.starts_with("<!")) {
+                        p = finDeclaration(texte, p + 2, false) - 1;
+                    }
+                }
+            }
+        }
+    }
+    return texte.size();
+}
+
+} // namespace
+
+bool finDeNom(std::string_view texte, std::size_t fin) {
+    return fin >= texte.size() || blancXml(texte[fin]) || texte[fin] == '/' || texte[fin] == '>';
+}
+
+// Sixteen bytes at a time: a tag's double quotes pair up, so the bytes within its values are
+// those after an odd number of quotes, and the first ">" outside them is found from the marks
+// alone. Single quotes are rare: a tag that holds one is walked byte by byte from there.
+std::size_t finOuvrante(std::string_view texte, std::size_t debut) {
+    const char* const octets = texte.data();
+    bool dedans = false; // the bytes from `p` stand within a value in double quotes
+    for (std::size_t p = debut + 1; p < texte.size(); p += 16) {
+        const std::size_t taille = std::min<std::size_t>(16, texte.size() - p);
+        if (marqueSeize(octets + p, taille, '\'') != 0) {
+            return finOuvranteOctetParOctet(texte, p, dedans ? '"' : '\0');
+        }
+        const std::uint32_t guillemets = marqueSeize(octets + p, taille, '"');
+        // A bit for each byte after an odd number of quotes: from the quote that opens a value
+        // up to the one that closes it.
+        std::uint32_t entre = guillemets;
+        entre ^= entre << 1U;
+        entre ^= entre << 2U;
+        entre ^= entre << 4U;
+        entre ^= entre << 8U;
+        if (dedans) {
+            entre = ~entre;
+        }
+        const std::uint32_t arrets =
+            (marqueSeize(octets + p, taille, '>') & ~entre) | marqueSeize(octets + p, taille, '<');
+        if (arrets != 0) {
+            const std::size_t q = p + static_cast<std::size_t>(std::countr_zero(arrets));
+            return octets[q] == '>' ? q + 1 : q;
+        }
+        dedans = dedans != ((std::popcount(guillemets) & 1) != 0);
+    }
+    return texte.size();
+}
+
+std::size_t finNonElement(std::string_view texte, std::size_t debut) {
+    const std::string_view reste = texte.substr(debut);
+    if (reste.starts_with("<!--")) {
+        return apres(texte, debut + 4, "-->");
+    }
+    if (reste.starts_with("<![CDATA[")) {
+        return apres(texte, debut + 9, "]]>");
+    }
+    if (reste.starts_with("<?")) {
+        return apres(texte, debut + 2, "?>");
+    }
+    if (reste.starts_with("<!")) {
+        return finDeclaration(texte, debut + 2, true);
+    }
+    return rien;
+}
+
+// The motif is looked for with the fast search; only the tags between the place and the match
+// are looked at, each once, for what might hide the match.
+std::size_t chercheNom(std::string_view texte, std::string_view motif, std::size_t depuis) {
+    std::size_t trouve = cherche(texte, motif, depuis);
+    for (std::size_t p = depuis; trouve != rien;) {
+        const std::size_t balise = texte.substr(0, trouve).find('<', p);
+        if (balise == rien) {
+            if (finDeNom(texte, trouve + motif.size())) {
+                return trouve;
+            }
+            p = trouve + 1;
+            trouve = cherche(texte, motif, p);
+            continue;
+        }
+        const std::size_t fin = finNonElement(texte, balise);
+        p = fin == rien ? balise + 1 : fin;
+        if (trouve < p) {
+            trouve = cherche(texte, motif, p);
+        }
+    }
+    return rien;
+}
