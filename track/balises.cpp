@@ -1,6 +1,5 @@
 #include "track/balises.h"
 
-#include "track/caracteres.h"
 #include "track/recherche.h"
 #include "track/reperes.h"
 
@@ -76,21 +75,22 @@ std::size_t finDeclaration(std::string_view texte, std::size_t p, bool avecSousE
 
 } // namespace
 
-bool finDeNom(std::string_view texte, std::size_t fin) {
-    return fin >= texte.size() || blancXml(texte[fin]) || texte[fin] == '/' || texte[fin] == '>';
+std::size_t finOuvrante(std::string_view texte, std::size_t debut) {
+    return finOuvrante(texte, debut + 1, '\0');
 }
 
 // Sixteen bytes at a time: a tag's double quotes pair up, so the bytes within its values are
 // those after an odd number of quotes, and the first ">" outside them is found from the marks
-// alone. Single quotes are rare: a tag that holds one is walked byte by byte from there.
-std::size_t finOuvrante(std::string_view texte, std::size_t debut) {
+// alone. Single quotes are rare: a tag that holds one before its end is walked byte by byte
+// from there.
+std::size_t finOuvrante(std::string_view texte, std::size_t depuis, char guillemet) {
+    if (guillemet == '\'') {
+        return finOuvranteOctetParOctet(texte, depuis, guillemet);
+    }
     const char* const octets = texte.data();
-    bool dedans = false; // the bytes from `p` stand within a value in double quotes
-    for (std::size_t p = debut + 1; p < texte.size(); p += 16) {
+    bool dedans = guillemet == '"'; // the bytes from `p` stand within a value in double quotes
+    for (std::size_t p = depuis; p < texte.size(); p += 16) {
         const std::size_t taille = std::min<std::size_t>(16, texte.size() - p);
-        if (marqueSeize(octets + p, taille, '\'') != 0) {
-            return finOuvranteOctetParOctet(texte, p, dedans ? '"' : '\0');
-        }
         const std::uint32_t guillemets = marqueSeize(octets + p, taille, '"');
         // A bit for each byte after an odd number of quotes: from the quote that opens a value
         // up to the one that closes it.
@@ -104,6 +104,10 @@ std::size_t finOuvrante(std::string_view texte, std::size_t debut) {
         }
         const std::uint32_t arrets =
             (marqueSeize(octets + p, taille, '>') & ~entre) | marqueSeize(octets + p, taille, '<');
+        const std::uint32_t simples = marqueSeize(octets + p, taille, '\'');
+        if (simples != 0 && (arrets == 0 || std::countr_zero(simples) < std::countr_zero(arrets))) {
+            return finOuvranteOctetParOctet(texte, p, dedans ? '"' : '\0');
+        }
         if (arrets != 0) {
             const std::size_t q = p + static_cast<std::size_t>(std::countr_zero(arrets));
             return octets[q] == '>' ? q + 1 : q;

@@ -7,13 +7,24 @@
 
 // Whether a tag's name that stops at `fin` ends there: a blank, a line end, "/" or ">" follows
 // (or the text ends), so that "<trkpt" is not taken for the start of "<trkptCount>".
-[[nodiscard]] bool finDeNom(std::string_view texte, std::size_t fin);
+[[nodiscard]] inline bool finDeNom(std::string_view texte, std::size_t fin) {
+    if (fin >= texte.size()) {
+        return true;
+    }
+    const char octet = texte[fin];
+    return octet == ' ' || octet == '>' || octet == '/' || octet == '\t' || octet == '\r' ||
+           octet == '\n';
+}
 
 // The end of the tag that opens at `debut`: just past its first ">" outside quoted values (a
 // value may hold ">"). A tag never holds a "<", not even in a value: one that comes first ends
 // the broken tag where it stands (as the text's end does), so that no tag runs on past the
 // next one.
 [[nodiscard]] std::size_t finOuvrante(std::string_view texte, std::size_t debut);
+// The same end, looked for from `depuis` in the tag, where a walk from its start stands within
+// a value that opened with `guillemet` (or outside any value, for '\0'): from a value already
+// found, the rest of the tag alone is looked at.
+[[nodiscard]] std::size_t finOuvrante(std::string_view texte, std::size_t depuis, char guillemet);
 
 // Just past the comment, CDATA section, processing instruction or declaration (a document type
 // with the declarations of its internal subset) whose "<" stands at `debut`, or the text's

@@ -7,64 +7,6 @@
 
 namespace {
 
-// The values of a point's coordinates in its opening tag.
-struct TCoordonnees {
-    std::string_view lat;
-    std::string_view lon;
-};
-
-// The values of the attributes "lat" and "lon" of the opening tag that runs from `debut` to
-// `fin` in the text, each found by its whole name, with blanks around "=" or not and its value
-// in double or single quotes; a view without data for one that the tag lacks or whose value is
-// never closed. The tag is walked from attribute to attribute, so that neither a longer name
-// ("flat") nor a value that holds a name or an "=" is taken for one.
-TCoordonnees coordonnees(std::string_view texte, std::size_t debut, std::size_t fin) {
-    TCoordonnees trouvees;
-    bool latVue = false;
-    bool lonVue = false;
-    const auto passeBlancs = [&](std::size_t& p) {
-        while (p < fin && blancXml(texte[p])) {
-            ++p;
-        }
-    };
-    std::size_t p = debut + 1;
-    while (p < fin && !finDeNom(texte, p)) { // the element's name
-        ++p;
-    }
-    while (p < fin && !(latVue && lonVue)) {
-        passeBlancs(p);
-        const std::size_t debutNom = p;
-        while (p < fin && !blancXml(texte[p]) && texte[p] != '=' && texte[p] != '"' &&
-               texte[p] != '\'') {
-            ++p;
-        }
-        const std::string_view nom = texte.substr(debutNom, p - debutNom);
-        passeBlancs(p);
-        const bool egal = p < fin && texte[p] == '=';
-        if (egal) {
-            ++p;
-            passeBlancs(p);
-        }
-        if (p >= fin || (texte[p] != '"' && texte[p] != '\'')) {
-            continue; // a name without a value: the tag is not well-formed
-        }
-        const std::size_t fermant = texte.substr(0, fin).find(texte[p], p + 1);
-        if (fermant == std::string_view::npos) {
-            break;
-        }
-        const std::string_view valeur = texte.substr(p + 1, fermant - p - 1);
-        p = fermant + 1;
-        if (egal && nom == "lat" && !latVue) {
-            latVue = true;
-            trouvees.lat = valeur;
-        } else if (egal && nom == "lon" && !lonVue) {
-            lonVue = true;
-            trouvees.lon = valeur;
-        }
-    }
-    return trouvees;
-}
-
 // The distance from a record's start, at `debut` in the text, to the value `morceau` in it; 0
 // for a view of nothing, TEmplacementPoint::loin when too far.
 std::uint16_t distance(std::string_view texte, std::size_t debut, std::string_view morceau) {
@@ -94,7 +36,80 @@ std::string_view contenuNom(const TListeFragments& lignes) {
     return texte;
 }
 
+// Where a point's opening tag ends. The rest of the tag after its later coordinate's value is
+// most often a few bytes: it is looked through from that value on, where its place is kept.
+std::size_t finOuvranteDuPoint(std::string_view texte, const TEmplacementPoint& emplacement) {
+    const std::uint16_t valeur = std::max(emplacement.lat, emplacement.lon);
+    if (valeur == 0 || valeur == TEmplacementPoint::loin) {
+        return finOuvrante(texte, emplacement.debut);
+    }
+    const std::size_t debutValeur = emplacement.debut + valeur;
+    return finOuvrante(texte, debutValeur, texte[debutValeur - 1]);
+}
+
 } // namespace
+
+// One walk from byte to byte through the tag, which follows its ends as finOuvrante does (a
+// ">" outside quotes, a "<" anywhere) and takes each value after a name and an "=", so that
+// neither a longer name ("flat") nor a value that holds a name or an "=" is taken for one. A
+// point's tag is short: the walk costs less than a search for its end followed by another for
+// its values.
+TOuvrantePoint litOuvrante(std::string_view texte, std::size_t debut) {
+    const char* const octets = texte.data();
+    const std::size_t taille = texte.size();
+    TOuvrantePoint ouvrante{.fin = taille};
+    bool latVue = false;
+    bool lonVue = false;
+    std::size_t nom = 0;       // the last name read
+    std::size_t tailleNom = 0; // 0: no name since the last value
+    bool egal = false;         // an "=" follows that name
+    const auto nomme = [&](const char(&attendu)[4]) {
+        return tailleNom == 3 && octets[nom] == attendu[0] && octets[nom + 1] == attendu[1] &&
+               octets[nom + 2] == attendu[2];
+    };
+    for (std::size_t p = debut + 1; p < taille;) {
+        const char octet = octets[p];
+        if (octet == '>' || octet == '<') {
+            ouvrante.fin = octet == '>' ? p + 1 : p;
+            return ouvrante;
+        }
+        if (octet == '"' || octet == '\'') {
+            std::size_t fermant = p + 1;
+            while (fermant < taille && octets[fermant] != octet && octets[fermant] != '<') {
+                ++fermant;
+            }
+            if (fermant == taille || octets[fermant] == '<') {
+                ouvrante.fin = fermant;
+                return ouvrante;
+            }
+            const std::string_view valeur(octets + p + 1, fermant - p - 1);
+            if (egal && !latVue && nomme("lat")) {
+                latVue = true;
+                ouvrante.lat = valeur;
+            } else if (egal && !lonVue && nomme("lon")) {
+                lonVue = true;
+                ouvrante.lon = valeur;
+            }
+            egal = false;
+            tailleNom = 0;
+            p = fermant + 1;
+        } else if (octet == '=') {
+            egal = tailleNom != 0;
+            ++p;
+        } else if (blancXml(octet)) {
+            ++p;
+        } else {
+            nom = p;
+            egal = false;
+            while (p < taille && !blancXml(octets[p]) && octets[p] != '=' && octets[p] != '"' &&
+                   octets[p] != '\'' && octets[p] != '>' && octets[p] != '<') {
+                ++p;
+            }
+            tailleNom = p - nom;
+        }
+    }
+    return ouvrante;
+}
 
 TPlaceCourte placeCourte(std::string_view texte, std::size_t debut, std::string_view valeur) {
     const std::uint16_t loin = TEmplacementPoint::loin;
@@ -104,13 +119,12 @@ TPlaceCourte placeCourte(std::string_view texte, std::size_t debut, std::string_
                : TPlaceCourte{d, static_cast<std::uint16_t>(valeur.size())};
 }
 
-TEmplacementPoint emplacementPoint(std::string_view texte, std::size_t debut, std::size_t finTag,
-                                   std::size_t fin, bool avecNom) {
-    const auto [lat, lon] = coordonnees(texte, debut, finTag);
+TEmplacementPoint emplacementPoint(std::string_view texte, std::size_t debut,
+                                   const TOuvrantePoint& ouvrante, std::size_t fin, bool avecNom) {
     TEmplacementPoint emplacement{.debut = static_cast<std::uint32_t>(debut),
                                   .fin = static_cast<std::uint32_t>(fin),
-                                  .lat = distance(texte, debut, lat),
-                                  .lon = distance(texte, debut, lon)};
+                                  .lat = distance(texte, debut, ouvrante.lat),
+                                  .lon = distance(texte, debut, ouvrante.lon)};
     if (avecNom) {
         const std::string_view nom = contenuNom(TPoint(texte, emplacement, 0).lignes());
         if (!texteVide(nom)) {
@@ -123,15 +137,13 @@ TEmplacementPoint emplacementPoint(std::string_view texte, std::size_t debut, st
 }
 
 std::string_view TPoint::lat() const {
-    return emplacement_.lat == TEmplacementPoint::loin
-               ? coordonnees(texte_, debut(), finOuvrante(texte_, debut())).lat
-               : valeur(emplacement_.lat);
+    return emplacement_.lat == TEmplacementPoint::loin ? litOuvrante(texte_, debut()).lat
+                                                       : valeur(emplacement_.lat);
 }
 
 std::string_view TPoint::lon() const {
-    return emplacement_.lon == TEmplacementPoint::loin
-               ? coordonnees(texte_, debut(), finOuvrante(texte_, debut())).lon
-               : valeur(emplacement_.lon);
+    return emplacement_.lon == TEmplacementPoint::loin ? litOuvrante(texte_, debut()).lon
+                                                       : valeur(emplacement_.lon);
 }
 
 std::string_view TPoint::valeur(std::uint16_t distance) const {
@@ -154,7 +166,7 @@ std::string TPoint::nom() const {
 }
 
 TListeFragments TPoint::lignes() const {
-    const std::size_t finTag = finOuvrante(texte_, emplacement_.debut);
+    const std::size_t finTag = finOuvranteDuPoint(texte_, emplacement_);
     if (finTag >= emplacement_.fin || baliseVide(texte_, finTag)) {
         return {};
     }

@@ -49,12 +49,23 @@ struct TPlaceCourte {
     return fin >= 2 && texte[fin - 1] == '>' && texte[fin - 2] == '/';
 }
 
-// Where the point whose record runs from `debut` (its "<") to `fin` in `texte`, its opening tag
-// to `finTag` (see finOuvrante), keeps its values: the coordinates from its opening tag, its
-// label from its inner lines (see TPoint::nom). `avecNom` false: the caller walked the record
-// and saw no "<name>" tag outside its comments and CDATA sections, so no name is looked for.
+// A point's opening tag that begins at `debut`: where it ends (see finOuvrante) and the values
+// of its attributes "lat" and "lon", each found by its whole name, with blanks around "=" or
+// not and its value in double or single quotes; a view without data for one that the tag
+// lacks.
+struct TOuvrantePoint {
+    std::size_t fin = 0;
+    std::string_view lat = {};
+    std::string_view lon = {};
+};
+[[nodiscard]] TOuvrantePoint litOuvrante(std::string_view texte, std::size_t debut);
+
+// Where the point whose record runs from `debut` (its "<") to `fin` in `texte`, with the opening
+// tag `ouvrante`, keeps its values: the coordinates from its opening tag, its label from its
+// inner lines (see TPoint::nom). `avecNom` false: the caller walked the record and saw no
+// "<name>" tag outside its comments and CDATA sections, so no name is looked for.
 [[nodiscard]] TEmplacementPoint emplacementPoint(std::string_view texte, std::size_t debut,
-                                                 std::size_t finTag, std::size_t fin,
+                                                 const TOuvrantePoint& ouvrante, std::size_t fin,
                                                  bool avecNom = true);
 
 // One track or route point as read: a view into the text that was read, which whoever holds the

@@ -63,6 +63,39 @@ std::optional<std::string> baliseQualifiee(std::string_view texte, std::string_v
         "track point " + std::to_string(numero) + " is never closed by " + fermante, numero);
 }
 
+// The start of the points' tags, "<trkpt" or "</trkpt", looked for at each of the millions of
+// tags of a file: its first eight bytes are compared as one word, for less than a call to
+// memcmp.
+class TDebutBalise {
+public:
+    explicit TDebutBalise(std::string texte) : texte_(std::move(texte)) {
+        const std::size_t compares = std::min<std::size_t>(8, texte_.size());
+        std::memcpy(&mot_, texte_.data(), compares);
+        std::memset(&masque_, 0xFF, compares);
+    }
+
+    // Whether `texte` holds it at `p`.
+    [[nodiscard]] bool en(std::string_view texte, std::size_t p) const {
+        if (texte.size() - p < 8) {
+            return texte.substr(p).starts_with(texte_);
+        }
+        std::uint64_t mot = 0;
+        std::memcpy(&mot, texte.data() + p, 8);
+        return (mot & masque_) == mot_ &&
+               (texte_.size() <= 8 || texte.substr(p + 8).starts_with(suite()));
+    }
+    [[nodiscard]] char operator[](std::size_t i) const { return texte_[i]; }
+    [[nodiscard]] std::size_t size() const { return texte_.size(); }
+    [[nodiscard]] const std::string& texte() const { return texte_; }
+
+private:
+    [[nodiscard]] std::string_view suite() const { return std::string_view(texte_).substr(8); }
+
+    std::string texte_;
+    std::uint64_t mot_ = 0;
+    std::uint64_t masque_ = 0;
+};
+
 // How a point's record ends: just past its closing tag; whether a name element opens in it; how
 // its inner lines are cut; whether it holds another point.
 struct TFinPoint {
@@ -74,8 +107,8 @@ struct TFinPoint {
 
 // Just past the end tag whose name is that of `fermante` ("</trkpt") when one begins at `p`,
 // blanks before its ">" allowed; npos when the tag at `p` is another one.
-std::size_t finFermante(std::string_view texte, std::size_t p, std::string_view fermante) {
-    if (!texte.substr(p).starts_with(fermante)) {
+std::size_t finFermante(std::string_view texte, std::size_t p, const TDebutBalise& fermante) {
+    if (!fermante.en(texte, p)) {
         return std::string_view::npos;
     }
     std::size_t q = p + fermante.size();
@@ -111,7 +144,7 @@ std::size_t debutDesBlancs(std::string_view texte, std::size_t debut, std::size_
 // on to its own closing tag, and holds a point. A point holds only a few tags, and a file
 // millions of points.
 std::optional<TFinPoint> finPoint(std::string_view texte, TReperes& ouvrants, std::size_t depuis,
-                                  std::string_view ouvrante, std::string_view fermante) {
+                                  const TDebutBalise& ouvrante, const TDebutBalise& fermante) {
     TFinPoint fin;
     std::size_t dedans = 0; // the points open within the record
     ouvrants.place(depuis);
@@ -143,8 +176,7 @@ std::optional<TFinPoint> finPoint(std::string_view texte, TReperes& ouvrants, st
             }
             continue;
         }
-        if (apres == ouvrante[1] && tag.starts_with(ouvrante) &&
-            finDeNom(texte, p + ouvrante.size())) {
+        if (apres == ouvrante[1] && ouvrante.en(texte, p) && finDeNom(texte, p + ouvrante.size())) {
             fin.contientPoint = true;
             const std::size_t finTag = finOuvrante(texte, p);
             dedans += baliseVide(texte, finTag) ? 0 : 1;
@@ -159,14 +191,14 @@ std::optional<TFinPoint> finPoint(std::string_view texte, TReperes& ouvrants, st
 // Where the next point's opening tag `ouvrante` ("<trkpt") stands from `depuis`, outside
 // comments, CDATA sections, processing instructions and declarations; npos without one. Most
 // often only blanks and line ends come before it.
-std::size_t pointSuivant(std::string_view texte, std::string_view ouvrante, std::size_t depuis) {
+std::size_t pointSuivant(std::string_view texte, const TDebutBalise& ouvrante, std::size_t depuis) {
     std::size_t p = depuis;
     while (p < texte.size() && blancXml(texte[p])) {
         ++p;
     }
-    return texte.substr(p).starts_with(ouvrante) && finDeNom(texte, p + ouvrante.size())
+    return p < texte.size() && ouvrante.en(texte, p) && finDeNom(texte, p + ouvrante.size())
                ? p
-               : chercheNom(texte, ouvrante, p);
+               : chercheNom(texte, ouvrante.texte(), p);
 }
 
 // The points of one kind found in the text, and the first of them whose record holds another
@@ -178,8 +210,8 @@ struct TPointsTrouves {
 
 TPointsTrouves analyse(std::string_view texte, const std::string& balise,
                        TRecepteurLecture& recepteur) {
-    const std::string ouvrante = joint({"<", balise});
-    const std::string fermante = joint({"</", balise});
+    const TDebutBalise ouvrante(joint({"<", balise}));
+    const TDebutBalise fermante(joint({"</", balise}));
     TPointsTrouves trouves{TPoints(texte)};
     TPoints& points = trouves.points;
     TReperes ouvrants(texte, '<');
@@ -190,19 +222,21 @@ TPointsTrouves analyse(std::string_view texte, const std::string& balise,
         recepteur.pointTrouve(nombre);
         // Exports that wrap long tags put the attributes on the following lines: the opening
         // tag runs on to its ">".
-        const std::size_t finTag = finOuvrante(texte, debut);
+        const TOuvrantePoint ouvranteLue = litOuvrante(texte, debut);
+        const std::size_t finTag = ouvranteLue.fin;
         // <trkpt .../>: a whole point without inner lines
         std::optional<TFinPoint> fin{{finTag, false, TDecoupe::fragments}};
         if (!baliseVide(texte, finTag)) {
             fin = finPoint(texte, ouvrants, finTag, ouvrante, fermante);
             if (!fin) {
-                pointNonFerme(fermante + ">", nombre);
+                pointNonFerme(fermante.texte() + ">", nombre);
             }
         }
         if (fin->contientPoint && trouves.contientPoint == 0) {
             trouves.contientPoint = static_cast<std::uint32_t>(nombre);
         }
-        points.ajoute(emplacementPoint(texte, debut, finTag, fin->fin, fin->avecNom), fin->decoupe);
+        points.ajoute(emplacementPoint(texte, debut, ouvranteLue, fin->fin, fin->avecNom),
+                      fin->decoupe);
     }
     return trouves;
 }

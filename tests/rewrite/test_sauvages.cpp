@@ -363,32 +363,36 @@ struct CasRefus {
 
 // Files whose points stand where no point belongs: read, then refused by both actions with a
 // cause that says where.
-const std::vector<CasRefus> refus = {
-    {"imbriques.gpx",
-     2,
-     {.raison = TPointsMalPlaces::TRaison::groupesImbriques, .lieu = {.point = 2}},
-     "Les points de ce fichier sont rangés dans des éléments placés l'un dans l'autre (une trace "
-     "à l'intérieur d'une autre, par exemple), à partir du point n° 2\u00A0: réécrit, il ne "
-     "serait plus du XML bien formé."},
-    {"point-dans-point.gpx",
-     3,
-     {.raison = TPointsMalPlaces::TRaison::pointDansUnPoint,
-      .lieu = {.point = 2, .parent = "trkpt"}},
-     "Le point n° 2 de ce fichier contient un autre point\u00A0: réécrit, il ne serait plus du "
-     "XML bien formé."},
-    {"extensions-de-waypoint.gpx",
-     4,
-     {.raison = TPointsMalPlaces::TRaison::groupesDifferents,
-      .lieu = {.point = 3, .parent = "trkseg", .grandParent = "trk"},
-      .premier = {.point = 1, .parent = "extensions", .grandParent = "wpt"}},
-     "Les points de ce fichier sont rangés dans des éléments différents (le point n° 1 dans "
-     "<extensions> dans <wpt>, le point n° 3 dans <trkseg> dans <trk>)\u00A0: réécrit, il "
-     "mêlerait ces éléments."},
-};
+std::vector<CasRefus> refus() {
+    return {
+        {"imbriques.gpx",
+         2,
+         {.raison = TPointsMalPlaces::TRaison::groupesImbriques, .lieu = {.point = 2}},
+         "Les points de ce fichier sont rangés dans des éléments placés l'un dans l'autre (une "
+         "trace "
+         "à l'intérieur d'une autre, par exemple), à partir du point n° 2\u00A0: réécrit, il ne "
+         "serait plus du XML bien formé."},
+        {"point-dans-point.gpx",
+         3,
+         {.raison = TPointsMalPlaces::TRaison::pointDansUnPoint,
+          .lieu = {.point = 2, .parent = "trkpt"}},
+         "Le point n° 2 de ce fichier contient un autre point\u00A0: réécrit, il ne serait plus du "
+         "XML bien formé."},
+        {"extensions-de-waypoint.gpx",
+         4,
+         {.raison = TPointsMalPlaces::TRaison::groupesDifferents,
+          .lieu = {.point = 3, .parent = "trkseg", .grandParent = "trk"},
+          .premier = {.point = 1, .parent = "extensions", .grandParent = "wpt"}},
+         "Les points de ce fichier sont rangés dans des éléments différents (le point n° 1 dans "
+         "<extensions> dans <wpt>, le point n° 3 dans <trkseg> dans <trk>)\u00A0: réécrit, il "
+         "mêlerait ces éléments."},
+    };
+}
 
 bool refusee(const std::string& fixture) {
-    return std::any_of(refus.begin(), refus.end(),
-                       [&](const CasRefus& cas) { return cas.fixture == fixture; });
+    const std::vector<CasRefus> cas = refus();
+    return std::any_of(cas.begin(), cas.end(),
+                       [&](const CasRefus& un) { return un.fixture == fixture; });
 }
 
 TEST(FichiersSauvages, TracksSegmentsCommentsAndEmptyElementsKeptInBothActions) {
@@ -542,7 +546,7 @@ TEST(FichiersSauvages, ANewStartTurnsItsOwnTrackRoundAndKeepsTheOthers) {
 // Points within one another, or in groups of different kinds, cannot be rewritten into a
 // well-formed file that keeps each element where it was: both actions refuse and write nothing.
 TEST(FichiersSauvages, PointsWhereNoPointBelongsAreRefusedWithWhere) {
-    for (const auto& [fixture, points, malPlaces, cause] : refus) {
+    for (const auto& [fixture, points, malPlaces, cause] : refus()) {
         SCOPED_TRACE(fixture);
         const TDossierTemporaire dossier;
         const std::string octets = litFichier(sauvages / fixture);

@@ -9,7 +9,7 @@ TTraceEcrite::TTraceEcrite(const std::vector<TPointEcrit>& ecrits) {
     std::size_t debut = 0;
     for (std::size_t i = 0; i < ecrits.size(); ++i) {
         const std::size_t fin = texte_.find('\n', debut);
-        points_.ajoute(emplacementPoint(texte_, debut, finOuvrante(texte_, debut), fin));
+        points_.ajoute(emplacementPoint(texte_, debut, litOuvrante(texte_, debut), fin));
         debut = fin + 1;
     }
 }

@@ -1,4 +1,5 @@
 #include "track/balises.h"
+#include "track/commun.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,8 @@ std::size_t finPasAPas(std::string_view texte, std::size_t debut) {
 }
 
 // Sixteen bytes are looked at a time: quotes, chevrons and tags on either side of their edges,
-// in the last bytes, from any place, must end the tag where a walk byte by byte ends it.
+// in the last bytes, from any place, must end the tag where a walk byte by byte ends it; and
+// the reader's own walk through a point's tag must end it there too.
 TEST(FinOuvrante, EndsWhereAWalkByteByByteEnds) {
     std::mt19937 hasard(16);
     const std::string alphabet = "\"\"\"\"'>>ab =<";
@@ -65,8 +67,9 @@ TEST(FinOuvrante, EndsWhereAWalkByteByByteEnds) {
             octet = hasard() % 3 == 0 ? alphabet[hasard() % alphabet.size()] : 'x';
         }
         for (std::size_t debut = 0; debut < texte.size(); ++debut) {
-            ASSERT_EQ(finOuvrante(texte, debut), finPasAPas(texte, debut))
-                << "'" << texte << "' from " << debut;
+            const std::size_t attendu = finPasAPas(texte, debut);
+            ASSERT_EQ(finOuvrante(texte, debut), attendu) << "'" << texte << "' from " << debut;
+            ASSERT_EQ(litOuvrante(texte, debut).fin, attendu) << "'" << texte << "' from " << debut;
         }
     }
 }

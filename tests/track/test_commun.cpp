@@ -37,7 +37,7 @@ TEST(TPoint, TakesCoordinatesByteForByteFromLowerCaseAttributesInEitherQuotes) {
     for (const auto& [ouvrante, lat, lon] : cas) {
         SCOPED_TRACE(ouvrante);
         const TPoint point(
-            ouvrante, emplacementPoint(ouvrante, 0, finOuvrante(ouvrante, 0), ouvrante.size()), 1);
+            ouvrante, emplacementPoint(ouvrante, 0, litOuvrante(ouvrante, 0), ouvrante.size()), 1);
         EXPECT_EQ(point.lat(), lat);
         EXPECT_EQ(point.lon(), lon);
     }
@@ -75,7 +75,7 @@ TEST(TPoint, LabelsFromTheLastNameLineOrElseTheOrdinal) {
     for (const auto& [lignes, ordinal, nom] : cas) {
         SCOPED_TRACE(lignes);
         const std::string texte = "<trkpt>\n" + lignes + "\n</trkpt>";
-        const TPoint point(texte, emplacementPoint(texte, 0, finOuvrante(texte, 0), texte.size()),
+        const TPoint point(texte, emplacementPoint(texte, 0, litOuvrante(texte, 0), texte.size()),
                            static_cast<std::size_t>(ordinal));
         EXPECT_EQ(point.nom(), nom);
     }
@@ -99,7 +99,7 @@ TEST(TPoint, ItsLinesAreWhatStandsBetweenItsTags) {
     };
     for (const auto& [texte, lignes] : cas) {
         SCOPED_TRACE(texte);
-        const TPoint point(texte, emplacementPoint(texte, 0, finOuvrante(texte, 0), texte.size()),
+        const TPoint point(texte, emplacementPoint(texte, 0, litOuvrante(texte, 0), texte.size()),
                            1);
         std::vector<std::string_view> obtenues;
         for (const std::string_view ligne : point.lignes()) {
