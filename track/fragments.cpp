@@ -90,13 +90,12 @@ std::size_t finSection(std::string_view texte, std::size_t debut) {
     return trouve == std::string_view::npos ? texte.size() : trouve + fin.size();
 }
 
+// A match past a section is kept, not looked for again: many sections before it would make the
+// search go over the same bytes once for each.
 std::size_t chercheHorsSections(std::string_view fragment, std::string_view motif,
                                 std::size_t depuis) {
-    for (std::size_t p = depuis;;) {
-        const std::size_t trouve = cherche(fragment, motif, p);
-        if (trouve == std::string_view::npos) {
-            return trouve;
-        }
+    std::size_t trouve = cherche(fragment, motif, depuis);
+    for (std::size_t p = depuis; trouve != std::string_view::npos;) {
         // A section that opens before the match hides whatever it holds; one that opens just
         // before `p` counts too.
         const std::string_view avant = fragment.substr(0, trouve);
@@ -108,7 +107,11 @@ std::size_t chercheHorsSections(std::string_view fragment, std::string_view moti
             return trouve;
         }
         p = finSection(fragment, section);
+        if (trouve < p) {
+            trouve = cherche(fragment, motif, p);
+        }
     }
+    return std::string_view::npos;
 }
 
 std::size_t chercheDansLeTexte(std::string_view texte, std::string_view motif, std::size_t depuis) {
