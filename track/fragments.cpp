@@ -114,21 +114,6 @@ std::size_t chercheHorsSections(std::string_view fragment, std::string_view moti
     return std::string_view::npos;
 }
 
-std::size_t chercheDansLeTexte(std::string_view texte, std::string_view motif, std::size_t depuis) {
-    for (std::size_t p = depuis;;) {
-        const std::size_t trouve = cherche(texte, motif, p);
-        if (trouve == std::string_view::npos) {
-            return trouve;
-        }
-        // Only the "<!" before the match matter: the rest of the file is not searched twice.
-        const std::size_t balise = cherche(texte.substr(0, trouve + 1), "<!", p);
-        if (balise == std::string_view::npos) {
-            return trouve;
-        }
-        p = ouvreSection(texte, balise) ? finSection(texte, balise) : balise + 2;
-    }
-}
-
 // Whether the fragment ends after the ">" at `chevron`: blanks, then on the same line a "<"
 // that does not open a CDATA section, nor, right after the ">", close the element it opened.
 bool TCurseurFragments::coupeApres(std::size_t chevron) const {

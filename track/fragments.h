@@ -20,11 +20,6 @@
 [[nodiscard]] std::size_t chercheHorsSections(std::string_view fragment, std::string_view motif,
                                               std::size_t depuis = 0);
 
-// The same search over a whole text, for files of hundreds of megabytes: it leaps from one
-// "<!" to the next with the library's fast search instead of looking at every byte.
-[[nodiscard]] std::size_t chercheDansLeTexte(std::string_view texte, std::string_view motif,
-                                             std::size_t depuis = 0);
-
 // Walks a text fragment by fragment. A line ends at LF, CR LF or a CR alone (the line end
 // belongs to no fragment); a fragment ends after a ">" that is followed, on its line, by
 // blanks (spaces or tabs) and a "<": the blanks begin the next fragment. A CDATA section or a

@@ -167,6 +167,23 @@ TEST(LireTrace, FollowsTheInputRuleAndTheFragmentRules) {
          "<trkpt\n  lat=\"1\"\r\n  lon=\"2\">\n<ele>3</ele>\n</trkpt>\n<trkpt lat=\"4\"\n "
          "lon=\"5\"/>",
          "entete[]\npt 1 2 1[<ele>3</ele>]\npt 4 5 2[]\npied[]"},
+        {"an element whose name begins with the points' is no point",
+         "<trkptCount>2</trkptCount>\n" + P + "\n<trkpts/>\n</trkpt>\n<trkptx/>",
+         "entete[<trkptCount>2</trkptCount>]\npt 1 2 1[<trkpts/>]\npied[<trkptx/>]"},
+        {"a closing tag with blanks before its chevron",
+         P + "<ele>1</ele></trkpt >\n" + P + "</trkpt\n>x",
+         "entete[]\npt 1 2 1[<ele>1</ele>]\npt 1 2 2[]\npied[x]"},
+        {"a chevron in a value does not end the opening tag",
+         "<trkpt note=\"a>b\" lat=\"1\" lon=\"2\" x='>'><ele>3</ele></trkpt>",
+         "entete[]\npt 1 2 1[<ele>3</ele>]\npied[]"},
+        {"processing instructions and a document type hold no point",
+         "<!DOCTYPE gpx [<!ENTITY e \"" + P + "\">]>\n<?x " + P + " ?>\n" + P +
+             "<?x </trkpt> ?></trkpt>",
+         "entete[<!DOCTYPE gpx [<!ENTITY e \"" + P + "\">]>|<?x " + P +
+             " ?>]\npt 1 2 1[<?x </trkpt> ?>]\npied[]"},
+        {"a point within a point is part of its record",
+         P + "<extensions>" + P + "</trkpt></extensions></trkpt>\n" + P + "</trkpt>",
+         "entete[]\npt 1 2 1[<extensions>|" + P + "</trkpt>|</extensions>]\npt 1 2 2[]\npied[]"},
         {"opening and closing tags in one fragment make a whole point",
          P + " <ele>5</ele> <name>X</name> </trkpt>\n" + P + " </trkpt>\n" + P + "x</trkpt>",
          "entete[]\npt 1 2 X[ <ele>5</ele>| <name>X</name>]\npt 1 2 2[]\npt 1 2 3[x]\npied[]"},

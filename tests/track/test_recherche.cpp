@@ -78,7 +78,6 @@ TEST(ChercheHorsSections, PassesOverTheSectionsBeforeAMatch) {
     for (const auto& [nom, texte, depuis, attendu] : cas) {
         SCOPED_TRACE(nom);
         EXPECT_EQ(chercheHorsSections(texte, "<trkpt", depuis), attendu);
-        EXPECT_EQ(chercheDansLeTexte(texte, "<trkpt", depuis), attendu);
     }
     // Within a line, a section whose "<" stands just before the start still counts.
     EXPECT_EQ(chercheHorsSections("<!-- <trkpt --><trkpt", "<trkpt", 1), 15U);
