@@ -69,8 +69,8 @@ TAttribut attribut(std::string_view debutEntreDoubles, std::string_view debutEnt
     if (valeur.data() == nullptr) {
         return {};
     }
-    return valeur.find('"') == std::string_view::npos ? TAttribut{debutEntreDoubles, valeur, "\""}
-                                                      : TAttribut{debutEntreSimples, valeur, "'"};
+    return TPoint::tientGuillemet(valeur) ? TAttribut{debutEntreSimples, valeur, "'"}
+                                          : TAttribut{debutEntreDoubles, valeur, "\""};
 }
 
 } // namespace
@@ -79,8 +79,12 @@ void ecritPoint(TLignes& sortie, const TPoint& point, std::string_view balise,
                 TLignesTime lignesTime, TRemplacement remplacement) {
     const TAttribut lat = attribut(" lat=\"", " lat='", point.lat());
     const TAttribut lon = attribut(" lon=\"", " lon='", point.lon());
-    sortie.ecritLigne(
-        {"<", balise, lat.debut, lat.valeur, lat.fin, lon.debut, lon.valeur, lon.fin, ">"});
+    if (lat.fin == "\"" && lon.fin == "\"") { // as nearly every point is written, in fewer pieces
+        sortie.ecritLigne({"<", balise, " lat=\"", lat.valeur, "\" lon=\"", lon.valeur, "\">"});
+    } else {
+        sortie.ecritLigne(
+            {"<", balise, lat.debut, lat.valeur, lat.fin, lon.debut, lon.valeur, lon.fin, ">"});
+    }
     const TListeFragments lignes = point.lignes();
     if (lignesTime == TLignesTime::toutes) {
         if (const std::optional<std::string_view> morceau = lignes.enUnMorceau()) {

@@ -1,9 +1,12 @@
 #include "track/commun.h"
 
 #include "track/caracteres.h"
+#include "track/reperes.h"
 #include "track/texte_xml.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 
 namespace {
 
@@ -47,16 +50,34 @@ std::size_t finOuvranteDuPoint(std::string_view texte, const TEmplacementPoint& 
     return finOuvrante(texte, debutValeur, texte[debutValeur - 1]);
 }
 
+// What a byte is to a walk through a tag.
+enum class TRoleOctet : std::uint8_t { nom, blanc, egal, guillemet, fin };
+
+constexpr std::array<TRoleOctet, 256> rolesOctets = [] {
+    std::array<TRoleOctet, 256> roles{};
+    roles.fill(TRoleOctet::nom);
+    for (const unsigned char blanc : {' ', '\t', '\r', '\n'}) {
+        roles[blanc] = TRoleOctet::blanc;
+    }
+    roles['='] = TRoleOctet::egal;
+    roles['"'] = roles['\''] = TRoleOctet::guillemet;
+    roles['>'] = roles['<'] = TRoleOctet::fin;
+    return roles;
+}();
+
 } // namespace
 
 // One walk from byte to byte through the tag, which follows its ends as finOuvrante does (a
 // ">" outside quotes, a "<" anywhere) and takes each value after a name and an "=", so that
 // neither a longer name ("flat") nor a value that holds a name or an "=" is taken for one. A
 // point's tag is short: the walk costs less than a search for its end followed by another for
-// its values.
+// its values. Each byte's role is read from a table, in one look.
 TOuvrantePoint litOuvrante(std::string_view texte, std::size_t debut) {
     const char* const octets = texte.data();
     const std::size_t taille = texte.size();
+    const auto role = [&](std::size_t p) {
+        return rolesOctets[static_cast<unsigned char>(octets[p])];
+    };
     TOuvrantePoint ouvrante{.fin = taille};
     bool latVue = false;
     bool lonVue = false;
@@ -68,15 +89,21 @@ TOuvrantePoint litOuvrante(std::string_view texte, std::size_t debut) {
                octets[nom + 2] == attendu[2];
     };
     for (std::size_t p = debut + 1; p < taille;) {
-        const char octet = octets[p];
-        if (octet == '>' || octet == '<') {
-            ouvrante.fin = octet == '>' ? p + 1 : p;
+        switch (role(p)) {
+        case TRoleOctet::fin:
+            ouvrante.fin = octets[p] == '>' ? p + 1 : p;
             return ouvrante;
-        }
-        if (octet == '"' || octet == '\'') {
-            std::size_t fermant = p + 1;
-            while (fermant < taille && octets[fermant] != octet && octets[fermant] != '<') {
-                ++fermant;
+        case TRoleOctet::guillemet: {
+            const char guillemet = octets[p];
+            std::size_t fermant = taille;
+            for (std::size_t q = p + 1; q < taille; q += 16) {
+                const std::size_t seize = std::min<std::size_t>(16, taille - q);
+                const std::uint32_t arrets =
+                    marqueSeize(octets + q, seize, guillemet) | marqueSeize(octets + q, seize, '<');
+                if (arrets != 0) {
+                    fermant = q + static_cast<std::size_t>(std::countr_zero(arrets));
+                    break;
+                }
             }
             if (fermant == taille || octets[fermant] == '<') {
                 ouvrante.fin = fermant;
@@ -93,19 +120,23 @@ TOuvrantePoint litOuvrante(std::string_view texte, std::size_t debut) {
             egal = false;
             tailleNom = 0;
             p = fermant + 1;
-        } else if (octet == '=') {
+            break;
+        }
+        case TRoleOctet::egal:
             egal = tailleNom != 0;
             ++p;
-        } else if (blancXml(octet)) {
+            break;
+        case TRoleOctet::blanc:
             ++p;
-        } else {
+            break;
+        case TRoleOctet::nom:
             nom = p;
             egal = false;
-            while (p < taille && !blancXml(octets[p]) && octets[p] != '=' && octets[p] != '"' &&
-                   octets[p] != '\'' && octets[p] != '>' && octets[p] != '<') {
+            do {
                 ++p;
-            }
+            } while (p < taille && role(p) == TRoleOctet::nom);
             tailleNom = p - nom;
+            break;
         }
     }
     return ouvrante;

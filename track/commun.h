@@ -83,6 +83,12 @@ public:
     // without data when the tag has no such attribute.
     [[nodiscard]] std::string_view lat() const;
     [[nodiscard]] std::string_view lon() const;
+    // Whether a value that lat() or lon() gave holds a double quote: only one read between
+    // single quotes can, and only such a one is looked through.
+    [[nodiscard]] static bool tientGuillemet(std::string_view valeur) {
+        return valeur.data() != nullptr && valeur.data()[-1] == '\'' &&
+               valeur.find('"') != std::string_view::npos;
+    }
     // The text of its last name element (entities decoded, CDATA unwrapped), or else its
     // ordinal in decimal digits; never empty.
     [[nodiscard]] std::string nom() const;
