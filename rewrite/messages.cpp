@@ -19,13 +19,13 @@ TMessage messageEchecCreation(std::string_view nomSortie, std::string_view cause
 namespace {
 
 // "<extensions> dans <wpt>": the elements around a point, as the file names them.
-std::string lieu(const TLieuPoint& lieu) {
-    return "<" + lieu.parent + ">" +
-           (lieu.grandParent.empty() ? "" : " dans <" + lieu.grandParent + ">");
+std::string lieu(const TLieuPoint& place) {
+    return "<" + place.parent + ">" +
+           (place.grandParent.empty() ? "" : " dans <" + place.grandParent + ">");
 }
 
-std::string numero(const TLieuPoint& lieu) {
-    return "n° " + std::to_string(lieu.point);
+std::string numero(const TLieuPoint& place) {
+    return "n° " + std::to_string(place.point);
 }
 
 } // namespace

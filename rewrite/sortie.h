@@ -18,9 +18,8 @@ struct TRemplacement {
 };
 
 // One point: its opening tag rebuilt from the lat and lon it has, its inner lines (its time
-// elements left out on request, a value replaced on request), its closing tag; `balise` names the
-// element
-// ("trkpt", "rtept"...).
+// elements left out on request, a value replaced on request), its closing tag; `balise` names
+// the element ("trkpt", "rtept"...).
 void ecritPoint(TLignes& sortie, const TPoint& point, std::string_view balise,
                 TLignesTime lignesTime, TRemplacement remplacement = {});
 
