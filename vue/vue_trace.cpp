@@ -215,9 +215,13 @@ void TVueTrace::paintEvent(QPaintEvent*) {
          .longueurEchelle = echelle.longueur,
          .caseCarte = fond_ == nullptr ? std::nullopt : std::optional(caseCarte_->sizeHint()),
          .attribution = tuiles ? fond_->source()->attribution() : QString()});
-    // The map's box stands where the bands leave room, and they grow with their texts.
+    // The map's box stands where the bands leave room, and they grow with their texts. A child
+    // moved during its parent's paint is not painted at its new place: it moves once the paint
+    // is over, which paints both places again.
     if (fond_ != nullptr && caseCarte_->geometry() != disposition_.caseCarte) {
-        caseCarte_->setGeometry(disposition_.caseCarte);
+        QMetaObject::invokeMethod(
+            this, [this] { caseCarte_->setGeometry(disposition_.caseCarte); },
+            Qt::QueuedConnection);
     }
     if (message.isEmpty()) {
         peintre.setRenderHint(QPainter::Antialiasing);

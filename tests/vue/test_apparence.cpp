@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
@@ -255,6 +256,34 @@ private slots:
         }
         QVERIFY(places.barreEchelle.width() >= 110);
         QVERIFY(places.echelle.contains(places.barreEchelle));
+    }
+
+    // The map's box moves up or down as the bottom line wraps onto more lines or fewer (a
+    // point under the mouse in a narrow view): on the screen, it shows whole at its new place.
+    void theMapsBoxShowsWhereItMoves() {
+        const TDocument document = lit(boucle);
+        TVueTrace vue(nullptr);
+        vue.resize(160, 360);
+        TFournisseurTuiles fond(QString{});
+        vue.fixeFond(&fond, false);
+        vue.montre(document.points, {});
+        vue.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&vue));
+        QTRY_VERIFY(vue.pret());
+        QTRY_COMPARE(vue.caseCarte()->geometry(), vue.disposition().caseCarte);
+        const QRect avant = vue.caseCarte()->geometry();
+        const QPointF point = vue.pixelDuPoint(1);
+        QMouseEvent mouvement(QEvent::MouseMove, point, vue.mapToGlobal(point), Qt::NoButton,
+                              Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&vue, &mouvement);
+        QVERIFY(!vue.texteInfo().isEmpty());
+        QTRY_VERIFY(vue.caseCarte()->geometry() != avant);
+        QTRY_COMPARE(vue.caseCarte()->geometry(), vue.disposition().caseCarte);
+        QCoreApplication::processEvents();
+        const QRect place = vue.caseCarte()->geometry();
+        const QImage ecran = vue.screen()->grabWindow(vue.winId()).toImage().copy(place);
+        QCOMPARE(ecran.convertToFormat(QImage::Format_RGB32),
+                 vue.caseCarte()->grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
 
     // With the keyboard focus the view has a frame in the theme's highlight colour.
