@@ -19,8 +19,12 @@ QString texte(const std::string& octets) {
 
 } // namespace
 
+QString texteDistanceInsecable(double metres) {
+    return QString::fromStdString(texteDistance(metres)).replace(QLatin1Char(' '), QChar(0x00A0));
+}
+
 TTexteBoucle texteBoucle(double ecart) {
-    const QString distance = QString::fromStdString(texteDistance(ecart));
+    const QString distance = texteDistanceInsecable(ecart);
     if (!estBoucle(ecart)) {
         return {QStringLiteral("Attention\u00A0: départ et arrivée à ") + distance +
                     QStringLiteral(" — ce n'est pas une boucle"),

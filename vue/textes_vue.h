@@ -6,6 +6,10 @@
 
 #include <exception>
 
+// A distance within a sentence ("1,2 km"): its number and its unit are never cut onto two
+// lines.
+[[nodiscard]] QString texteDistanceInsecable(double metres);
+
 // What the view says of the gap between the first and last points: "Boucle : départ et arrivée
 // à 35 m", or, when the track is not a loop, a warning.
 struct TTexteBoucle {

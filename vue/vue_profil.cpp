@@ -163,7 +163,8 @@ QPixmap TVueProfil::dessine() const {
         return image;
     }
     if (!chiffres_.altitudes) {
-        peintre.drawText(rect().adjusted(0, chiffres, 0, 0), Qt::AlignCenter,
+        peintre.drawText(rect().adjusted(margeTexte, chiffres, -margeTexte, 0),
+                         Qt::AlignCenter | Qt::TextWordWrap,
                          QStringLiteral("Pas d'altitude dans cette trace"));
         return image;
     }

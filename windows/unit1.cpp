@@ -1,12 +1,12 @@
 #include "windows/unit1.h"
 
 #include "geometrie/boucle.h"
-#include "geometrie/texte_distance.h"
 #include "rewrite/actions.h"
 #include "rewrite/messages.h"
 #include "track/lecture.h"
 #include "track/traces_points.h"
 #include "track/valeurs_point.h"
+#include "vue/textes_vue.h"
 #include "windows/attente_chargement.h"
 #include "windows/depot.h"
 #include "windows/placement.h"
@@ -64,7 +64,7 @@ private:
 QString questionHorsBoucle(double ecart) {
     return QStringLiteral(
                "Cette trace n'est pas une boucle\u00A0: son départ et son arrivée sont à ") +
-           QString::fromStdString(texteDistance(ecart)) +
+           texteDistanceInsecable(ecart) +
            QStringLiteral(" l'un de l'autre.\nLe fichier écrit ira en ligne droite de l'arrivée à "
                           "l'ancien départ.");
 }

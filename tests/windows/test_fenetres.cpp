@@ -293,9 +293,10 @@ private slots:
     void theViewSaysWhetherTheTrackIsALoop() {
         lit(copie("trois-points.gpx", "tour.gpx"));
         QTRY_VERIFY(form1_->vueTrace->pret());
-        QCOMPARE(form1_->vueTrace->boucle().texte,
-                 QStringLiteral(
-                     "Attention\u00A0: départ et arrivée à 27,2 km — ce n'est pas une boucle"));
+        QCOMPARE(
+            form1_->vueTrace->boucle().texte,
+            QStringLiteral(
+                "Attention\u00A0: départ et arrivée à 27,2\u00A0km — ce n'est pas une boucle"));
         QVERIFY(form1_->vueTrace->boucle().attention);
         QVERIFY(form1_->vueTrace->texteSegments().isEmpty());
 
@@ -305,7 +306,7 @@ private slots:
             "</trkseg><trkseg><trkpt lat=\"45.1003\" lon=\"5.7\"/></trkseg>")));
         QTRY_VERIFY(form1_->vueTrace->pret());
         QCOMPARE(form1_->vueTrace->boucle().texte,
-                 QStringLiteral("Boucle\u00A0: départ et arrivée à 33 m"));
+                 QStringLiteral("Boucle\u00A0: départ et arrivée à 33\u00A0m"));
         QVERIFY(!form1_->vueTrace->boucle().attention);
         QCOMPARE(form1_->vueTrace->texteSegments(), QStringLiteral("2 segments réunis en un seul"));
         // The reversal keeps the segments apart: no note.
@@ -342,13 +343,13 @@ private slots:
              {1, 2, 3, 0, 1},
              QStringLiteral("Distance\u00A0: 4,9 km — D+\u00A0: 60 m — D\u2212\u00A0: 59 m — "
                             "Altitude\u00A0: 200 à 260 m"),
-             QStringLiteral("Boucle\u00A0: départ et arrivée à 14 m"),
+             QStringLiteral("Boucle\u00A0: départ et arrivée à 14\u00A0m"),
              QStringLiteral("2 segments réunis en un seul")},
             {5,
              {5, 6, 7, 4, 5},
              QStringLiteral("Distance\u00A0: 4,9 km — D+\u00A0: 100 m — D\u2212\u00A0: 99 m — "
                             "Altitude\u00A0: 1\u00A0000 à 1\u00A0100 m"),
-             QStringLiteral("Boucle\u00A0: départ et arrivée à 14 m"),
+             QStringLiteral("Boucle\u00A0: départ et arrivée à 14\u00A0m"),
              QString()},
         };
         for (const TCas& c : cas) {
@@ -681,7 +682,7 @@ private slots:
         QCOMPARE(
             boites_.boites[0].texte,
             QStringLiteral("Cette trace n'est pas une boucle\u00A0: son départ et son arrivée sont "
-                           "à 27,2 km l'un de l'autre.\nLe fichier écrit ira en ligne droite "
+                           "à 27,2\u00A0km l'un de l'autre.\nLe fichier écrit ira en ligne droite "
                            "de l'arrivée à l'ancien départ."));
         QCOMPARE(boites_.boites[0].boutons, (QStringList{"Écrire quand même", "Annuler"}));
         QCOMPARE(QString::fromStdString(listeDossier(dossier_->chemin())),
