@@ -104,7 +104,9 @@ std::optional<std::size_t> pointChoisi(const TOptionsOrigine& options, const TPo
                                        TConsole& console) {
     if (options.numero) {
         if (*options.numero > points.size()) {
-            console.erreur("La trace ne compte que " + std::to_string(points.size()) + " points");
+            console.erreur(points.size() == 1 ? std::string("La trace ne compte qu'un point")
+                                              : "La trace ne compte que " +
+                                                    std::to_string(points.size()) + " points");
             return std::nullopt;
         }
         return *options.numero - 1;
