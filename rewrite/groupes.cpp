@@ -1,6 +1,7 @@
 #include "rewrite/groupes.h"
 #include "rewrite/lots.h"
 #include "track/structure.h"
+#include "track/texte_lu.h"
 
 #include <algorithm>
 #include <array>
@@ -60,8 +61,11 @@ public:
             return descendant ? premier - j : premier + j;
         };
         const std::size_t lots = nombre / parLot_ + (nombre % parLot_ != 0 ? 1 : 0);
-        // Calls `f(index, rang)` for each point of lot `n`, `rang` its rank in the lot.
+        // Calls `f(index, rang)` for each point of lot `n`, `rang` its rank in the lot. A file
+        // cut short since it was read ends the output at the next lot, rather than after a
+        // whole output made of the zeros that its missing bytes read as.
         const auto chaque = [this, indice, nombre](std::size_t n, const auto& f) {
+            autour_.proprietaire->verifieEntier();
             const std::size_t debut = n * parLot_;
             for (std::size_t j = debut; j < debut + std::min(parLot_, nombre - debut); ++j) {
                 f(indice(j), j - debut);

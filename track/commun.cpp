@@ -168,12 +168,12 @@ TEmplacementPoint emplacementPoint(std::string_view texte, std::size_t debut,
 }
 
 std::string_view TPoint::lat() const {
-    return emplacement_.lat == TEmplacementPoint::loin ? litOuvrante(texte_, debut()).lat
+    return emplacement_.lat == TEmplacementPoint::loin ? litOuvrante(enregistrement(), debut()).lat
                                                        : valeur(emplacement_.lat);
 }
 
 std::string_view TPoint::lon() const {
-    return emplacement_.lon == TEmplacementPoint::loin ? litOuvrante(texte_, debut()).lon
+    return emplacement_.lon == TEmplacementPoint::loin ? litOuvrante(enregistrement(), debut()).lon
                                                        : valeur(emplacement_.lon);
 }
 
@@ -197,7 +197,7 @@ std::string TPoint::nom() const {
 }
 
 TListeFragments TPoint::lignes() const {
-    const std::size_t finTag = finOuvranteDuPoint(texte_, emplacement_);
+    const std::size_t finTag = finOuvranteDuPoint(enregistrement(), emplacement_);
     if (finTag >= emplacement_.fin || baliseVide(texte_, finTag)) {
         return {};
     }

@@ -104,6 +104,12 @@ public:
 private:
     // The value between quotes at `distance` from its start.
     [[nodiscard]] std::string_view valeur(std::uint16_t distance) const;
+    // The text up to its record's end, where its opening tag is looked through: past a file's
+    // cut, the bytes read as zeros, where a search beyond the record would run on to the
+    // text's end at every point.
+    [[nodiscard]] std::string_view enregistrement() const {
+        return texte_.substr(0, emplacement_.fin);
+    }
 
     std::string_view texte_;
     TEmplacementPoint emplacement_;

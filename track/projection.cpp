@@ -8,6 +8,7 @@
 #include <utility>
 
 #include <sys/mman.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -33,16 +34,23 @@ struct sigaction gestionnairePrecedent {};
 std::once_flag gardeInstallee;
 const std::uintptr_t taillePage = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
 
-// A fault in a guarded zone is a read past the end of a file that shrank: a page of zeros is
-// mapped in place of the missing one and the read goes on. Any other fault goes to whatever
-// handled SIGBUS before, or ends the program as it would have without the guard.
+// A fault in a guarded zone is a read past the end of a file that shrank: zeros are mapped in
+// place of the missing page and of all the zone's pages after it, which are past the file's end
+// too (a fault a page would cost more than the read of the whole file), and the read goes on.
+// Any other fault goes to whatever handled SIGBUS before, or ends the program as it would have
+// without the guard.
 void surSigbus(int signal, siginfo_t* info, void* contexte) {
     const auto adresse = reinterpret_cast<std::uintptr_t>(info->si_addr);
     for (TZoneGardee& zone : zonesGardees) {
-        if (adresse >= zone.debut.load() && adresse < zone.fin.load()) {
-            void* const page = static_cast<char*>(info->si_addr) - adresse % taillePage;
-            if (::mmap(page, taillePage, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1,
-                       0) != MAP_FAILED) {
+        const std::uintptr_t fin = zone.fin.load();
+        if (adresse >= zone.debut.load() && adresse < fin) {
+            const std::uintptr_t decalage = adresse % taillePage;
+            void* const page = static_cast<char*>(info->si_addr) - decalage;
+            // Through the system call itself: a thread sanitizer takes a mapping for a write
+            // of all its bytes, and the other threads' reads of the zeros for races with it,
+            // where no byte was written (the file's were missing).
+            if (::syscall(SYS_mmap, page, fin - adresse + decalage, PROT_READ,
+                          MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) != -1) {
                 zone.touchee.store(true);
                 return;
             }

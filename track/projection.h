@@ -5,8 +5,8 @@
 
 // A regular file's bytes mapped read-only, as the page cache already holds them: no copy of
 // them in the program's own memory. Should another program shrink the file while it is mapped,
-// reading past its new end would end the program (SIGBUS); a guard maps a page of zeros there
-// instead, and touchee() tells that it happened.
+// reading past its new end would end the program (SIGBUS); a guard maps zeros there instead,
+// from the first page read past the end on, and touchee() tells that it happened.
 class TProjection {
 public:
     // The first `taille` bytes (at least one) of the file open on `fd`; none where the file

@@ -56,6 +56,23 @@ public:
         return trouve;
     }
 
+    // The next place before `fin`; npos when none is left before it. No block past `fin` is
+    // looked at: the walk of a stretch costs what the stretch holds, whatever follows it (a
+    // file cut short reads as zeros past its cut, where no place ends a search). A loop of its
+    // own: the reader runs suivant()'s ten million times a file, where one more test shows.
+    [[nodiscard]] std::size_t suivantAvant(std::size_t fin) {
+        while (restants_ == 0) {
+            bloc_ += tailleBloc;
+            if (bloc_ >= fin || bloc_ >= texte_.size()) {
+                return std::string_view::npos;
+            }
+            restants_ = marque(bloc_);
+        }
+        const std::size_t trouve = bloc_ + static_cast<std::size_t>(std::countr_zero(restants_));
+        restants_ &= restants_ - 1;
+        return trouve < fin ? trouve : std::string_view::npos;
+    }
+
 private:
     static constexpr std::size_t tailleBloc = 64;
 

@@ -37,8 +37,8 @@ public:
         bool balises = false;
         for (std::size_t p = debut; p < fin;) {
             ouvrants_.place(p);
-            const std::size_t q = ouvrants_.suivant();
-            if (q == std::string_view::npos || q >= fin) {
+            const std::size_t q = ouvrants_.suivantAvant(fin);
+            if (q == std::string_view::npos) {
                 return balises;
             }
             balises = true;

@@ -4,11 +4,13 @@
 #include "rewrite/vidage.h"
 #include "tests/support/fichiers.h"
 #include "tests/support/limite_taille.h"
+#include "tests/support/trace_ecrite.h"
 #include "track/lecture.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <functional>
 #include <tuple>
@@ -304,6 +306,52 @@ TEST(Actions, NoOutputFromAFileThatChangedSinceItWasRead) {
         EXPECT_EQ(refusChangeOrigine(depart(entree, "Col", 1), listePoints, trace),
                   messageEchecCreation(dans("trois-points_DEP_Col.gpx"), change));
         EXPECT_EQ(listeDossier(dossier.chemin()), "trois-points.gpx");
+    }
+}
+
+// A file cut short once read: the pages past the cut read as zeros. Each output stops at once
+// with the cause that the file changed, a change of start before it writes anything, a
+// reversal at its first lot of points past the cut (one that went on would pass the size limit
+// set here and give that cause instead), in no longer than the read took, and leaves nothing.
+TEST(Actions, AnOutputOfAFileCutShortSinceItWasReadStopsAtOnce) {
+    constexpr int points = 100'000;
+    struct Cas {
+        const char* nom;
+        int index; // -1 reverses; otherwise the starting point, past the cut
+        THeures heures;
+    };
+    const std::vector<Cas> cas = {
+        {"reversal, times recomputed", -1, THeures::recalculer},
+        {"reversal, times kept", -1, THeures::garder},
+        {"reversal, times left out", -1, THeures::supprimer},
+        {"change of start, times recomputed", points * 5 / 8, THeures::recalculer},
+        {"change of start, times left out", points * 5 / 8, THeures::supprimer},
+    };
+    const std::string octets = texteTrace(points);
+    const std::string change =
+        "Le fichier lu a changé depuis sa lecture\u00A0: lisez-le de nouveau.";
+    for (const auto& [nom, index, heures] : cas) {
+        SCOPED_TRACE(nom);
+        const TDossierTemporaire dossier;
+        const std::string entree = dossier.ecrit("longue.gpx", octets);
+        TSansSuivi recepteur;
+        auto debut = std::chrono::steady_clock::now();
+        ASSERT_EQ(lireTrace(entree, recepteur), points);
+        const std::chrono::duration<double> lecture = std::chrono::steady_clock::now() - debut;
+        ASSERT_EQ(::truncate(entree.c_str(), static_cast<off_t>(octets.size() / 2)), 0);
+        TMessage message;
+        debut = std::chrono::steady_clock::now();
+        {
+            const TLimiteTailleFichier limite(rlim_t{1} << 20);
+            message = index < 0
+                          ? inverseOrdre(entree, heures, listePoints, trace)
+                          : changeOrigine(depart(entree, "x", index, heures), listePoints, trace);
+        }
+        const std::chrono::duration<double> sortie = std::chrono::steady_clock::now() - debut;
+        const std::string nomSortie = index < 0 ? "longue_INV.gpx" : "longue_DEP_x.gpx";
+        EXPECT_EQ(message, messageEchecCreation((dossier.chemin() / nomSortie).string(), change));
+        EXPECT_LT(sortie.count(), 4 * lecture.count() + 0.25);
+        EXPECT_EQ(listeDossier(dossier.chemin()), "longue.gpx");
     }
 }
 

@@ -22,3 +22,7 @@ private:
     std::string texte_;
     TPoints points_;
 };
+
+// The text of a GPX file of `nombre` points, one element a line with CR LF, each point with an
+// elevation and a time, a second apart round the clock: a file of many pages.
+[[nodiscard]] std::string texteTrace(int nombre);

@@ -1,12 +1,18 @@
 #include "tests/support/fichiers.h"
+#include "tests/support/trace_ecrite.h"
 #include "track/lecture.h"
+#include "track/structure.h"
 #include "track/texte_lu.h"
+#include "track/valeurs_point.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +42,46 @@ void raccourcit(const std::string& chemin, off_t taille) {
     ASSERT_EQ(::truncate(chemin.c_str(), taille), 0);
 }
 
+// How long `f` takes, in seconds.
+double secondes(const std::function<void()>& f) {
+    const auto debut = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+}
+
+// Enough points that a walk looking through the zeros past a cut again at each point would
+// take seconds where the whole file's walk takes milliseconds.
+constexpr int pointsLongueTrace = 100'000;
+
+// Cuts the file to half its size when the read reaches its moment: as the file is opened, or
+// as the n-th point is found.
+class TCoupeEnLisant final : public TRecepteurLecture {
+public:
+    TCoupeEnLisant(std::string chemin, std::int32_t auPoint)
+        : chemin_(std::move(chemin)), auPoint_(auPoint) {}
+
+    void debutLecture() override {
+        if (auPoint_ == 0) {
+            coupe();
+        }
+    }
+    void pointTrouve(std::int32_t n) override {
+        if (n == auPoint_) {
+            coupe();
+        }
+    }
+
+private:
+    void coupe() const {
+        struct stat etat {};
+        ASSERT_EQ(::stat(chemin_.c_str(), &etat), 0);
+        raccourcit(chemin_, etat.st_size / 2);
+    }
+
+    std::string chemin_;
+    std::int32_t auPoint_; // 0: as the file is opened
+};
+
 // A file cut short under its mapped bytes: reading them does not end the program, the pages
 // past its new end read as zeros, and the text says that it is no longer the file's.
 TEST(TexteLu, AFileCutShortWhileMappedReadsAsZerosAndIsNoLongerWhole) {
@@ -57,6 +103,76 @@ TEST(TexteLu, AFileCutShortWhileMappedReadsAsZerosAndIsNoLongerWhole) {
         ADD_FAILURE() << "a text read past its file's end passed for whole";
     } catch (const EInOutError& echec) {
         EXPECT_EQ(echec.code(), erreurFichierChange);
+    }
+}
+
+// A file cut short while it is read is refused, with the cause that it changed, at whatever
+// moment the cut comes, and in no longer than the read of the whole file.
+TEST(TexteLu, AFileCutShortWhileItIsReadIsRefusedAsSoonAsItIsRead) {
+    const TDossierTemporaire dossier;
+    const std::string octets = texteTrace(pointsLongueTrace);
+    const std::string chemin = dossier.ecrit("t.gpx", octets);
+    TSansSuivi sansSuivi;
+    const double entiere = secondes([&] { (void)lisDocument(chemin, sansSuivi); });
+    for (const std::int32_t auPoint : {0, 1, pointsLongueTrace / 2, pointsLongueTrace}) {
+        SCOPED_TRACE(auPoint);
+        ecritFichier(chemin, octets);
+        TCoupeEnLisant coupe(chemin, auPoint);
+        const double duree = secondes([&] {
+            try {
+                (void)lisDocument(chemin, coupe);
+                ADD_FAILURE() << "a file cut short while read was read";
+            } catch (const EInOutError& echec) {
+                EXPECT_EQ(echec.code(), erreurFichierChange);
+            }
+        });
+        EXPECT_LT(duree, 4 * entiere + 0.25);
+    }
+}
+
+// A cut that comes once the points are found: the walk of the text around them, and the walks
+// that the window, the outputs and the command line make over every point (each point's
+// lines, its elevation), take no longer over a file cut to half than over the whole one.
+// Past the cut, all zeros, nothing ends a search: each stretch between two points, and each
+// point's opening tag, is looked through within itself alone.
+TEST(TexteLu, EveryWalkOfAFileCutShortOnceReadTakesNoLongerThanOverTheWholeFile) {
+    const std::vector<std::pair<const char*, std::function<void(const TDocument&)>>> cas = {
+        {"the text around the points",
+         [](const TDocument& document) {
+             const TStructure structure =
+                 analyseStructure(document.trace.texte, document.points.points);
+             EXPECT_EQ(structure.segments.size(), 1U);
+         }},
+        {"every point's lines",
+         [](const TDocument& document) {
+             std::size_t lignes = 0;
+             for (const TPoint& point : document.points.points) {
+                 for (const std::string_view ligne : point.lignes()) {
+                     lignes += ligne.empty() ? 0 : 1;
+                 }
+             }
+             EXPECT_GT(lignes, 0U);
+         }},
+        {"every point's elevation",
+         [](const TDocument& document) {
+             std::size_t altitudes = 0;
+             for (const TPoint& point : document.points.points) {
+                 altitudes += altitude(point) ? 1 : 0;
+             }
+             EXPECT_GT(altitudes, 0U);
+         }},
+    };
+    const std::string octets = texteTrace(pointsLongueTrace);
+    for (const auto& [nom, parcours] : cas) {
+        SCOPED_TRACE(nom);
+        const TDossierTemporaire dossier;
+        const std::string chemin = dossier.ecrit("t.gpx", octets);
+        TSansSuivi recepteur;
+        const TDocument document = lisDocument(chemin, recepteur);
+        const double entiere = secondes([&] { parcours(document); });
+        raccourcit(chemin, static_cast<off_t>(octets.size() / 2));
+        EXPECT_LT(secondes([&] { parcours(document); }), 4 * entiere + 0.25);
+        EXPECT_THROW(document.trace.proprietaire->verifieEntier(), EInOutError);
     }
 }
 
