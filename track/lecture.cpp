@@ -280,7 +280,13 @@ TDocument lisDocument(const std::string& chemin, TRecepteurLecture& recepteur) {
     TFichierLu fichier(chemin);
     recepteur.debutLecture();
     const std::shared_ptr<TTexteLu> octets = fichier.lis();
-    refuseDebutIllisible(octets->texte(), chemin);
+    // A file cut short or written meanwhile is told as such, whatever its bytes then showed.
+    try {
+        refuseDebutIllisible(octets->texte(), chemin);
+    } catch (const ETraceInvalide&) {
+        octets->verifieInchange();
+        throw;
+    }
     // A Ctrl-Z ends the input. It is looked for while the whole text is read, and only the
     // rare file that holds one is read a second time, up to it.
     std::optional<TDocument> document;
@@ -290,21 +296,23 @@ TDocument lisDocument(const std::string& chemin, TRecepteurLecture& recepteur) {
     } catch (const ETraceInvalide&) {
         echec = std::current_exception();
     }
-    // A file that shrank while it was read gave zeros in place of its last bytes: whatever
-    // they made of the document, the read failed.
+    // A file that shrank while it was read gave zeros in place of its last bytes, and one
+    // written meanwhile may have given bytes of two versions: whatever they made of the
+    // document, the read failed.
     try {
         if (octets->coupeAuCtrlZ()) {
             echec = nullptr;
             document = analyseDocument(octets, chemin, fichier.droits(), recepteur);
         }
     } catch (const ETraceInvalide&) {
-        octets->verifieEntier();
+        octets->verifieInchange();
         throw;
     }
-    octets->verifieEntier();
+    octets->verifieInchange();
     // The bytes around the points, or any byte of a file that gave no document, are looked
     // through for a NUL once the document is known, outside analyseDocument: there, the checks
-    // slowed its loop over the points.
+    // slowed its loop over the points. (Those of a file cut short, past its cut, are NULs: it
+    // was refused above, as changed.)
     if (echec) {
         refuseOctetNul(octets->texte(), chemin);
         std::rethrow_exception(echec);

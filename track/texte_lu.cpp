@@ -63,7 +63,9 @@ std::shared_ptr<TTexteLu> TFichierLu::lis() {
 
 TTexteLu::TTexteLu(int fd, const struct stat& etat, std::string chemin)
     : chemin_(std::move(chemin)), fd_(fd), tailleAnnoncee_(static_cast<std::size_t>(etat.st_size)),
-      modification_(etat.st_mtim) {
+      modification_(etat.st_mtim),
+      // Watched before a byte is read: a write under way now is noted as it ends.
+      surveillance_(TSurveillance::surveille(fd)) {
     // The destructor does not run for a constructor that throws: the file is closed here.
     try {
         std::optional<TProjection> projection =
@@ -123,6 +125,11 @@ void TTexteLu::litCopie() {
     if (taille > tailleMaximale) {
         tropGrand(chemin_);
     }
+    // The copy is read in pieces: a write meanwhile may have left it a mixture of two versions.
+    if (surveillance_ && surveillance_->ecrit()) {
+        change();
+    }
+    surveillance_.reset();
     if (::close(std::exchange(fd_, -1)) != 0) {
         echecFichier("cannot close", chemin_, errno);
     }
@@ -158,7 +165,8 @@ void TTexteLu::verifieInchange() const {
     }
     verifieEntier();
     struct stat etat {};
-    if (::fstat(fd_, &etat) != 0 || static_cast<std::size_t>(etat.st_size) != tailleAnnoncee_ ||
+    if ((surveillance_ && surveillance_->ecrit()) || ::fstat(fd_, &etat) != 0 ||
+        static_cast<std::size_t>(etat.st_size) != tailleAnnoncee_ ||
         etat.st_mtim.tv_sec != modification_.tv_sec ||
         etat.st_mtim.tv_nsec != modification_.tv_nsec) {
         change();

@@ -4,6 +4,7 @@
 #include "track/memoire.h"
 #include "track/prelecture.h"
 #include "track/projection.h"
+#include "track/surveillance.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -33,10 +34,11 @@ public:
     // Throws EInOutError (erreurFichierChange) when the file shrank under its mapped bytes
     // while they were read: the missing bytes read as zeros.
     void verifieEntier() const;
-    // The same, and also when the mapped file was written since it was opened (its size or its
-    // time of change differ): its bytes may then be a mixture of two versions. A copy of the
-    // program's own never changes. A file replaced by another of its name (a save through a
-    // temporary file) leaves the mapped one as it was.
+    // The same, and also when the mapped file was written since it was opened (a write noted
+    // by its watch, or its size or its time of change differ): its bytes may then be a mixture
+    // of two versions. A copy of the program's own never changes, and one made while the file
+    // was written is refused as it is read. A file replaced by another of its name (a save
+    // through a temporary file) leaves the mapped one as it was.
     void verifieInchange() const;
 
 private:
@@ -50,6 +52,7 @@ private:
     int fd_; // kept open while mapped, to see later whether the file changed
     std::size_t tailleAnnoncee_;
     struct timespec modification_;
+    std::optional<TSurveillance> surveillance_; // while the file is open
     std::optional<TProjection> projection_;
     std::optional<TBlocOctets> copie_;
     std::string_view texte_;

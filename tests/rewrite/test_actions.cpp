@@ -287,6 +287,8 @@ TEST(Actions, NoOutputFromAFileThatChangedSinceItWasRead) {
         {"cut short",
          [](const std::string& chemin) { ASSERT_EQ(::truncate(chemin.c_str(), 10), 0); }},
         {"written in place", [](const std::string& chemin) { ASSERT_TRUE(ecritEnPlace(chemin)); }},
+        {"written in place, its size and time of change as they were",
+         [](const std::string& chemin) { ASSERT_TRUE(reecritSansTrace(chemin)); }},
     };
     const std::string change =
         "Le fichier lu a changé depuis sa lecture\u00A0: lisez-le de nouveau.";

@@ -25,5 +25,9 @@ void ecritFichier(const std::filesystem::path& chemin, std::string_view octets);
 // Writes "<gpx>" over the file's first bytes, in place, once the clock has moved past its step,
 // so that the new time of change shows on any system; whether the bytes were written.
 [[nodiscard]] bool ecritEnPlace(const std::string& chemin);
+// Writes another version of the file over it, in place and of the same size (its first digit
+// changed), and sets its time of change back to what it was: neither tells of the write.
+// Whether it was done.
+[[nodiscard]] bool reecritSansTrace(const std::string& chemin);
 // The names of the entries of a folder, sorted.
 [[nodiscard]] std::string listeDossier(const std::filesystem::path& dossier);

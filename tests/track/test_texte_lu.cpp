@@ -53,12 +53,12 @@ double secondes(const std::function<void()>& f) {
 // take seconds where the whole file's walk takes milliseconds.
 constexpr int pointsLongueTrace = 100'000;
 
-// Cuts the file to half its size when the read reaches its moment: as the file is opened, or
+// Cuts the file to `taille` bytes when the read reaches its moment: as the file is opened, or
 // as the n-th point is found.
 class TCoupeEnLisant final : public TRecepteurLecture {
 public:
-    TCoupeEnLisant(std::string chemin, std::int32_t auPoint)
-        : chemin_(std::move(chemin)), auPoint_(auPoint) {}
+    TCoupeEnLisant(std::string chemin, std::int32_t auPoint, off_t taille)
+        : chemin_(std::move(chemin)), auPoint_(auPoint), taille_(taille) {}
 
     void debutLecture() override {
         if (auPoint_ == 0) {
@@ -72,14 +72,11 @@ public:
     }
 
 private:
-    void coupe() const {
-        struct stat etat {};
-        ASSERT_EQ(::stat(chemin_.c_str(), &etat), 0);
-        raccourcit(chemin_, etat.st_size / 2);
-    }
+    void coupe() const { raccourcit(chemin_, taille_); }
 
     std::string chemin_;
     std::int32_t auPoint_; // 0: as the file is opened
+    off_t taille_;
 };
 
 // A file cut short under its mapped bytes: reading them does not end the program, the pages
@@ -107,23 +104,32 @@ TEST(TexteLu, AFileCutShortWhileMappedReadsAsZerosAndIsNoLongerWhole) {
 }
 
 // A file cut short while it is read is refused, with the cause that it changed, at whatever
-// moment the cut comes, and in no longer than the read of the whole file.
+// moment the cut comes, and in no longer than the read of the whole file. Cut to its first
+// byte, "<" and three NULs: still a file that changed, not one in UTF-32.
 TEST(TexteLu, AFileCutShortWhileItIsReadIsRefusedAsSoonAsItIsRead) {
     const TDossierTemporaire dossier;
     const std::string octets = texteTrace(pointsLongueTrace);
     const std::string chemin = dossier.ecrit("t.gpx", octets);
     TSansSuivi sansSuivi;
     const double entiere = secondes([&] { (void)lisDocument(chemin, sansSuivi); });
-    for (const std::int32_t auPoint : {0, 1, pointsLongueTrace / 2, pointsLongueTrace}) {
-        SCOPED_TRACE(auPoint);
+    const auto moitie = static_cast<off_t>(octets.size() / 2);
+    const std::vector<std::pair<std::int32_t, off_t>> cas = {{0, moitie},
+                                                             {0, 1},
+                                                             {1, moitie},
+                                                             {pointsLongueTrace / 2, moitie},
+                                                             {pointsLongueTrace, moitie}};
+    for (const auto& [auPoint, taille] : cas) {
+        SCOPED_TRACE("at point " + std::to_string(auPoint) + ", to " + std::to_string(taille));
         ecritFichier(chemin, octets);
-        TCoupeEnLisant coupe(chemin, auPoint);
+        TCoupeEnLisant coupe(chemin, auPoint, taille);
         const double duree = secondes([&] {
             try {
                 (void)lisDocument(chemin, coupe);
                 ADD_FAILURE() << "a file cut short while read was read";
             } catch (const EInOutError& echec) {
                 EXPECT_EQ(echec.code(), erreurFichierChange);
+            } catch (const std::exception& autre) {
+                ADD_FAILURE() << autre.what();
             }
         });
         EXPECT_LT(duree, 4 * entiere + 0.25);
@@ -196,6 +202,8 @@ TEST(TexteLu, KnowsWhetherTheFileChangedSinceItWasRead) {
          false},
         {"written in place, same size",
          [](const std::string& chemin) { ASSERT_TRUE(ecritEnPlace(chemin)); }, false},
+        {"written in place, same size, its time of change set back",
+         [](const std::string& chemin) { ASSERT_TRUE(reecritSansTrace(chemin)); }, false},
         {"replaced by another file of its name",
          [](const std::string& chemin) {
              ecritFichier(chemin + ".nouveau", "<gpx/>");
