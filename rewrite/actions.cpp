@@ -21,7 +21,7 @@ bool aucunPoint(const std::optional<TListePoints>& points) {
 std::size_t debutBounds(std::string_view fragment) {
     constexpr std::string_view ouvre = "<bounds";
     for (std::size_t p = 0;;) {
-        const std::size_t trouve = chercheHorsSections(fragment, ouvre, p);
+        const std::size_t trouve = chercheHorsNonElements(fragment, ouvre, p);
         const std::size_t apres = trouve + ouvre.size();
         if (trouve == std::string_view::npos || apres == fragment.size() ||
             std::string_view(" \t/>").find(fragment[apres]) != std::string_view::npos) {
@@ -62,7 +62,7 @@ void ecritEnteteFiltree(TLignes& sortie, const TListeFragments& entete, bool sup
         bool ecrit = true;
         if (const std::size_t debut = debutBounds(fragment); debut != std::string_view::npos) {
             dansBounds = true;
-            if (chercheHorsSections(fragment, "/>", debut) != std::string_view::npos) {
+            if (chercheHorsNonElements(fragment, "/>", debut) != std::string_view::npos) {
                 dansBounds = false;
                 ecrit = !supprimeBounds;
             } else if (const std::size_t fin = finBoundsReplie(fragments, i, debut);
@@ -79,7 +79,7 @@ void ecritEnteteFiltree(TLignes& sortie, const TListeFragments& entete, bool sup
         }
         if (dansBounds) {
             ecrit = false;
-            if (chercheHorsSections(fragment, "</bounds>") != std::string_view::npos) {
+            if (chercheHorsNonElements(fragment, "</bounds>") != std::string_view::npos) {
                 dansBounds = false;
             }
         }

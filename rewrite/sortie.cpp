@@ -1,7 +1,7 @@
 #include "rewrite/sortie.h"
 
+#include "track/balises.h"
 #include "track/fragments.h"
-#include "track/reperes.h"
 
 #include <exception>
 
@@ -27,24 +27,20 @@ std::string_view prefixeDe(std::string_view balise) {
                                                 : balise.substr(0, deuxPoints + 1);
 }
 
-// Whether the tags of `ligne` that `ouvrants` has still to give hold the start tag of one of the
-// point's time elements (`fin` false), or an end tag, outside comments and CDATA sections; the
-// tags after it are given next. The name is "time" alone or behind the point's own prefix:
-// files that prefix every element (`<ns2:trkpt>`) prefix its time too.
-bool baliseTime(TReperes& ouvrants, std::string_view ligne, std::string_view prefixe, bool fin) {
+// Whether the tags of `ligne` that `balises` has still to give hold the start tag of one of the
+// point's time elements (`fin` false), or an end tag, outside comments, CDATA sections and the
+// like; the tags after it are given next. The name is "time" alone or behind the point's own
+// prefix: files that prefix every element (`<ns2:trkpt>`) prefix its time too.
+bool baliseTime(TMarcheBalises& balises, std::string_view ligne, std::string_view prefixe,
+                bool fin) {
     constexpr std::string_view nom = "time>";
-    for (std::size_t p = ouvrants.suivant(); p < ligne.size(); p = ouvrants.suivant()) {
-        std::string_view tag = ligne.substr(p + 1);
-        if (tag.starts_with('!')) {
-            if (ouvreSection(ligne, p)) {
-                ouvrants.place(finSection(ligne, p));
-            }
+    const TGenreBalise genre = fin ? TGenreBalise::fermante : TGenreBalise::ouvrante;
+    for (TBalise balise = balises.suivanteAvant(ligne.size());
+         balise.debut != std::string_view::npos; balise = balises.suivanteAvant(ligne.size())) {
+        if (balise.genre != genre) {
             continue;
         }
-        if (tag.starts_with('/') != fin) {
-            continue;
-        }
-        tag.remove_prefix(fin ? 1 : 0);
+        std::string_view tag = ligne.substr(balise.debut + (fin ? 2 : 1));
         if (!prefixe.empty() && tag.starts_with(prefixe)) {
             tag.remove_prefix(prefixe.size());
         }
@@ -94,20 +90,21 @@ void ecritPoint(TLignes& sortie, const TPoint& point, std::string_view balise,
         }
     }
     // A time element written over several lines goes whole: from the line that opens it to the
-    // line that closes it. A "<time>" in a comment or a CDATA section is text, and its line stays.
+    // line that closes it. A "<time>" in a comment, a CDATA section or the like is text, and its
+    // line stays.
     const std::string_view prefixe = prefixeDe(balise);
     const std::string_view texte = point.texte();
     bool dansTime = false;
     for (const std::string_view ligne : lignes) {
         if (lignesTime == TLignesTime::sansTime) {
-            // One walk over the line's tags. A line is shorter than the blocks that TReperes
+            // One walk over the line's tags. A line is shorter than the blocks that the walk
             // marks at once: marked with the text after it, it costs whole-block compares
             // instead of a byte-by-byte tail.
-            TReperes ouvrants(texte.substr(static_cast<std::size_t>(ligne.data() - texte.data())),
-                              '<');
-            ouvrants.place(0);
-            if (dansTime || baliseTime(ouvrants, ligne, prefixe, false)) {
-                dansTime = !baliseTime(ouvrants, ligne, prefixe, true);
+            TMarcheBalises balises(
+                texte.substr(static_cast<std::size_t>(ligne.data() - texte.data())));
+            balises.place(0);
+            if (dansTime || baliseTime(balises, ligne, prefixe, false)) {
+                dansTime = !baliseTime(balises, ligne, prefixe, true);
                 continue;
             }
         }

@@ -134,14 +134,26 @@ std::size_t finNonElement(std::string_view texte, std::size_t debut) {
     return rien;
 }
 
+bool ouvreSection(std::string_view texte, std::size_t position) {
+    const std::string_view reste = texte.substr(position);
+    return reste.starts_with("<!--") || reste.starts_with("<![CDATA[");
+}
+
+namespace {
+
 // The motif is looked for with the fast search; only the tags between the place and the match
-// are looked at, each once, for what might hide the match.
-std::size_t chercheNom(std::string_view texte, std::string_view motif, std::size_t depuis) {
+// are looked at, each once, for what might hide the match. A match that does not `convient` is
+// passed over.
+template <class TConvient>
+std::size_t chercheSi(std::string_view texte, std::string_view motif, std::size_t depuis,
+                      const TConvient& convient) {
     std::size_t trouve = cherche(texte, motif, depuis);
-    for (std::size_t p = depuis; trouve != rien;) {
+    // A section that opens just before the place hides what the place begins.
+    std::size_t p = depuis > 0 && texte[depuis - 1] == '<' ? depuis - 1 : depuis;
+    while (trouve != rien) {
         const std::size_t balise = texte.substr(0, trouve).find('<', p);
         if (balise == rien) {
-            if (finDeNom(texte, trouve + motif.size())) {
+            if (convient(trouve)) {
                 return trouve;
             }
             p = trouve + 1;
@@ -155,4 +167,16 @@ std::size_t chercheNom(std::string_view texte, std::string_view motif, std::size
         }
     }
     return rien;
+}
+
+} // namespace
+
+std::size_t chercheHorsNonElements(std::string_view texte, std::string_view motif,
+                                   std::size_t depuis) {
+    return chercheSi(texte, motif, depuis, [](std::size_t) { return true; });
+}
+
+std::size_t chercheNom(std::string_view texte, std::string_view motif, std::size_t depuis) {
+    return chercheSi(texte, motif, depuis,
+                     [&](std::size_t trouve) { return finDeNom(texte, trouve + motif.size()); });
 }

@@ -28,3 +28,11 @@ struct TCaractere {
 [[nodiscard]] constexpr bool blancXml(char octet) {
     return blanc(octet) || octet == '\r' || octet == '\n';
 }
+
+// A byte of an XML name: an ASCII letter or digit, "-", ".", "_", ":", or a byte of a character
+// beyond ASCII, which XML lets names hold (a prefix in any script).
+[[nodiscard]] constexpr bool caractereDeNom(char octet) {
+    return (octet >= 'a' && octet <= 'z') || (octet >= 'A' && octet <= 'Z') ||
+           (octet >= '0' && octet <= '9') || octet == '_' || octet == '-' || octet == '.' ||
+           octet == ':' || static_cast<unsigned char>(octet) >= 0x80;
+}

@@ -27,8 +27,8 @@ std::string_view contenuNom(const TListeFragments& lignes) {
     constexpr std::string_view fermant = "</name>";
     std::string_view texte;
     for (const std::string_view ligne : lignes) {
-        const std::size_t ouverture = chercheHorsSections(ligne, ouvrant);
-        const std::size_t fermeture = chercheHorsSections(ligne, fermant);
+        const std::size_t ouverture = chercheHorsNonElements(ligne, ouvrant);
+        const std::size_t fermeture = chercheHorsNonElements(ligne, fermant);
         if (ouverture == std::string_view::npos || fermeture == std::string_view::npos) {
             continue;
         }

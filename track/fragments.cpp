@@ -1,5 +1,6 @@
 #include "track/fragments.h"
 
+#include "track/balises.h"
 #include "track/caracteres.h"
 #include "track/reperes.h"
 
@@ -12,9 +13,6 @@
 namespace {
 
 constexpr std::string_view debutCdata = "<![CDATA[";
-constexpr std::string_view finCdata = "]]>";
-constexpr std::string_view debutCommentaire = "<!--";
-constexpr std::string_view finCommentaire = "-->";
 
 // The bytes at which a fragment may end or a section begin.
 constexpr std::array<char, 4> remarquables = {'>', '\n', '\r', '!'};
@@ -62,57 +60,18 @@ bool fermeeAussitot(std::string_view texte, std::size_t chevron, std::size_t sui
     if (ouvre == std::string_view::npos) {
         return false;
     }
-    constexpr std::string_view finDeNom = " \t\r\n/>";
-    const std::string_view balise = texte.substr(ouvre + 1, chevron - ouvre);
-    const std::string_view nom = balise.substr(0, balise.find_first_of(finDeNom));
+    std::size_t finNom = ouvre + 1; // the tag's ">" at `chevron` ends its name at the latest
+    while (!finDeNom(texte, finNom)) {
+        ++finNom;
+    }
+    const std::string_view nom = texte.substr(ouvre + 1, finNom - ouvre - 1);
     if (nom.empty() || nom.front() == '/' || nom.front() == '!' || nom.front() == '?') {
         return false;
     }
-    const std::string_view fermante = texte.substr(suite + 2);
-    return fermante.starts_with(nom) &&
-           (fermante.size() == nom.size() ||
-            finDeNom.find(fermante[nom.size()]) != std::string_view::npos);
+    return texte.substr(suite + 2).starts_with(nom) && finDeNom(texte, suite + 2 + nom.size());
 }
 
 } // namespace
-
-bool ouvreSection(std::string_view texte, std::size_t position) {
-    const std::string_view reste = texte.substr(position);
-    return reste.starts_with(debutCdata) || reste.starts_with(debutCommentaire);
-}
-
-// Everything after an unclosed section belongs to it.
-std::size_t finSection(std::string_view texte, std::size_t debut) {
-    const bool cdata = texte.substr(debut).starts_with(debutCdata);
-    const std::string_view fin = cdata ? finCdata : finCommentaire;
-    const std::size_t trouve =
-        texte.find(fin, debut + (cdata ? debutCdata.size() : debutCommentaire.size()));
-    return trouve == std::string_view::npos ? texte.size() : trouve + fin.size();
-}
-
-// A match past a section is kept, not looked for again: many sections before it would make the
-// search go over the same bytes once for each.
-std::size_t chercheHorsSections(std::string_view fragment, std::string_view motif,
-                                std::size_t depuis) {
-    std::size_t trouve = cherche(fragment, motif, depuis);
-    for (std::size_t p = depuis; trouve != std::string_view::npos;) {
-        // A section that opens before the match hides whatever it holds; one that opens just
-        // before `p` counts too.
-        const std::string_view avant = fragment.substr(0, trouve);
-        std::size_t section = cherche(avant, "<!", p > 0 ? p - 1 : 0);
-        while (section != std::string_view::npos && !ouvreSection(fragment, section)) {
-            section = cherche(avant, "<!", section + 1);
-        }
-        if (section == std::string_view::npos) {
-            return trouve;
-        }
-        p = finSection(fragment, section);
-        if (trouve < p) {
-            trouve = cherche(fragment, motif, p);
-        }
-    }
-    return std::string_view::npos;
-}
 
 // Whether the fragment ends after the ">" at `chevron`: blanks, then on the same line a "<"
 // that does not open a CDATA section, nor, right after the ">", close the element it opened.
@@ -163,7 +122,7 @@ std::string_view TCurseurFragments::suivant() {
         default: // '!': a comment or a CDATA section is skipped whole
             if (p > debut && octets[p - 1] == '<' && ouvreSection(texte_, p - 1)) {
                 const bool commentaire = !texte_.substr(p - 1).starts_with(debutCdata);
-                p = finSection(texte_, p - 1);
+                p = finNonElement(texte_, p - 1);
                 // After a comment the tags are cut apart as after any tag; a CDATA section
                 // stays with the tags around it.
                 if (p == taille || (commentaire && coupeApres(p - 1))) {

@@ -1,24 +1,10 @@
 #pragma once
 
-#include "track/recherche.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <optional>
 #include <string_view>
-
-// Whether a CDATA section or a comment opens at `position`.
-[[nodiscard]] bool ouvreSection(std::string_view texte, std::size_t position);
-
-// Just past the end of the CDATA section or comment that opens at `debut`; the text's length
-// when it is never closed.
-[[nodiscard]] std::size_t finSection(std::string_view texte, std::size_t debut);
-
-// Where `motif` first stands in `fragment` outside its CDATA sections and comments, or npos.
-// The fragment must begin outside them, as every fragment does.
-[[nodiscard]] std::size_t chercheHorsSections(std::string_view fragment, std::string_view motif,
-                                              std::size_t depuis = 0);
 
 // Walks a text fragment by fragment. A line ends at LF, CR LF or a CR alone (the line end
 // belongs to no fragment); a fragment ends after a ">" that is followed, on its line, by

@@ -15,11 +15,6 @@
 
 namespace {
 
-bool caractereDeNom(char octet) {
-    return (octet >= 'a' && octet <= 'z') || (octet >= 'A' && octet <= 'Z') ||
-           (octet >= '0' && octet <= '9') || octet == '_' || octet == '-' || octet == '.';
-}
-
 // Where the name that ends just before `fin` begins (a namespace prefix, say).
 std::size_t debutDuNom(std::string_view texte, std::size_t fin) {
     while (fin > 0 && caractereDeNom(texte[fin - 1])) {
@@ -143,19 +138,21 @@ std::size_t debutDesBlancs(std::string_view texte, std::size_t debut, std::size_
 // and nothing is passed over. A point within the record is no point of its own: the record runs
 // on to its own closing tag, and holds a point. A point holds only a few tags, and a file
 // millions of points.
-std::optional<TFinPoint> finPoint(std::string_view texte, TReperes& ouvrants, std::size_t depuis,
-                                  const TDebutBalise& ouvrante, const TDebutBalise& fermante) {
+std::optional<TFinPoint> finPoint(std::string_view texte, TMarcheBalises& balises,
+                                  std::size_t depuis, const TDebutBalise& ouvrante,
+                                  const TDebutBalise& fermante) {
     TFinPoint fin;
     std::size_t dedans = 0; // the points open within the record
-    ouvrants.place(depuis);
-    for (std::size_t p = ouvrants.suivant(); p != std::string_view::npos; p = ouvrants.suivant()) {
+    balises.place(depuis);
+    for (TBalise balise = balises.suivante(); balise.debut != std::string_view::npos;
+         balise = balises.suivante()) {
+        const std::size_t p = balise.debut;
         if (texte[debutDesBlancs(texte, depuis, p) - 1] == '>') {
             fin.decoupe = TDecoupe::fragments;
         }
         const std::string_view tag = texte.substr(p);
-        // The byte after the "<" tells which it may be, before anything is compared.
-        const char apres = tag.size() > 1 ? tag[1] : '\0';
-        if (apres == '/') {
+        switch (balise.genre) {
+        case TGenreBalise::fermante:
             if (tag.size() > 2 && tag[2] == fermante[2]) {
                 if (const std::size_t ferme = finFermante(texte, p, fermante);
                     ferme != std::string_view::npos) {
@@ -166,24 +163,25 @@ std::optional<TFinPoint> finPoint(std::string_view texte, TReperes& ouvrants, st
                     --dedans;
                 }
             }
-            continue;
-        }
-        if (apres == '!' || apres == '?') {
-            if (const std::size_t passe = finNonElement(texte, p);
-                passe != std::string_view::npos) {
-                fin.decoupe = TDecoupe::fragments;
-                ouvrants.place(passe);
+            break;
+        case TGenreBalise::passee:
+            fin.decoupe = TDecoupe::fragments;
+            break;
+        case TGenreBalise::ouvrante: {
+            // The byte after the "<" tells which it may be, before anything is compared.
+            const char apres = tag.size() > 1 ? tag[1] : '\0';
+            if (apres == ouvrante[1] && ouvrante.en(texte, p) &&
+                finDeNom(texte, p + ouvrante.size())) {
+                fin.contientPoint = true;
+                const std::size_t finTag = finOuvrante(texte, p);
+                dedans += baliseVide(texte, finTag) ? 0 : 1;
+                balises.place(finTag);
+            } else {
+                fin.avecNom = fin.avecNom || (apres == 'n' && tag.starts_with("<name>"));
             }
-            continue;
+            break;
         }
-        if (apres == ouvrante[1] && ouvrante.en(texte, p) && finDeNom(texte, p + ouvrante.size())) {
-            fin.contientPoint = true;
-            const std::size_t finTag = finOuvrante(texte, p);
-            dedans += baliseVide(texte, finTag) ? 0 : 1;
-            ouvrants.place(finTag);
-            continue;
         }
-        fin.avecNom = fin.avecNom || (apres == 'n' && tag.starts_with("<name>"));
     }
     return std::nullopt;
 }
@@ -214,7 +212,7 @@ TPointsTrouves analyse(std::string_view texte, const std::string& balise,
     const TDebutBalise fermante(joint({"</", balise}));
     TPointsTrouves trouves{TPoints(texte)};
     TPoints& points = trouves.points;
-    TReperes ouvrants(texte, '<');
+    TMarcheBalises balises(texte);
     std::int32_t nombre = 0;
     for (std::size_t debut = pointSuivant(texte, ouvrante, 0); debut != std::string_view::npos;
          debut = pointSuivant(texte, ouvrante, points[points.size() - 1].fin())) {
@@ -227,7 +225,7 @@ TPointsTrouves analyse(std::string_view texte, const std::string& balise,
         // <trkpt .../>: a whole point without inner lines
         std::optional<TFinPoint> fin{{finTag, false, TDecoupe::fragments}};
         if (!baliseVide(texte, finTag)) {
-            fin = finPoint(texte, ouvrants, finTag, ouvrante, fermante);
+            fin = finPoint(texte, balises, finTag, ouvrante, fermante);
             if (!fin) {
                 pointNonFerme(fermante.texte() + ">", nombre);
             }

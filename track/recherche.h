@@ -3,8 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-// Whether `motif` stands anywhere in `texte`: tags are recognised by this plain,
-// case-sensitive search alone.
+// Whether `motif` stands anywhere in `texte`, upper and lower case apart.
 [[nodiscard]] inline bool contient(std::string_view texte, std::string_view motif) {
     return texte.find(motif) != std::string_view::npos;
 }

@@ -1,7 +1,6 @@
 #include "track/structure.h"
 
 #include "track/balises.h"
-#include "track/reperes.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -20,46 +19,35 @@ struct TOuvert {
     std::uint32_t trace = aucun;   // the group it is, when it holds those
 };
 
-bool caractereDeNom(char octet) {
-    return octet != ' ' && octet != '\t' && octet != '\r' && octet != '\n' && octet != '/' &&
-           octet != '>';
-}
-
 // The elements open as the text is walked between the points.
 class TPile {
 public:
-    explicit TPile(std::string_view texte) : texte_(texte), ouvrants_(texte, '<') {}
+    explicit TPile(std::string_view texte) : texte_(texte), balises_(texte) {}
 
     // Walks the tags from `debut` to `fin`, telling `ferme(element, fin)` of every element that
     // ends there, while the elements still hold it; whether any "<" stands there.
     template <class TFermeture>
     bool parcours(std::size_t debut, std::size_t fin, const TFermeture& ferme) {
         bool balises = false;
-        for (std::size_t p = debut; p < fin;) {
-            ouvrants_.place(p);
-            const std::size_t q = ouvrants_.suivantAvant(fin);
-            if (q == std::string_view::npos) {
-                return balises;
-            }
+        balises_.place(debut);
+        for (TBalise balise = balises_.suivanteAvant(fin); balise.debut != std::string_view::npos;
+             balise = balises_.suivanteAvant(fin)) {
             balises = true;
-            const std::string_view reste = texte_.substr(q);
-            if (const std::size_t passe = finNonElement(texte_, q);
-                passe != std::string_view::npos) {
-                p = passe;
-            } else if (reste.starts_with("</")) {
-                const std::size_t finNom = nomJusquA(q + 2);
-                p = finOuvrante(texte_, q);
-                termine(texte_.substr(q + 2, finNom - q - 2), q, p, ferme);
-            } else if (reste.size() > 1 && caractereDeNom(reste[1])) {
-                const std::size_t finNom = nomJusquA(q + 1);
-                p = finOuvrante(texte_, q);
+            const std::size_t q = balise.debut;
+            if (balise.genre == TGenreBalise::fermante) {
+                const std::size_t finNom = finDuNom(q + 2);
+                const std::size_t finTag = finOuvrante(texte_, q);
+                balises_.place(finTag);
+                termine(texte_.substr(q + 2, finNom - q - 2), q, finTag, ferme);
+            } else if (balise.genre == TGenreBalise::ouvrante && !finDeNom(texte_, q + 1)) {
+                const std::size_t finNom = finDuNom(q + 1);
+                const std::size_t finTag = finOuvrante(texte_, q);
+                balises_.place(finTag);
                 ouvre({static_cast<std::uint32_t>(q), texte_.substr(q + 1, finNom - q - 1)});
                 // An empty-element tag (`<trkseg/>`) opens and closes its element.
-                if (baliseVide(texte_, p)) {
-                    fermeDernier(ferme, p);
+                if (baliseVide(texte_, finTag)) {
+                    fermeDernier(ferme, finTag);
                 }
-            } else {
-                p = q + 1;
             }
         }
         return balises;
@@ -75,9 +63,10 @@ public:
     std::vector<TOuvert> elements;
 
 private:
-    [[nodiscard]] std::size_t nomJusquA(std::size_t debut) const {
+    // Where the name that begins at `debut` ends: a tag's name runs on to a blank, "/" or ">".
+    [[nodiscard]] std::size_t finDuNom(std::size_t debut) const {
         std::size_t p = debut;
-        while (p < texte_.size() && caractereDeNom(texte_[p])) {
+        while (!finDeNom(texte_, p)) {
             ++p;
         }
         return p;
@@ -113,7 +102,7 @@ private:
     std::string_view texte_;
     // Between two points there are most often only blanks: the next "<" is the next point's,
     // found without a call.
-    TReperes ouvrants_;
+    TMarcheBalises balises_;
     std::unordered_map<std::string_view, std::uint32_t> ouvertsDuNom_;
 };
 

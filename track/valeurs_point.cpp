@@ -1,9 +1,8 @@
 #include "track/valeurs_point.h"
 
+#include "track/balises.h"
 #include "track/caracteres.h"
-#include "track/fragments.h"
 #include "track/nombre.h"
-#include "track/reperes.h"
 #include "track/texte_xml.h"
 
 #include <algorithm>
@@ -36,7 +35,7 @@ std::string_view prefixeDe(std::string_view tag) {
         if (octet == ':') {
             return tag.substr(1, p);
         }
-        if (octet == '>' || octet == '/' || blancXml(octet)) {
+        if (finDeNom(tag, p)) {
             break;
         }
     }
@@ -68,11 +67,11 @@ bool fermant(std::string_view tag, std::string_view prefixe, std::string_view lo
            tag.substr(2 + prefixe.size() + local.size()).starts_with('>');
 }
 
-// The point's first element `nom` outside comments and CDATA sections, over several lines if it
-// spreads: the point's lines are one view of the file's text, line ends included. One walk from
-// tag to tag, on past the element only to tell whether another follows when `suiviCompte`:
-// every point of a file is read when its times are recomputed or its geometry built, and a
-// point holds only a few tags.
+// The point's first element `nom` outside comments, CDATA sections and the like, over several
+// lines if it spreads: the point's lines are one view of the file's text, line ends included. One
+// walk from tag to tag, on past the element only to tell whether another follows when
+// `suiviCompte`: every point of a file is read when its times are recomputed or its geometry built,
+// and a point holds only a few tags.
 std::optional<TElementBrut> premierElement(const TPoint& point, TNomElement nom, bool suiviCompte) {
     const std::string_view texte = point.lignes().texte();
     if (texte.empty()) {
@@ -80,28 +79,24 @@ std::optional<TElementBrut> premierElement(const TPoint& point, TNomElement nom,
     }
     // The tags are looked for in the whole text, where whole blocks can be marked at once.
     const std::size_t decalage = static_cast<std::size_t>(texte.data() - point.texte().data());
-    TReperes ouvrants(point.texte(), '<');
-    ouvrants.place(decalage);
+    TMarcheBalises balises(point.texte());
+    balises.place(decalage);
     const std::string_view prefixePoint = nom.prefixes == TNomElement::TPrefixes::duPoint
                                               ? prefixeDe(point.texte().substr(point.debut()))
                                               : std::string_view();
     std::optional<std::string_view> prefixe; // of the first element, once it has opened
     std::size_t debut = std::string_view::npos;
     std::size_t fin = std::string_view::npos;
-    for (std::size_t place = ouvrants.suivant();
-         place != std::string_view::npos && place < decalage + texte.size();
-         place = ouvrants.suivant()) {
-        const std::size_t p = place - decalage;
-        const std::string_view tag = texte.substr(p);
-        // The byte after the "<" tells which a tag may be, before anything is compared.
-        const char apres = tag.size() > 1 ? tag[1] : '\0';
-        if (apres == '!') {
-            if (ouvreSection(texte, p)) {
-                ouvrants.place(decalage + finSection(texte, p));
-            }
+    for (TBalise balise = balises.suivanteAvant(decalage + texte.size());
+         balise.debut != std::string_view::npos;
+         balise = balises.suivanteAvant(decalage + texte.size())) {
+        if (balise.genre == TGenreBalise::passee) {
             continue;
         }
-        if (apres == '/') {
+        const std::size_t p = balise.debut - decalage;
+        const std::string_view tag = texte.substr(p);
+        const char apres = tag.size() > 1 ? tag[1] : '\0';
+        if (balise.genre == TGenreBalise::fermante) {
             if (prefixe && fin == std::string_view::npos && fermant(tag, *prefixe, nom.local)) {
                 fin = p;
                 if (!suiviCompte) {

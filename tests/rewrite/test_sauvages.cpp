@@ -7,6 +7,7 @@
 #include "tests/rewrite/arbre_xml.h"
 #include "tests/support/fichiers.h"
 #include "track/lecture.h"
+#include "track/recherche.h"
 #include "track/traces_points.h"
 
 #include <QByteArray>

@@ -1,3 +1,4 @@
+#include "track/balises.h"
 #include "track/fragments.h"
 #include "track/recherche.h"
 #include "track/reperes.h"
@@ -77,10 +78,10 @@ TEST(ChercheHorsSections, PassesOverTheSectionsBeforeAMatch) {
     };
     for (const auto& [nom, texte, depuis, attendu] : cas) {
         SCOPED_TRACE(nom);
-        EXPECT_EQ(chercheHorsSections(texte, "<trkpt", depuis), attendu);
+        EXPECT_EQ(chercheHorsNonElements(texte, "<trkpt", depuis), attendu);
     }
     // Within a line, a section whose "<" stands just before the start still counts.
-    EXPECT_EQ(chercheHorsSections("<!-- <trkpt --><trkpt", "<trkpt", 1), 15U);
+    EXPECT_EQ(chercheHorsNonElements("<!-- <trkpt --><trkpt", "<trkpt", 1), 15U);
 }
 
 } // namespace
