@@ -17,33 +17,16 @@ constexpr std::string_view debutCdata = "<![CDATA[";
 // The bytes at which a fragment may end or a section begin.
 constexpr std::array<char, 4> remarquables = {'>', '\n', '\r', '!'};
 
-constexpr std::uint64_t repete(char octet) {
-    return 0x0101010101010101ULL * static_cast<unsigned char>(octet);
-}
-
-// The position of the first remarkable byte from `p`, or `taille`. Eight bytes at a time: a
-// byte equal to one of them turns the word to zero there, which the usual bit trick finds.
+// The position of the first remarkable byte from `p`, or `taille`; sixteen bytes at a time.
 std::size_t prochainRemarquable(const char* octets, std::size_t p, std::size_t taille) {
-    constexpr std::uint64_t bas = repete('\x01');
-    constexpr std::uint64_t hauts = repete('\x80');
-    for (; p + 8 <= taille; p += 8) {
-        std::uint64_t mot = 0;
-        std::memcpy(&mot, octets + p, 8);
-        std::uint64_t trouves = 0;
+    for (; p < taille; p += 16) {
+        const std::size_t seize = std::min<std::size_t>(16, taille - p);
+        std::uint32_t trouves = 0;
         for (const char octet : remarquables) {
-            const std::uint64_t egaux = mot ^ repete(octet);
-            trouves |= (egaux - bas) & ~egaux & hauts;
+            trouves |= marqueSeize(octets + p, seize, octet);
         }
         if (trouves != 0) {
-            // Only the lowest mark is exact: a mark can follow a real zero byte spuriously.
-            const int bit = std::endian::native == std::endian::little ? std::countr_zero(trouves)
-                                                                       : std::countl_zero(trouves);
-            return p + static_cast<std::size_t>(bit / 8);
-        }
-    }
-    for (; p < taille; ++p) {
-        if (std::find(remarquables.begin(), remarquables.end(), octets[p]) != remarquables.end()) {
-            return p;
+            return p + static_cast<std::size_t>(std::countr_zero(trouves));
         }
     }
     return taille;

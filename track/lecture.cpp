@@ -114,15 +114,11 @@ std::size_t finFermante(std::string_view texte, std::size_t p, const TDebutBalis
 }
 
 // Where the blanks (spaces or tabs) that end at `fin` begin, no further back than `debut`. A
-// tag's indentation is often eight spaces or more: they are passed over eight at a time.
+// tag's indentation is often eight spaces or more: they are passed over sixteen at a time.
 std::size_t debutDesBlancs(std::string_view texte, std::size_t debut, std::size_t fin) {
-    constexpr std::uint64_t huitEspaces = 0x2020202020202020ULL;
     std::size_t p = fin;
-    for (std::uint64_t mot = 0; p >= debut + 8; p -= 8) {
-        std::memcpy(&mot, texte.data() + p - 8, 8);
-        if (mot != huitEspaces) {
-            break;
-        }
+    while (p >= debut + 16 && marqueSeize(texte.data() + p - 16, 16, ' ') == 0xFFFFU) {
+        p -= 16;
     }
     while (p > debut && blanc(texte[p - 1])) {
         --p;

@@ -9,7 +9,7 @@
 }
 
 // string_view::find for the texts of a GPX file, from a line to the whole file: it looks at
-// eight bytes at a time, where calls to memchr and memcmp for every "<" of a fragment would
-// cost more than the search.
+// sixteen bytes at a time (marqueSeize), where calls to memchr and memcmp for every "<" of a
+// fragment would cost more than the search.
 [[nodiscard]] std::size_t cherche(std::string_view texte, std::string_view motif,
                                   std::size_t depuis = 0);
