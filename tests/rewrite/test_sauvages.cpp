@@ -309,7 +309,7 @@ TEST(FichiersSauvages, FiltersLeaveOutThePointsTimesAndTheHeadersBoundsAndNothin
     const std::vector<std::string> fixtures = {
         "time-dans-un-commentaire.gpx", "time-dans-un-cdata.gpx", "bounds-dans-un-commentaire.gpx",
         "bounds-dans-un-cdata.gpx",     "prefixes-time.gpx",      "time-sur-plusieurs-lignes.gpx",
-        "cdata-commentaires.gpx",       "fins-de-ligne-cr.gpx",
+        "cdata-commentaires.gpx",       "fins-de-ligne-cr.gpx",   "time-dans-une-instruction.gpx",
     };
     const auto filtre = [](TNoeud arbre, bool sansTime, bool sansBounds) {
         if (sansTime) {

@@ -115,4 +115,40 @@ TEST(ChercheNom, FindsAWholeNameOutsideWhatIsNoElement) {
     EXPECT_EQ(chercheNom("<trkpt/><trkpt/>", "<trkpt", 1), 8U);
 }
 
+// Each "<" of the text in turn, with what it opens; what holds no element is walked past whole,
+// up to the bound.
+TEST(TMarcheBalises, GivesEachTagAndWalksPastWhatHoldsNoElement) {
+    using enum TGenreBalise;
+    struct CasMarche {
+        const char* nom;
+        std::string_view texte;
+        std::size_t fin;
+        std::vector<std::pair<std::size_t, TGenreBalise>> balises;
+    };
+    const std::vector<CasMarche> cas = {
+        {"tags", "<a><b/></a>", 11, {{0, ouvrante}, {3, ouvrante}, {7, fermante}}},
+        {"a comment", "<a><!-- <b> --></a>", 19, {{0, ouvrante}, {3, passee}, {15, fermante}}},
+        {"CDATA", "<![CDATA[</a>]]><b>", 19, {{0, passee}, {16, ouvrante}}},
+        {"an instruction", "<?x <a> ?><b>", 13, {{0, passee}, {10, ouvrante}}},
+        {"a document type's subset",
+         "<!DOCTYPE g [<!ENTITY e \"<a>\">]><b>",
+         36,
+         {{0, passee}, {32, ouvrante}}},
+        {"a comment never closed", "<a><!-- <b>", 11, {{0, ouvrante}, {3, passee}}},
+        {"a stray chevron", "a < b <", 7, {{2, ouvrante}, {6, ouvrante}}},
+        {"the bound", "<a><b><c>", 4, {{0, ouvrante}, {3, ouvrante}}},
+    };
+    for (const auto& [nom, texte, fin, attendues] : cas) {
+        SCOPED_TRACE(nom);
+        TMarcheBalises marche(texte);
+        marche.place(0);
+        std::vector<std::pair<std::size_t, TGenreBalise>> vues;
+        for (TBalise balise = marche.suivanteAvant(fin); balise.debut != rien;
+             balise = marche.suivanteAvant(fin)) {
+            vues.emplace_back(balise.debut, balise.genre);
+        }
+        EXPECT_EQ(vues, attendues);
+    }
+}
+
 } // namespace

@@ -91,6 +91,7 @@ TEST(ValeursPoint, TheFirstElevationAndTimeOfAPointAsAnXmlReaderGivesThem) {
         {"<ele><![CDATA[ 5 ]]></ele>", " 5 ", 5.0, std::nullopt},
         {"<ele>&#x31;0</ele>", "10", 10.0, std::nullopt},
         {"<!-- <ele>7</ele> -->\n<ele>8</ele>", "8", 8.0, std::nullopt},
+        {"<?x <ele>7</ele> ?>\n<ele>8</ele>", "8", 8.0, std::nullopt},
         {"<ele>\n3\n</ele>", "\n3\n", 3.0, std::nullopt},
         {"<time>&lt;t&gt;</time>", std::nullopt, std::nullopt, "<t>"},
         // A file that binds the GPX namespace to a prefix: its elevations count.
@@ -119,6 +120,7 @@ TEST(ValeursPoint, TheTimeValueIsTheRawTextOfTheOneTimeElementOutsideCommentsAnd
         {"<time><![CDATA[</time>]]></time>", "<![CDATA[</time>]]>"},
         {"<time>1</time>\n<time>2</time>", std::nullopt},
         {"<time>1</time><!-- <time>2</time> -->", "1"},
+        {"<?x <time>2</time> ?><time>1</time>", "1"},
         {"<ele>3</ele>", std::nullopt},
         {"<time>1", std::nullopt},
         {"</time><time>1", std::nullopt},
