@@ -10,7 +10,7 @@
 // through TMarcheBalises or the searches below, so that what a comment, a CDATA section, a
 // processing instruction or a declaration holds is never taken for a tag.
 //
-// Two places keep the plain substring search of the tool's first design, which knows bytes and
+// Two places keep the plain substring search that the tool began with, which knows bytes and
 // lines, not elements. The points' tags are found by their bytes ("<trkpt" followed by the end
 // of a name, see chercheNom; "<trkpt" in another tag's quoted value counts), the walk only
 // telling whether a comment or the like hides the match. And the time filter decides line by
