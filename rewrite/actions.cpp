@@ -136,11 +136,14 @@ TMessage changeOrigine(const TEntreesChgOrg& entrees, const std::optional<TListe
     const TPlagePoints boucle =
         traceDuPoint(tracesAvecPoints(*autour, points->points.size()), k).points;
     TEcritureHeures ecriture(entrees.heures, *points, true, boucle);
-    const TMessage message = genereFichier(nom, autour->droits, [&](TFichierSortie& fichier) {
-        ecritEnteteFiltree(fichier, autour->entete, entrees.supprimeBounds);
-        // The chosen point begins and ends the loop: one record more than its track has.
-        ecritBoucle(fichier, *points, *autour, k, ecriture);
-        autour->proprietaire->verifieInchange();
+    const TMessage message = avecRepli(ecriture, [&] {
+        return genereFichier(nom, autour->droits, [&](TFichierSortie& fichier) {
+            ecritEnteteFiltree(fichier, autour->entete, entrees.supprimeBounds);
+            // The chosen point begins and ends the loop: one record more than its track has.
+            const TSuite suite = ecritBoucle(fichier, *points, *autour, k, ecriture);
+            autour->proprietaire->verifieInchange();
+            return suite;
+        });
     });
     return avecNote(message, ecriture.note());
 }
@@ -158,8 +161,9 @@ TMessage inverseOrdre(const std::string& nomFichier, THeures heures,
     TEcritureHeures ecriture(heures, *points, false);
     const TMessage message = avecRepli(ecriture, [&] {
         return genereFichier(nom, autour->droits, [&](TFichierSortie& fichier) {
-            ecritInverse(fichier, *points, *autour, ecriture);
+            const TSuite suite = ecritInverse(fichier, *points, *autour, ecriture);
             autour->proprietaire->verifieInchange();
+            return suite;
         });
     });
     return avecNote(message, ecriture.note());

@@ -75,23 +75,24 @@ void TEcritureHeures::renonce() {
     note_ = noteDuBilan(bilan, liste_.points, tousLesPoints);
 }
 
-void TEcritureHeures::lis(std::size_t index, THeuresPreparees& preparees) const {
+bool TEcritureHeures::lis(std::size_t index, THeuresPreparees& preparees) const {
     if (lecture_ == TLecture::aucune) {
-        return;
+        return true;
     }
     const TPoint point = liste_.points[index];
     const std::optional<std::string_view> valeur =
         lecture_ == TLecture::placees ? valeurPlacee(point, valeurs_[index]) : valeurHeure(point);
     const std::optional<THeureXml> heure = valeur ? litHeureXml(*valeur) : std::nullopt;
     if (!heure) {
-        throw THeuresNonRecalculables{}; // never for times checked beforehand
+        return false; // never for times checked beforehand
     }
     preparees.ajoute(*valeur, *heure);
+    return true;
 }
 
-void TEcritureHeures::enchaine(std::size_t index, THeuresPreparees& preparees, std::size_t rang) {
+bool TEcritureHeures::enchaine(std::size_t index, THeuresPreparees& preparees, std::size_t rang) {
     if (!suite_.nouvelles) {
-        return;
+        return true;
     }
     THeureXml& heure = preparees[rang];
     const TTemps suivante = suite_.nouvelles->suivante(index, heure.instant);
@@ -99,13 +100,14 @@ void TEcritureHeures::enchaine(std::size_t index, THeuresPreparees& preparees, s
     if (lecture_ == TLecture::cherchees &&
         (suivante > dernierInstantEcrivable ||
          ecart(suivante, suite_.premiere) > dernierInstantEcrivable)) {
-        throw THeuresNonRecalculables{};
+        return false;
     }
     // Exact, never rounded to the point's own form: a value rounded up would start late or
     // make a step of nothing of one that lasts, rounded down it would go back. A value takes
     // the fraction digits that it needs.
     heure.forme = formeExacte(heure.forme, suivante);
     heure.instant = suivante;
+    return true;
 }
 
 void TEcritureHeures::ecrit(TLignes& sortie, std::size_t index, THeuresPreparees& preparees,

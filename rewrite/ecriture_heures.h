@@ -2,6 +2,7 @@
 
 #include "rewrite/heures_recalculees.h"
 #include "rewrite/lignes.h"
+#include "rewrite/messages.h"
 #include "track/commun.h"
 
 #include <cstddef>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // What becomes of the points' times in an output.
@@ -40,15 +42,12 @@ private:
     std::string valeur_; // the value written last, kept for its buffer
 };
 
-// Thrown while an output is written, when its times turn out not to be recomputable after all
-// (see TEcritureHeures and avecRepli).
-struct THeuresNonRecalculables {};
-
 // Writes the points' records of one output, one after the other, with their times as chosen.
 // When every point has not exactly one readable time, or the new times would leave the years a
 // value can write, the times are written as they are, and note() says why. An output that adds
 // no step needs nothing from all the times before it starts: they are read as it is written,
-// and checked then; what fails throws THeuresNonRecalculables (see avecRepli).
+// and checked then; when one fails, lis() or enchaine() says so, that output stops, and it is
+// written again once renonce() has given the times up (see avecRepli).
 class TEcritureHeures {
 public:
     // `avecPasAjoute`: the output goes from the last point on to the first one. `plage`: the
@@ -57,12 +56,14 @@ public:
     TEcritureHeures(THeures choix, const TListePoints& liste, bool avecPasAjoute,
                     TPlagePoints plage = tousLesPoints);
 
-    // A record in three steps, so that two threads can write records at once: the time of the
-    // point `index`, added to `preparees`; then the new time of the output's next record, the
-    // `rang`-th of `preparees`, the records taken in the output's order; then the record with
-    // it. The first two do nothing when the times are not recomputed.
-    void lis(std::size_t index, THeuresPreparees& preparees) const;
-    void enchaine(std::size_t index, THeuresPreparees& preparees, std::size_t rang);
+    // A record in three steps, of which only the second must follow the output's order, so
+    // that records can be made on several threads: the time of the point `index`, added to
+    // `preparees`; then the new time of the output's next record, the `rang`-th of
+    // `preparees`; then the record with it. The first two do nothing when the times are not
+    // recomputed, and tell whether the time could be read, and its new value written: when
+    // not, the output's times are not recomputable after all (see renonce()).
+    [[nodiscard]] bool lis(std::size_t index, THeuresPreparees& preparees) const;
+    [[nodiscard]] bool enchaine(std::size_t index, THeuresPreparees& preparees, std::size_t rang);
     void ecrit(TLignes& sortie, std::size_t index, THeuresPreparees& preparees,
                std::size_t rang) const;
 
@@ -98,14 +99,15 @@ private:
     } suite_;
 };
 
-// Runs `ecrire`, which writes an output with `heures`; when their times turn out not to be
-// recomputable while it writes (THeuresNonRecalculables), `heures` gives them up, and `ecrire`
-// runs again.
-template <class Ecrire> auto avecRepli(TEcritureHeures& heures, const Ecrire& ecrire) {
-    try {
-        return ecrire();
-    } catch (const THeuresNonRecalculables&) {
-        heures.renonce();
-        return ecrire();
+// Runs `ecrire`, which writes an output with `heures` through genereFichier(); when the output
+// stopped because its times turned out not to be recomputable (no message), `heures` gives them
+// up, and `ecrire` runs again. Stopping the write through its result costs nothing on the way
+// of the writing threads, where checking every time beforehand would read them all once more.
+template <class Ecrire> TMessage avecRepli(TEcritureHeures& heures, const Ecrire& ecrire) {
+    if (std::optional<TMessage> message = ecrire()) {
+        return *std::move(message);
     }
+    heures.renonce();
+    // Times written as they are never stop an output.
+    return ecrire().value();
 }

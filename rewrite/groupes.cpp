@@ -41,6 +41,34 @@ private:
     std::size_t membres_;
 };
 
+// A run of points written one after the other, from `premier` up or down, cut into lots of
+// `parLot` points.
+struct TSerie {
+    std::size_t premier;
+    std::size_t nombre;
+    bool descendant;
+    std::size_t parLot;
+
+    [[nodiscard]] std::size_t lots() const {
+        return nombre / parLot + (nombre % parLot != 0 ? 1 : 0);
+    }
+    // Calls `f(index, rang)` for each point of lot `n`, `rang` its rank in the lot, while `f`
+    // returns true; whether it always did.
+    template <class F> [[nodiscard]] bool chaque(std::size_t n, const F& f) const {
+        const std::size_t debut = n * parLot;
+        for (std::size_t j = debut; j < debut + std::min(parLot, nombre - debut); ++j) {
+            if (!f(descendant ? premier - j : premier + j, j - debut)) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+TSuite suiteSi(bool poursuivre) {
+    return poursuivre ? TSuite::poursuivre : TSuite::arreter;
+}
+
 class TEcriture {
 public:
     TEcriture(TFichierSortie& fichier, const TListePoints& points, const TTrace& autour,
@@ -52,122 +80,115 @@ public:
     void texte(std::size_t debut, std::size_t fin) { texte(fichier_, debut, fin); }
 
     // The points `premier`, then the next `nombre` - 1 ones up or down, each with the text
-    // that follows it in its segment. A long run is cut into lots, which this thread and another
-    // make, each the next lot that neither has taken: it reads the lot's times, makes their new
-    // values once the lot before has (they follow one from another), writes the lot's lines in
-    // memory, takes the next place in the file once the lot before has, and puts them there.
-    void suite(std::size_t premier, std::size_t nombre, bool descendant) {
-        const auto indice = [premier, descendant](std::size_t j) {
-            return descendant ? premier - j : premier + j;
-        };
-        const std::size_t lots = nombre / parLot_ + (nombre % parLot_ != 0 ? 1 : 0);
-        // Calls `f(index, rang)` for each point of lot `n`, `rang` its rank in the lot. A file
-        // cut short since it was read ends the output at the next lot, rather than after a
-        // whole output made of the zeros that its missing bytes read as.
-        const auto chaque = [this, indice, nombre](std::size_t n, const auto& f) {
-            autour_.proprietaire->verifieEntier();
-            const std::size_t debut = n * parLot_;
-            for (std::size_t j = debut; j < debut + std::min(parLot_, nombre - debut); ++j) {
-                f(indice(j), j - debut);
-            }
-        };
-        const auto lisHeures = [this, &chaque](std::size_t n, THeuresPreparees& heures) {
-            heures.vide();
-            chaque(n, [&](std::size_t i, std::size_t /*rang*/) { heures_.lis(i, heures); });
-        };
-        const auto enchaineHeures = [this, &chaque](std::size_t n, THeuresPreparees& heures) {
-            chaque(n, [&](std::size_t i, std::size_t rang) { heures_.enchaine(i, heures, rang); });
-        };
-        const auto lot = [this, &chaque](TLignes& sortie, std::size_t n, THeuresPreparees& heures) {
-            chaque(n, [&](std::size_t i, std::size_t rang) { point(sortie, i, heures, rang); });
-        };
-        if (lots == 0) {
-            return;
-        }
-        if (lots == 1) {
+    // that follows it in its segment; stops when the times turn out not to be recomputable.
+    // A run longer than a lot is made by two threads, a lot at a time (see faisLots): a lot's
+    // times read, their new values made once the lot before has made its own (each follows from
+    // the one before), its records written in memory, the next place in the file taken once
+    // the lot before has taken its own, and the records put there.
+    [[nodiscard]] TSuite serie(std::size_t premier, std::size_t nombre, bool descendant) {
+        const TSerie serie{premier, nombre, descendant, parLot_};
+        if (serie.lots() <= 1) {
             THeuresPreparees heures;
-            lisHeures(0, heures);
-            enchaineHeures(0, heures);
-            lot(fichier_, 0, heures);
-            return;
+            if (lisHeures(serie, 0, heures) == TSuite::arreter ||
+                enchaineHeures(serie, 0, heures) == TSuite::arreter) {
+                return TSuite::arreter;
+            }
+            ecritLot(fichier_, serie, 0, heures);
+            return TSuite::poursuivre;
         }
         // What a thread makes a lot with, apart from what the other one writes.
         struct alignas(64) TPoste {
             THeuresPreparees heures;
             TBlocLignes lignes;
+            off_t position = 0;
         };
         std::array<TPoste, 2> postes;
-        enum TEtape : std::size_t { nouvellesHeures, place, etapes };
-        TTours tours(etapes);
-        // Takes `etape` for lot `n` in its turn.
-        const auto aSonTour = [&tours](TEtape etape, std::size_t n, const auto& faire) {
-            tours.attends(etape, n);
-            faire();
-            tours.passe(etape);
+        const auto lis = [&](std::size_t n, std::size_t fil) {
+            return lisHeures(serie, n, postes[fil].heures);
         };
-        faisADeux(lots, tours, [&](std::size_t n, std::size_t fil) {
+        const auto enchaine = [&](std::size_t n, std::size_t fil) {
+            return enchaineHeures(serie, n, postes[fil].heures);
+        };
+        const auto ecrit = [&](std::size_t n, std::size_t fil) {
             TPoste& poste = postes[fil];
-            lisHeures(n, poste.heures);
-            aSonTour(nouvellesHeures, n, [&] { enchaineHeures(n, poste.heures); });
             poste.lignes.vide();
-            lot(poste.lignes, n, poste.heures);
-            off_t position = 0;
-            aSonTour(place, n, [&] { position = fichier_.reserve(poste.lignes.octets().size()); });
-            fichier_.ecritA(poste.lignes.octets(), position);
-        });
+            ecritLot(poste.lignes, serie, n, poste.heures);
+            return TSuite::poursuivre;
+        };
+        const auto place = [&](std::size_t /*n*/, std::size_t fil) {
+            TPoste& poste = postes[fil];
+            poste.position = fichier_.reserve(poste.lignes.octets().size());
+            return TSuite::poursuivre;
+        };
+        const auto pose = [&](std::size_t /*n*/, std::size_t fil) {
+            fichier_.ecritA(postes[fil].lignes.octets(), postes[fil].position);
+            return TSuite::poursuivre;
+        };
+        const std::array<TEtapeLot, 5> etapes = {{{TTour::libre, lis},
+                                                  {TTour::aSonTour, enchaine},
+                                                  {TTour::libre, ecrit},
+                                                  {TTour::aSonTour, place},
+                                                  {TTour::libre, pose}}};
+        return faisLots(serie.lots(), postes.size(), etapes);
     }
 
     // The text from `debut` to `fin` with its `n` members, which stand at `place(j)`, written in
     // reverse order, each in the place of another.
     template <class Place, class Ecrit>
-    void inverse(std::size_t debut, std::size_t fin, std::size_t n, const Place& place,
-                 const Ecrit& ecrit) {
+    [[nodiscard]] TSuite inverse(std::size_t debut, std::size_t fin, std::size_t n,
+                                 const Place& place, const Ecrit& ecrit) {
         std::size_t position = debut;
         for (std::size_t j = 0; j < n; ++j) {
             const auto [debutPlace, finPlace] = place(j);
             texte(position, debutPlace);
-            ecrit(n - 1 - j);
+            if (ecrit(n - 1 - j) == TSuite::arreter) {
+                return TSuite::arreter;
+            }
             position = finPlace;
         }
         texte(position, fin);
+        return TSuite::poursuivre;
     }
 
     // The segment's points in reverse order, each with what followed it; the segment's text
     // before its first point and after its last one where they were.
-    void segmentInverse(std::size_t s) {
+    [[nodiscard]] TSuite segmentInverse(std::size_t s) {
         const TGroupe& segment = autour_.segments[s];
         const std::size_t premier = segments_.premier(s);
         const std::size_t n = segments_.fin(s) - premier;
         if (n == 0) {
             texte(segment.debut, segment.fin);
-            return;
+            return TSuite::poursuivre;
         }
         texte(segment.debut, points_[premier].debut());
-        suite(premier + n - 1, n, true);
+        if (serie(premier + n - 1, n, true) == TSuite::arreter) {
+            return TSuite::arreter;
+        }
         texte(points_[premier + n - 1].fin(), segment.fin);
+        return TSuite::poursuivre;
     }
 
-    void traceInverse(std::size_t t) {
+    [[nodiscard]] TSuite traceInverse(std::size_t t) {
         const TGroupe& trace = autour_.traces[t];
         const std::size_t premier = traces_.premier(t);
-        inverse(
+        return inverse(
             trace.debut, trace.fin, traces_.fin(t) - premier,
             [&](std::size_t j) { return place(autour_.segments[premier + j]); },
-            [&](std::size_t j) { segmentInverse(premier + j); });
+            [&](std::size_t j) { return segmentInverse(premier + j); });
     }
 
-    void toutInverse() {
-        inverse(
+    [[nodiscard]] TSuite toutInverse() {
+        return inverse(
             0, autour_.texte.size(), autour_.traces.size(),
             [&](std::size_t j) { return place(autour_.traces[j]); },
-            [&](std::size_t j) { traceInverse(j); });
+            [&](std::size_t j) { return traceInverse(j); });
     }
 
     // The track that holds the chosen point is written as one run in its first segment that
     // holds points, from that point to the track's last one, then from the track's first back
     // to it: its other segments that hold points are left out. The rest of the file, the other
     // tracks with their points included, is written as it was.
-    void boucle(std::size_t k) {
+    [[nodiscard]] TSuite boucle(std::size_t k) {
         const std::size_t t = traces_.groupeDe(segments_.groupeDe(k));
         std::size_t premierSegment = traces_.premier(t);
         while (segments_.vide(premierSegment)) {
@@ -185,8 +206,10 @@ public:
             // From the indentation of the first point, which the header leaves out.
             texte(debutDeLigne(autour_.texte, points_[0].debut()), points_[premier].debut());
         }
-        suite(k, fin - k, false);
-        suite(premier, k - premier + 1, false);
+        if (serie(k, fin - k, false) == TSuite::arreter ||
+            serie(premier, k - premier + 1, false) == TSuite::arreter) {
+            return TSuite::arreter;
+        }
         std::size_t position = points_[segments_.fin(premierSegment) - 1].fin();
         for (std::size_t s = premierSegment + 1; s <= dernierSegment; ++s) {
             if (!segments_.vide(s)) {
@@ -194,6 +217,7 @@ public:
             }
         }
         texte(position, autour_.texte.size());
+        return TSuite::poursuivre;
     }
 
 private:
@@ -201,6 +225,30 @@ private:
         if (debut < fin) {
             ecritLignes(sortie, TListeFragments(autour_.texte, debut, fin));
         }
+    }
+
+    // What makes lot `n` of a run, in three steps: its points' times read, then their new
+    // values, which follow from the lot before's, then its records with them. A file cut short
+    // since it was read ends the output at the next lot, rather than after a whole output made
+    // of the zeros that its missing bytes read as.
+    [[nodiscard]] TSuite lisHeures(const TSerie& serie, std::size_t n,
+                                   THeuresPreparees& heures) const {
+        autour_.proprietaire->verifieEntier();
+        heures.vide();
+        return suiteSi(serie.chaque(
+            n, [&](std::size_t i, std::size_t /*rang*/) { return heures_.lis(i, heures); }));
+    }
+    [[nodiscard]] TSuite enchaineHeures(const TSerie& serie, std::size_t n,
+                                        THeuresPreparees& heures) {
+        return suiteSi(serie.chaque(
+            n, [&](std::size_t i, std::size_t rang) { return heures_.enchaine(i, heures, rang); }));
+    }
+    void ecritLot(TLignes& sortie, const TSerie& serie, std::size_t n,
+                  THeuresPreparees& heures) const {
+        (void)serie.chaque(n, [&](std::size_t i, std::size_t rang) {
+            point(sortie, i, heures, rang);
+            return true;
+        });
     }
 
     // The point's record with its new time made beforehand (the `rang`-th of `heures`), then
@@ -238,12 +286,12 @@ private:
 
 } // namespace
 
-void ecritInverse(TFichierSortie& fichier, const TListePoints& points, const TTrace& autour,
-                  TEcritureHeures& heures, std::size_t parLot) {
-    TEcriture(fichier, points, autour, heures, parLot).toutInverse();
+TSuite ecritInverse(TFichierSortie& fichier, const TListePoints& points, const TTrace& autour,
+                    TEcritureHeures& heures, std::size_t parLot) {
+    return TEcriture(fichier, points, autour, heures, parLot).toutInverse();
 }
 
-void ecritBoucle(TFichierSortie& fichier, const TListePoints& points, const TTrace& autour,
-                 std::size_t k, TEcritureHeures& heures, std::size_t parLot) {
-    TEcriture(fichier, points, autour, heures, parLot).boucle(k);
+TSuite ecritBoucle(TFichierSortie& fichier, const TListePoints& points, const TTrace& autour,
+                   std::size_t k, TEcritureHeures& heures, std::size_t parLot) {
+    return TEcriture(fichier, points, autour, heures, parLot).boucle(k);
 }

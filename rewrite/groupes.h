@@ -2,6 +2,7 @@
 
 #include "rewrite/ecriture_heures.h"
 #include "rewrite/fichier_sortie.h"
+#include "rewrite/lots.h"
 #include "rewrite/sortie.h"
 #include "track/commun.h"
 
@@ -15,14 +16,17 @@ inline constexpr std::size_t pointsParLot = 4096;
 // order, and the points of each segment in reverse order; what stands outside them stays where
 // it was. Each track and segment keeps its own opening and closing text, and each point the
 // text that followed it in its segment (a comment, say). `heures` writes the points' records.
-// `parLot`: the points of a lot.
-void ecritInverse(TFichierSortie& fichier, const TListePoints& points, const TTrace& autour,
-                  TEcritureHeures& heures, std::size_t parLot = pointsParLot);
+// `parLot`: the points of a lot. Stops when the times turn out not to be recomputable (see
+// TEcritureHeures).
+[[nodiscard]] TSuite ecritInverse(TFichierSortie& fichier, const TListePoints& points,
+                                  const TTrace& autour, TEcritureHeures& heures,
+                                  std::size_t parLot = pointsParLot);
 
 // The points of the track that holds the k-th, from it to the track's last point, then from the
 // track's first to the k-th, as one run in the track's first segment that holds points, each
 // followed by the text that followed it in its segment; the track's other segments that hold
 // points are left out, and every other track, with its points, is written as it was. The text
-// before the file's first point is the caller's to write.
-void ecritBoucle(TFichierSortie& fichier, const TListePoints& points, const TTrace& autour,
-                 std::size_t k, TEcritureHeures& heures, std::size_t parLot = pointsParLot);
+// before the file's first point is the caller's to write. Stops like ecritInverse().
+[[nodiscard]] TSuite ecritBoucle(TFichierSortie& fichier, const TListePoints& points,
+                                 const TTrace& autour, std::size_t k, TEcritureHeures& heures,
+                                 std::size_t parLot = pointsParLot);

@@ -1,65 +1,101 @@
 #include "rewrite/lots.h"
 
-#include <array>
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
-// Thrown by a wait that the work's failure ended: a consequence, not a cause.
-struct TToursArretes {};
+// Whose turn it is at each step taken in order, and whether the work has ended, for every
+// thread that makes lots.
+class TTours {
+public:
+    explicit TTours(std::size_t etapes) : suivants_(etapes, 0) {}
+
+    // Waits for lot `lot`'s turn at step `etape`: every lot before it has taken that step.
+    // False when the work ends first.
+    [[nodiscard]] bool attends(std::size_t etape, std::size_t lot) {
+        std::unique_lock verrou(verrou_);
+        change_.wait(verrou, [&] { return arrete_ || suivants_[etape] == lot; });
+        return !arrete_;
+    }
+
+    // The lot whose turn it was has taken step `etape`: the next lot's turn.
+    void passe(std::size_t etape) {
+        {
+            const std::lock_guard verrou(verrou_);
+            ++suivants_[etape];
+        }
+        change_.notify_all();
+    }
+
+    // Ends the work, and every wait for a turn with it; `echec`, when there is one, is what
+    // ended it (the first one kept).
+    void arrete(std::exception_ptr echec = nullptr) {
+        {
+            const std::lock_guard verrou(verrou_);
+            if (!echec_) {
+                echec_ = std::move(echec);
+            }
+            arrete_ = true;
+        }
+        change_.notify_all();
+    }
+
+    [[nodiscard]] bool arretes() const { return arrete_; }
+    // Once every thread is done.
+    [[nodiscard]] const std::exception_ptr& echec() const { return echec_; }
+
+private:
+    std::mutex verrou_;
+    std::condition_variable change_;
+    std::vector<std::size_t> suivants_; // at each step taken in order, the lot whose turn it is
+    std::atomic<bool> arrete_ = false;
+    std::exception_ptr echec_;
+};
 
 } // namespace
 
-void TTours::attends(std::size_t etape, std::size_t n) {
-    std::unique_lock verrou(verrou_);
-    change_.wait(verrou, [&] { return arrete_ || suivants_[etape] == n; });
-    if (arrete_) {
-        throw TToursArretes{};
-    }
-}
-
-void TTours::passe(std::size_t etape) {
-    {
-        const std::lock_guard verrou(verrou_);
-        ++suivants_[etape];
-    }
-    change_.notify_all();
-}
-
-void TTours::arrete() {
-    {
-        const std::lock_guard verrou(verrou_);
-        arrete_ = true;
-    }
-    change_.notify_all();
-}
-
-void faisADeux(std::size_t lots, TTours& tours,
-               const std::function<void(std::size_t, std::size_t)>& fais) {
+TSuite faisLots(std::size_t lots, std::size_t fils, std::span<const TEtapeLot> etapes) {
+    TTours tours(etapes.size());
     std::atomic<std::size_t> prochain = 0;
-    std::atomic<bool> echoue = false;
-    std::array<std::exception_ptr, 2> echecs;
     const auto travaille = [&](std::size_t fil) {
         try {
-            for (std::size_t n = prochain++; n < lots && !echoue; n = prochain++) {
-                fais(n, fil);
+            for (std::size_t lot = prochain++; lot < lots; lot = prochain++) {
+                for (std::size_t e = 0; e < etapes.size(); ++e) {
+                    const TEtapeLot& etape = etapes[e];
+                    if (etape.tour == TTour::aSonTour ? !tours.attends(e, lot) : tours.arretes()) {
+                        return;
+                    }
+                    const TSuite suite = etape.fais(lot, fil);
+                    if (suite == TSuite::arreter) {
+                        tours.arrete();
+                        return;
+                    }
+                    if (etape.tour == TTour::aSonTour) {
+                        tours.passe(e);
+                    }
+                }
             }
-        } catch (const TToursArretes&) {
         } catch (...) {
-            echecs[fil] = std::current_exception();
-            echoue = true;
-            tours.arrete();
+            tours.arrete(std::current_exception());
         }
     };
     {
-        const std::jthread autre(travaille, 1);
+        // No more threads than lots: one lot is made by this thread alone.
+        std::vector<std::jthread> autres;
+        for (std::size_t fil = 1; fil < std::min(fils, lots); ++fil) {
+            autres.emplace_back(travaille, fil);
+        }
         travaille(0);
     }
-    for (const std::exception_ptr& echec : echecs) {
-        if (echec) {
-            std::rethrow_exception(echec);
-        }
+    if (tours.echec()) {
+        std::rethrow_exception(tours.echec());
     }
+    return tours.arretes() ? TSuite::arreter : TSuite::poursuivre;
 }

@@ -1,35 +1,36 @@
 #pragma once
 
-#include <condition_variable>
 #include <cstddef>
 #include <functional>
-#include <mutex>
-#include <vector>
+#include <span>
 
-// The steps that lots take one after the other, in their order, whichever thread makes each lot:
-// at each step, every lot waits for its turn.
-class TTours {
-public:
-    explicit TTours(std::size_t etapes) : suivants_(etapes, 0) {}
+// What a step tells of the work it belongs to: go on, or stop there. Stopping is an outcome,
+// not a failure: the work turned out to have nothing more to do, and whoever started it decides
+// what comes next.
+enum class TSuite : bool { poursuivre, arreter };
 
-    // Waits for lot `n`'s turn at step `etape`: every lot before it has taken that step. Throws
-    // once the work is stopped.
-    void attends(std::size_t etape, std::size_t n);
-    // The lot whose turn it was has taken step `etape`: the next one's turn.
-    void passe(std::size_t etape);
-    // Ends every wait, now and to come, by a throw: the work failed.
-    void arrete();
-
-private:
-    std::mutex verrou_;
-    std::condition_variable change_;
-    std::vector<std::size_t> suivants_; // at each step, the lot whose turn it is
-    bool arrete_ = false;
+// When a lot takes a step.
+enum class TTour : bool {
+    // As soon as its thread comes to it, beside the other threads' steps.
+    libre,
+    // Once the lot before has taken it: the lots take it one after the other in their order,
+    // where a lot's step follows from the one before, or takes the next place in a common
+    // output.
+    aSonTour,
 };
 
-// Makes the lots 0 to `lots` - 1 with this thread and another one, each taking the next lot that
-// neither has taken once it is done with one: `fais(n, fil)`, `fil` 0 on this thread and 1 on
-// the other. When one throws, `tours` stops and neither takes another lot; what was thrown is
-// thrown here once both are done.
-void faisADeux(std::size_t lots, TTours& tours,
-               const std::function<void(std::size_t, std::size_t)>& fais);
+// One step that every lot takes: `fais(lot, fil)`, where `fil` is the rank of the thread that
+// makes the lot, 0 for the caller's, so that each thread keeps what it makes its lots with
+// apart from the others'.
+struct TEtapeLot {
+    TTour tour;
+    std::function<TSuite(std::size_t lot, std::size_t fil)> fais;
+};
+
+// Makes the lots 0 to `lots` - 1, each through the steps in their order, with `fils` threads:
+// this one and `fils` - 1 others, each taking the next lot that none has taken once it is done
+// with one. A step that stops the work or throws ends it on every thread: no step starts after
+// it, and no thread goes on waiting for a turn that will never come. TSuite::arreter when a step
+// stopped the work; what a step threw is thrown here once every thread is done.
+[[nodiscard]] TSuite faisLots(std::size_t lots, std::size_t fils,
+                              std::span<const TEtapeLot> etapes);

@@ -124,11 +124,13 @@ void ecritLignes(TLignes& sortie, const TListeFragments& lignes) {
     }
 }
 
-TMessage genereFichier(const std::string& nom, std::uint32_t droits,
-                       const std::function<void(TFichierSortie&)>& contenu) {
+std::optional<TMessage> genereFichier(const std::string& nom, std::uint32_t droits,
+                                      const std::function<TSuite(TFichierSortie&)>& contenu) {
     try {
         TFichierSortie fichier(nom, static_cast<mode_t>(droits));
-        contenu(fichier);
+        if (contenu(fichier) == TSuite::arreter) {
+            return std::nullopt;
+        }
         fichier.valide();
     } catch (const std::exception&) {
         return messageEchecCreation(nom, causeEchecEcriture());

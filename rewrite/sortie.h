@@ -1,10 +1,12 @@
 #pragma once
 
 #include "rewrite/fichier_sortie.h"
+#include "rewrite/lots.h"
 #include "rewrite/messages.h"
 #include "track/commun.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +29,8 @@ void ecritLignes(TLignes& sortie, const TListeFragments& lignes);
 
 // Writes the file `nom` with `contenu` and tells how it went: success, or the failure to
 // create the file and its cause, whatever went wrong. The file gets the permission bits
-// `droits`, limited by the umask.
-[[nodiscard]] TMessage genereFichier(const std::string& nom, std::uint32_t droits,
-                                     const std::function<void(TFichierSortie&)>& contenu);
+// `droits`, limited by the umask. None when `contenu` stopped the write (TSuite::arreter): no
+// file is made, and one that bears the name stays as it was.
+[[nodiscard]] std::optional<TMessage>
+genereFichier(const std::string& nom, std::uint32_t droits,
+              const std::function<TSuite(TFichierSortie&)>& contenu);

@@ -390,12 +390,13 @@ TEST(Actions, WriteThroughAFileThatHasNoNameUntilItIsWhole) {
     const TDossierTemporaire dossier;
     const std::string entree = litFixture(dossier, "trois-points.gpx");
     std::string pendant;
-    const TMessage message =
+    const std::optional<TMessage> message =
         genereFichier(dossier.chemin() / "sortie.gpx", 0644, [&](TFichierSortie& fichier) {
             fichier.ecritLigne("<gpx/>");
             pendant = listeDossier(dossier.chemin());
+            return TSuite::poursuivre;
         });
-    EXPECT_EQ(message.genre, TGenreMessage::information);
+    EXPECT_EQ(message->genre, TGenreMessage::information);
     EXPECT_EQ(pendant, "trois-points.gpx");
     EXPECT_EQ(listeDossier(dossier.chemin()), "sortie.gpx trois-points.gpx");
 }
@@ -406,13 +407,14 @@ TEST(Actions, ALargeOutputFlushedAsItGrowsComesOutWhole) {
     const TDossierTemporaire dossier;
     const std::string ligne(99, 'x');
     constexpr int lignes = 300000; // 30 MB
-    const TMessage message =
+    const std::optional<TMessage> message =
         genereFichier(dossier.chemin() / "grande.gpx", 0644, [&](TFichierSortie& fichier) {
             for (int i = 0; i < lignes; ++i) {
                 fichier.ecritLigne(ligne);
             }
+            return TSuite::poursuivre;
         });
-    EXPECT_EQ(message.genre, TGenreMessage::information);
+    EXPECT_EQ(message->genre, TGenreMessage::information);
     const std::string ecrit = litFichier(dossier.chemin() / "grande.gpx");
     EXPECT_EQ(ecrit.size(), std::size_t{lignes} * (ligne.size() + 2));
     EXPECT_EQ(ecrit.substr(ecrit.size() - 103), "\r\n" + ligne + "\r\n");

@@ -663,14 +663,11 @@ std::string ecritParLots(const std::filesystem::path& sortie, THeures choix,
         choix, *listePoints, k.has_value(),
         k ? traceDuPoint(tracesAvecPoints(*trace, listePoints->points.size()), *k).points
           : tousLesPoints);
-    avecRepli(heures, [&] {
-        TFichierSortie fichier(sortie.string(), 0644);
-        if (k) {
-            ecritBoucle(fichier, *listePoints, *trace, *k, heures, parLot);
-        } else {
-            ecritInverse(fichier, *listePoints, *trace, heures, parLot);
-        }
-        fichier.valide();
+    (void)avecRepli(heures, [&] {
+        return genereFichier(sortie.string(), 0644, [&](TFichierSortie& fichier) {
+            return k ? ecritBoucle(fichier, *listePoints, *trace, *k, heures, parLot)
+                     : ecritInverse(fichier, *listePoints, *trace, heures, parLot);
+        });
     });
     return litFichier(sortie);
 }
