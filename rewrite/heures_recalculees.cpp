@@ -1,10 +1,11 @@
 #include "rewrite/heures_recalculees.h"
 
+#include "rewrite/lots.h"
 #include "track/valeurs_point.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -91,17 +92,19 @@ TBilanHeures bilanHeures(const TPoints& points, bool avecPasAjoute, TPlagePoints
     bilan.valeurs.resize(points.size());
     std::vector<TTemps> durees(avecPasAjoute && nombre > 1 ? nombre - 1 : 0);
     TTemps* const places = durees.empty() ? nullptr : durees.data();
-    // Every point's time is read before anything is written: on a long track, the second half
-    // is read on a thread of its own meanwhile.
+    // Every point's time is read before anything is written: on a long track, in two halves
+    // at once.
     const std::size_t milieu = nombre >= pointsPourDeuxFils ? debut + nombre / 2 : fin;
-    THeuresLues apres;
-    std::optional<std::jthread> fil;
-    if (milieu < fin) {
-        fil.emplace(
-            [&] { apres = litHeures(points, milieu, fin, bilan.valeurs.data(), places, debut); });
-    }
-    const THeuresLues avant = litHeures(points, debut, milieu, bilan.valeurs.data(), places, debut);
-    fil.reset();
+    std::array<THeuresLues, 2> moities;
+    const std::array<TEtapeLot, 1> lecture = {
+        {{TTour::libre, [&](std::size_t n, std::size_t) {
+              moities[n] = litHeures(points, n == 0 ? debut : milieu, n == 0 ? milieu : fin,
+                                     bilan.valeurs.data(), places, debut);
+              return TSuite::poursuivre;
+          }}}};
+    (void)faisLots(milieu < fin ? 2 : 1, 2, lecture);
+    const THeuresLues& avant = moities[0];
+    const THeuresLues& apres = moities[1];
     bilan.pointSansHeure = avant.pointSansHeure ? avant.pointSansHeure : apres.pointSansHeure;
     if (bilan.pointSansHeure) {
         bilan.valeurs = {};
