@@ -87,7 +87,7 @@ public:
     // the lot before has taken its own, and the records put there.
     [[nodiscard]] TSuite serie(std::size_t premier, std::size_t nombre, bool descendant) {
         const TSerie serie{premier, nombre, descendant, parLot_};
-        if (serie.lots() <= 1) {
+        if (serie.lots() <= 1) { // straight into the file: a second thread would only wait
             THeuresPreparees heures;
             if (lisHeures(serie, 0, heures) == TSuite::arreter ||
                 enchaineHeures(serie, 0, heures) == TSuite::arreter) {

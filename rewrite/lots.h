@@ -29,8 +29,9 @@ struct TEtapeLot {
 
 // Makes the lots 0 to `lots` - 1, each through the steps in their order, with `fils` threads:
 // this one and `fils` - 1 others, each taking the next lot that none has taken once it is done
-// with one. A step that stops the work or throws ends it on every thread: no step starts after
-// it, and no thread goes on waiting for a turn that will never come. TSuite::arreter when a step
-// stopped the work; what a step threw is thrown here once every thread is done.
+// with one. A step that stops the work or throws ends it on every thread: the others begin no
+// step after the one they are at, and none goes on waiting for a turn that will never come.
+// TSuite::arreter when a step stopped the work; what a step threw is thrown here once every
+// thread is done.
 [[nodiscard]] TSuite faisLots(std::size_t lots, std::size_t fils,
                               std::span<const TEtapeLot> etapes);

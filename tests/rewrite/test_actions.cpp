@@ -401,6 +401,21 @@ TEST(Actions, WriteThroughAFileThatHasNoNameUntilItIsWhole) {
     EXPECT_EQ(listeDossier(dossier.chemin()), "sortie.gpx trois-points.gpx");
 }
 
+// A content that stops its write halfway (a reversal whose times turn out not to be
+// recomputable) makes no file: the one that bears the name keeps its bytes, and nothing is left
+// beside it.
+TEST(Actions, AWriteThatStopsMakesNoFileAndKeepsTheOneOfItsName) {
+    const TDossierTemporaire dossier;
+    const std::string nom = dossier.ecrit("sortie.gpx", "<gpx>avant</gpx>\n");
+    const std::optional<TMessage> message = genereFichier(nom, 0644, [](TFichierSortie& fichier) {
+        fichier.ecritLigne("<gpx>");
+        return TSuite::arreter;
+    });
+    EXPECT_FALSE(message.has_value());
+    EXPECT_EQ(litFichier(nom), "<gpx>avant</gpx>\n");
+    EXPECT_EQ(listeDossier(dossier.chemin()), "sortie.gpx");
+}
+
 // An output of many megabytes is flushed to the disk as it grows, on a thread of its own; it
 // comes out whole all the same.
 TEST(Actions, ALargeOutputFlushedAsItGrowsComesOutWhole) {
