@@ -1,7 +1,7 @@
 #pragma once
 
 #include "carte/tuile.h"
-#include "geometrie/projection.h"
+#include "geometrie/sphere.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "geometrie/grille.h"
-#include "geometrie/projection.h"
+#include "geometrie/sphere.h"
 #include "track/commun.h"
 #include "track/memoire.h"
 #include "track/traces_points.h"

@@ -1,5 +1,5 @@
 #include "rewrite/actions.h"
-#include "rewrite/groupes.h"
+#include "rewrite/ecriture_points.h"
 #include "rewrite/nom_sortie.h"
 #include "rewrite/sortie.h"
 #include "track/erreurs.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometrie/projection.h"
+#include "geometrie/sphere.h"
 
 #include <QPointF>
 #include <QSizeF>

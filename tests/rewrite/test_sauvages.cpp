@@ -1,7 +1,7 @@
 // Files as they come from the wild: what the reader takes from them, and outputs that stay
 // well-formed XML, checked by an XML parser.
 #include "rewrite/actions.h"
-#include "rewrite/groupes.h"
+#include "rewrite/ecriture_points.h"
 #include "rewrite/nom_sortie.h"
 #include "rewrite/sortie.h"
 #include "tests/rewrite/arbre_xml.h"

@@ -1,4 +1,4 @@
-#include "rewrite/groupes.h"
+#include "rewrite/ecriture_points.h"
 #include "rewrite/lots.h"
 #include "track/structure.h"
 #include "track/texte_lu.h"

@@ -1,4 +1,4 @@
-#include "geometrie/projection.h"
+#include "geometrie/sphere.h"
 
 #include <algorithm>
 #include <cmath>
