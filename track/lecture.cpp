@@ -281,27 +281,24 @@ TDocument lisDocument(const std::string& chemin, TRecepteurLecture& recepteur) {
         octets->verifieInchange();
         throw;
     }
-    // A Ctrl-Z ends the input. It is looked for while the whole text is read, and only the
-    // rare file that holds one is read a second time, up to it.
+    // A Ctrl-Z ends the input. The whole text is read first, and only the rare file that holds
+    // one is read a second time, up to it: its first Ctrl-Z ends the text, so a third attempt
+    // never has one left to find.
     std::optional<TDocument> document;
     std::exception_ptr echec;
-    try {
-        document = analyseDocument(octets, chemin, fichier.droits(), recepteur);
-    } catch (const ETraceInvalide&) {
-        echec = std::current_exception();
-    }
-    // A file that shrank while it was read gave zeros in place of its last bytes, and one
-    // written meanwhile may have given bytes of two versions: whatever they made of the
-    // document, the read failed.
-    try {
-        if (octets->coupeAuCtrlZ()) {
-            echec = nullptr;
+    for (int essai = 0; essai < 2; ++essai) {
+        try {
             document = analyseDocument(octets, chemin, fichier.droits(), recepteur);
+            echec = nullptr;
+        } catch (const ETraceInvalide&) {
+            echec = std::current_exception();
         }
-    } catch (const ETraceInvalide&) {
-        octets->verifieInchange();
-        throw;
+        if (essai == 1 || !octets->coupeAuCtrlZ()) {
+            break;
+        }
     }
+    // A file that shrank or was written while it was read gave zeros or bytes of two versions:
+    // whatever they made of the document, the read failed.
     octets->verifieInchange();
     // The bytes around the points, or any byte of a file that gave no document, are looked
     // through for a NUL once the document is known, outside analyseDocument: there, the checks
