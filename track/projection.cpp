@@ -116,6 +116,11 @@ std::optional<TProjection> TProjection::projette(int fd, std::size_t taille) {
         ::munmap(adresse, taille);
         return std::nullopt;
     }
+    // All the pages are mapped in one call rather than a few at each fault of the read: in the
+    // 4 KiB pages that a program's small writes leave in the page cache, the faults cost more
+    // than reading the bytes. Only a hint, unknown to systems older than Linux 5.14; should the
+    // file shrink meanwhile, it stops there without a signal.
+    ::madvise(adresse, taille, MADV_POPULATE_READ);
     return TProjection(adresse, taille, zone);
 }
 

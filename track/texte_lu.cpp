@@ -73,7 +73,6 @@ TTexteLu::TTexteLu(int fd, const struct stat& etat, std::string chemin)
         if (projection) {
             texte_ = {projection->donnees(), projection->taille()};
             projection_.emplace(std::move(*projection));
-            prelecture_.emplace(texte_);
         } else {
             litCopie();
         }
@@ -138,15 +137,12 @@ void TTexteLu::litCopie() {
 }
 
 bool TTexteLu::coupeAuCtrlZ() {
-    std::size_t fin = texte_.size();
-    if (prelecture_) {
-        fin = prelecture_->finEntree();
-    } else if (const void* ctrlZ = std::memchr(texte_.data(), '\x1A', texte_.size())) {
-        fin = static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - texte_.data());
+    const std::size_t fin = texte_.find('\x1A');
+    if (fin == std::string_view::npos) {
+        return false;
     }
-    const bool coupe = fin < texte_.size();
     texte_ = texte_.substr(0, fin);
-    return coupe;
+    return true;
 }
 
 void TTexteLu::change() const {

@@ -2,7 +2,6 @@
 
 #include "track/erreurs.h"
 #include "track/memoire.h"
-#include "track/prelecture.h"
 #include "track/projection.h"
 #include "track/surveillance.h"
 
@@ -26,9 +25,7 @@ public:
     ~TTexteLu();
 
     [[nodiscard]] std::string_view texte() const { return texte_; }
-    // Ends the text at its first Ctrl-Z, which ends the input; whether it had one. Mapped
-    // bytes are looked through for it from the start, on a thread of their own (see
-    // TPrelecture): this waits for it.
+    // Ends the text at its first Ctrl-Z, which ends the input; whether it had one.
     bool coupeAuCtrlZ();
 
     // Throws EInOutError (erreurFichierChange) when the file shrank under its mapped bytes
@@ -56,7 +53,6 @@ private:
     std::optional<TProjection> projection_;
     std::optional<TBlocOctets> copie_;
     std::string_view texte_;
-    std::optional<TPrelecture> prelecture_; // last: it ends before the bytes it reads go
 };
 
 // A file opened to be read.
