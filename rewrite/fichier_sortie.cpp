@@ -10,8 +10,8 @@
 
 namespace {
 
-// Every so many bytes written, the disk is asked to take them (see TVidage): it then writes
-// while the rest is made, and the final flush has only the last ones left to wait for.
+// Every so many bytes written, the disk is asked to take them: it then writes while the rest
+// is made, and the final flush has only the last ones left to wait for.
 constexpr off_t pasEcriture = off_t{8} << 20;
 
 } // namespace
@@ -60,7 +60,6 @@ void TFichierSortie::creeNomme(mode_t droits) {
 }
 
 TFichierSortie::~TFichierSortie() {
-    vidage_.reset(); // before the file it flushes is closed
     if (fd_ >= 0) {
         ::close(fd_);
     }
@@ -117,10 +116,8 @@ void TFichierSortie::ecritA(std::string_view octets, off_t position) const {
 void TFichierSortie::avance(std::size_t taille) {
     ecrits_ += static_cast<off_t>(taille);
     if (ecrits_ - demandes_ >= pasEcriture) {
-        if (!vidage_) {
-            vidage_.emplace(fd_);
-        }
-        vidage_->demande();
+        // Only a request: a failure to write shows again in the final flush.
+        (void)::sync_file_range(fd_, demandes_, ecrits_ - demandes_, SYNC_FILE_RANGE_WRITE);
         demandes_ = ecrits_;
     }
 }
@@ -129,12 +126,6 @@ void TFichierSortie::valide() {
     vide();
     // On disk before it replaces anything: a crash must not leave an empty file in place of a
     // good one.
-    if (vidage_) {
-        if (const int erreur = vidage_->attends(); erreur != 0) {
-            errno = erreur;
-            echoue("cannot flush");
-        }
-    }
     if (::fsync(fd_) != 0) {
         echoue("cannot flush");
     }

@@ -2,7 +2,6 @@
 
 #include "rewrite/lignes.h"
 #include "rewrite/temporaires.h"
-#include "rewrite/vidage.h"
 
 #include <optional>
 #include <string>
@@ -36,7 +35,7 @@ private:
     // Writes out the buffer.
     void vide();
     void ecrit(std::string_view octets);
-    // Counts `taille` more bytes of the file, and asks for a flush every step.
+    // Counts `taille` more bytes of the file, and asks the disk to take them every step.
     void avance(std::size_t taille);
     [[noreturn]] void echoue(const char* operation) const;
 
@@ -45,7 +44,6 @@ private:
     int dossier_ = -1; // the output's folder: names are taken relative to it
     std::optional<TNomTemporaire> temporaire_; // none while the temporary file has no name
     int fd_ = -1;
-    off_t ecrits_ = 0;              // bytes written to the file so far, or kept for others
-    off_t demandes_ = 0;            // those the disk has been asked to take already
-    std::optional<TVidage> vidage_; // from the first such request on
+    off_t ecrits_ = 0;   // bytes written to the file so far, or kept for others
+    off_t demandes_ = 0; // those the disk has been asked to take already
 };

@@ -1,7 +1,6 @@
 #include "rewrite/actions.h"
 #include "rewrite/nom_sortie.h"
 #include "rewrite/sortie.h"
-#include "rewrite/vidage.h"
 #include "tests/support/fichiers.h"
 #include "tests/support/limite_taille.h"
 #include "tests/support/trace_ecrite.h"
@@ -416,8 +415,8 @@ TEST(Actions, AWriteThatStopsMakesNoFileAndKeepsTheOneOfItsName) {
     EXPECT_EQ(listeDossier(dossier.chemin()), "sortie.gpx");
 }
 
-// An output of many megabytes is flushed to the disk as it grows, on a thread of its own; it
-// comes out whole all the same.
+// The disk is asked to take an output of many megabytes as it grows; it comes out whole all
+// the same.
 TEST(Actions, ALargeOutputFlushedAsItGrowsComesOutWhole) {
     const TDossierTemporaire dossier;
     const std::string ligne(99, 'x');
@@ -433,22 +432,6 @@ TEST(Actions, ALargeOutputFlushedAsItGrowsComesOutWhole) {
     const std::string ecrit = litFichier(dossier.chemin() / "grande.gpx");
     EXPECT_EQ(ecrit.size(), std::size_t{lignes} * (ligne.size() + 2));
     EXPECT_EQ(ecrit.substr(ecrit.size() - 103), "\r\n" + ligne + "\r\n");
-}
-
-// The system tells a failed flush to one caller only: the flushing thread's failure comes back
-// to whoever waits for it.
-TEST(Vidage, AFailedFlushIsToldToWhoeverWaits) {
-    int tube[2];
-    ASSERT_EQ(::pipe(tube), 0);
-    {
-        TVidage vidage(tube[1]); // a pipe cannot be flushed
-        EXPECT_EQ(vidage.attends(), 0);
-        vidage.demande();
-        EXPECT_EQ(vidage.attends(), EINVAL);
-        vidage.demande();
-    }
-    ::close(tube[0]);
-    ::close(tube[1]);
 }
 
 // The temporary file's name is taken within the output's folder: an output whose path comes
