@@ -45,6 +45,9 @@ int main(int argc, char** argv) {
         {"inverser", {cli, "inverser", entree}, dd},
         {"inverser --heures garder", {cli, "inverser", entree, "--heures", "garder"}, dd},
         {"origine", {cli, "origine", entree, "--index", std::to_string(points / 2)}, dd},
+        {"origine --heures recalculer",
+         {cli, "origine", entree, "--index", std::to_string(points / 2), "--heures", "recalculer"},
+         dd},
     };
     if (gpsbabelPresent()) {
         commandes.push_back({"gpsbabel reverse",
@@ -67,7 +70,7 @@ int main(int argc, char** argv) {
         std::printf("\n%s\n", depuisDisque ? "the file read from the disk once, by the first "
                                              "warm-up run, then kept in the page cache"
                                            : "the file as just written");
-        std::printf("%-26s %9s %12s %9s %9s %10s %10s\n", "command", "seconds", "comparator s",
+        std::printf("%-28s %9s %12s %9s %9s %10s %10s\n", "command", "seconds", "comparator s",
                     "ratio", "MB/s", "peak MiB", "peak/size");
         for (const auto& [nom, arguments, comparateur] : commandes) {
             (void)mesureCommande(arguments, 1); // a warm-up: the file is in the page cache after
@@ -83,7 +86,7 @@ int main(int argc, char** argv) {
             }
             const double secondes = medianeSecondes(mesures);
             const double pointe = static_cast<double>(medianePointe(mesures)) / 1024;
-            std::printf("%-26s %9.3f %12.3f %9.2f %9.0f %10.1f %10.2f\n", nom, secondes,
+            std::printf("%-28s %9.3f %12.3f %9.2f %9.0f %10.1f %10.2f\n", nom, secondes,
                         mediane(comparees), mediane(rapports), taille / 1e6 / secondes, pointe,
                         pointe / mio);
         }
