@@ -1,9 +1,11 @@
 #include "geometrie/geometrie_trace.h"
 
 #include "geometrie/positions.h"
+#include "parallele/lots.h"
 #include "track/valeurs_point.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <thread>
@@ -90,15 +92,12 @@ std::optional<TGeometrie> TGeometrie::construis(const TPoints& points, std::stop
         troncons[k].debut = taille * k / parts;
         troncons[k].fin = taille * (k + 1) / parts;
     }
-    {
-        std::vector<std::jthread> fils;
-        for (std::size_t k = 1; k < parts; ++k) {
-            fils.emplace_back(
-                [&, k] { geometrie.construisTroncon(points, pas, troncons[k], arret); });
-        }
-        geometrie.construisTroncon(points, pas, troncons[0], arret);
-    }
-    if (arret.stop_requested()) {
+    const std::array etapes = {
+        TEtapeLot{TTour::libre, [&](std::size_t k, std::size_t) {
+                      geometrie.construisTroncon(points, pas, troncons[k], arret);
+                      return arret.stop_requested() ? TSuite::arreter : TSuite::poursuivre;
+                  }}};
+    if (faisLots(parts, parts, etapes) == TSuite::arreter) {
         return std::nullopt;
     }
     geometrie.relieTroncons(troncons);

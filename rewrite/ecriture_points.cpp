@@ -1,5 +1,5 @@
 #include "rewrite/ecriture_points.h"
-#include "rewrite/lots.h"
+#include "parallele/lots.h"
 #include "track/structure.h"
 #include "track/texte_lu.h"
 

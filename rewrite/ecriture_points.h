@@ -1,8 +1,8 @@
 #pragma once
 
+#include "parallele/lots.h"
 #include "rewrite/ecriture_heures.h"
 #include "rewrite/fichier_sortie.h"
-#include "rewrite/lots.h"
 #include "rewrite/sortie.h"
 #include "track/commun.h"
 

@@ -1,6 +1,6 @@
 #include "rewrite/heures_recalculees.h"
 
-#include "rewrite/lots.h"
+#include "parallele/lots.h"
 #include "track/valeurs_point.h"
 
 #include <algorithm>

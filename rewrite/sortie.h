@@ -1,7 +1,7 @@
 #pragma once
 
+#include "parallele/lots.h"
 #include "rewrite/fichier_sortie.h"
-#include "rewrite/lots.h"
 #include "rewrite/messages.h"
 #include "track/commun.h"
 

@@ -1,6 +1,6 @@
 // The lots that one or more threads make, each taken by whichever thread is free, some of their
 // steps in the lots' order: what they make, and how a failure on any thread ends them all.
-#include "rewrite/lots.h"
+#include "parallele/lots.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "rewrite/lots.h"
+#include "parallele/lots.h"
 
 #include <algorithm>
 #include <atomic>
