@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <string_view>
 
 #include <fcntl.h>
@@ -142,6 +143,14 @@ std::optional<TEcrivain> ecrivainCourant() {
     return ecrivainDe(::getpid());
 }
 
+std::time_t instantDemarrage() {
+    timespec maintenant{};
+    timespec depuisDemarrage{};
+    ::clock_gettime(CLOCK_REALTIME, &maintenant);
+    ::clock_gettime(CLOCK_BOOTTIME, &depuisDemarrage);
+    return maintenant.tv_sec - depuisDemarrage.tv_sec;
+}
+
 TEtatEcrivain etatEcrivain(const TEcrivain& ecrivain) {
     const std::optional<TEcrivain> nous = ecrivainCourant();
     if (!nous) {
@@ -157,7 +166,13 @@ TEtatEcrivain etatEcrivain(const TEcrivain& ecrivain) {
     }
     const std::optional<TEtatProcessus> processus = etatProcessus(ecrivain.pid);
     if (!processus) {
-        return errno == ENOENT || errno == ESRCH ? TEtatEcrivain::parti : TEtatEcrivain::inconnu;
+        if (errno != ENOENT && errno != ESRCH) {
+            return TEtatEcrivain::inconnu;
+        }
+        // /proc may hide other users' processes (hidepid): only the answer to a signal of none
+        // says that no process bears the number.
+        return ::kill(ecrivain.pid, 0) != 0 && errno == ESRCH ? TEtatEcrivain::parti
+                                                              : TEtatEcrivain::inconnu;
     }
     const bool fini = processus->etat == 'Z' || processus->etat == 'X';
     return fini || processus->debut != ecrivain.debut ? TEtatEcrivain::parti

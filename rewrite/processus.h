@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <ctime>
 #include <optional>
 #include <string>
 
@@ -39,6 +40,9 @@ enum class TEtatEcrivain {
 };
 
 [[nodiscard]] TEtatEcrivain etatEcrivain(const TEcrivain& ecrivain);
+
+// When this boot of the machine began, in seconds since 1970.
+[[nodiscard]] std::time_t instantDemarrage();
 
 // For the start of each program: past a file size limit a write fails and is reported instead
 // of killing the program (SIGXFSZ ignored), and SIGINT, SIGTERM and SIGHUP first remove the

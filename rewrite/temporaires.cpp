@@ -8,6 +8,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -78,6 +79,19 @@ std::optional<TEcrivain> ecrivainDuNom(std::string_view nom) {
                      .debut = std::string(parts[4])};
 }
 
+namespace {
+
+// Machines made from one image (containers, virtual machines) may share a machine identifier
+// and a folder, and a writer of another boot may then run on elsewhere: a temporary of an
+// earlier boot is taken as abandoned only when it was last written before this boot began.
+bool ecritAvantCeDemarrage(int dossier, const char* nom) {
+    struct stat etat {};
+    return ::fstatat(dossier, nom, &etat, AT_SYMLINK_NOFOLLOW) == 0 &&
+           etat.st_mtim.tv_sec < instantDemarrage();
+}
+
+} // namespace
+
 void retireAbandonnes(int dossier) {
     // The folder was opened to name files in it, not to list it.
     const int lecture = ::openat(dossier, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -89,9 +103,12 @@ void retireAbandonnes(int dossier) {
         ::close(lecture);
         return;
     }
+    const std::optional<TEcrivain> nous = ecrivainCourant();
     while (const dirent* const entree = ::readdir(liste.get())) {
         const std::optional<TEcrivain> ecrivain = ecrivainDuNom(entree->d_name);
-        if (ecrivain && etatEcrivain(*ecrivain) == TEtatEcrivain::parti) {
+        if (ecrivain && etatEcrivain(*ecrivain) == TEtatEcrivain::parti &&
+            ((nous && ecrivain->demarrage == nous->demarrage) ||
+             ecritAvantCeDemarrage(dossier, entree->d_name))) {
             // Another run may have removed it first.
             (void)::unlinkat(dossier, entree->d_name, 0);
         }

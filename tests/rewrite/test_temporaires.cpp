@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -150,15 +152,26 @@ TEST(Temporaires, OnlyTheTemporariesOfWritersGoneAreRemoved) {
         e.machine = "fedcba9876543210";
     }));
     const std::string ancien = ".vireloup-0123456789abcdef.tmp";
-    for (const std::string& nom :
-         {vivant, ailleurs, ancien, nomTemporaire(parti), std::string("tour.gpx")}) {
+    // Of an earlier boot of this machine: written before this boot began, or since (a machine
+    // made from the same image, whose writer may run on).
+    const auto autreDemarrage = [&] {
+        return nomTemporaire(avec(*nous, [](TEcrivain& e) { e.demarrage = "0123456789abcdef"; }));
+    };
+    const std::string avantDemarrage = autreDemarrage();
+    const std::string depuisDemarrage = autreDemarrage();
+    for (const std::string& nom : {vivant, ailleurs, ancien, nomTemporaire(parti),
+                                   std::string("tour.gpx"), avantDemarrage, depuisDemarrage}) {
         (void)dossier.ecrit(nom, "x");
     }
+    const std::array<timespec, 2> jadis{timespec{.tv_sec = 1, .tv_nsec = 0},
+                                        timespec{.tv_sec = 1, .tv_nsec = 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (dossier.chemin() / avantDemarrage).c_str(), jadis.data(), 0),
+              0);
     const int descripteur = ::open(dossier.chemin().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     ASSERT_GE(descripteur, 0);
     retireAbandonnes(descripteur);
     ::close(descripteur);
-    std::vector<std::string> restent{vivant, ailleurs, ancien, "tour.gpx"};
+    std::vector<std::string> restent{vivant, ailleurs, ancien, "tour.gpx", depuisDemarrage};
     std::sort(restent.begin(), restent.end());
     std::string attendu;
     for (const std::string& nom : restent) {
