@@ -35,7 +35,12 @@ constexpr std::string_view aide = R"(Usage:
       un point décimal : --pres 45.1876,5.7245) : ce point vient en premier et en dernier.
       Dans un fichier de plusieurs traces, seule celle qui tient ce point est écrite en
       boucle ; les autres sont écrites telles quelles. Le fichier écrit porte le nom de
-      FICHIER suivi de "_DEP_" et du nom de ce point (tour.gpx donne tour_DEP_12.gpx). Par
+      FICHIER suivi de "_DEP_" et du nom de ce point (tour.gpx donne tour_DEP_12.gpx) ;
+      dans ce nom de fichier seulement, chaque caractère qu'un nom de fichier ne peut pas
+      contenir sous Linux, Windows ou sur une carte FAT (/ \ : * ? " < > | et les caractères
+      invisibles) devient "-", et les espaces et les points de la fin sont omis (« Gare /
+      Quai 2 » donne tour_DEP_Gare - Quai 2.gpx) ; le nom écrit dans le fichier ne change
+      pas. Un nom de point qui ne laisse ainsi aucun de ses propres caractères est refusé. Par
       défaut, les éléments <time> des points et un élément <bounds .../> de l'en-tête sont
       omis ; --garder-bounds garde ce dernier, et --garder-time, qui vaut --heures garder,
       garde les heures telles quelles (donner --garder-time et --heures ensemble est une

@@ -105,7 +105,10 @@ std::optional<TMessage> refusChangeOrigine(const TEntreesChgOrg& entrees,
     if (entrees.libelle.empty() || aucunPoint(points) || !autour) {
         return messageRienLu();
     }
-    const std::string nom = nomSortie(entrees.nomFichier, "_DEP_" + entrees.libelle);
+    const std::optional<std::string> libelle = libelleDansNom(entrees.libelle);
+    // A label that names no file is said under the name it would have given.
+    const std::string nom =
+        nomSortie(entrees.nomFichier, "_DEP_" + libelle.value_or(entrees.libelle));
     // A file changed since it was read would be refused once written: it is said before the
     // window asks anything of its points.
     try {
@@ -117,8 +120,8 @@ std::optional<TMessage> refusChangeOrigine(const TEntreesChgOrg& entrees,
         static_cast<std::size_t>(entrees.indexChoisi) >= points->points.size()) {
         return messageHorsListe();
     }
-    if (const std::optional<char32_t> caractere = caractereRefuse(entrees.libelle)) {
-        return messageEchecCreation(nom, causeCaractereRefuse(*caractere));
+    if (!libelle) {
+        return messageEchecCreation(nom, causeLibelleSansNom());
     }
     if (autour->malPlaces) {
         return messagePointsMalPlaces(nom, *autour->malPlaces);
@@ -131,7 +134,8 @@ TMessage changeOrigine(const TEntreesChgOrg& entrees, const std::optional<TListe
     if (std::optional<TMessage> refus = refusChangeOrigine(entrees, points, autour)) {
         return *std::move(refus);
     }
-    const std::string nom = nomSortie(entrees.nomFichier, "_DEP_" + entrees.libelle);
+    const std::string nom =
+        nomSortie(entrees.nomFichier, "_DEP_" + *libelleDansNom(entrees.libelle));
     const auto k = static_cast<std::size_t>(entrees.indexChoisi);
     const TPlagePoints boucle =
         traceDuPoint(tracesAvecPoints(*autour, points->points.size()), k).points;

@@ -25,8 +25,9 @@ struct TEntreesChgOrg {
 
 // Writes the track that holds the chosen point from it to the track's last point, then from the
 // track's first back to it, and the rest of the file as it was, beside the input under its name
-// with "_DEP_" and the label. Returns the one message to show, with a note when the times could
-// not be recomputed as asked.
+// with "_DEP_" and the label, each character that a file name cannot hold made "-" (see
+// libelleDansNom); the label inside the file is left as it is. Returns the one message to show,
+// with a note when the times could not be recomputed as asked.
 [[nodiscard]] TMessage changeOrigine(const TEntreesChgOrg& entrees,
                                      const std::optional<TListePoints>& points,
                                      const std::optional<TTrace>& autour);

@@ -4,7 +4,6 @@
 #include "track/erreurs.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <new>
 
 TMessage messageRienLu() {
@@ -159,16 +158,10 @@ std::string causeEchecEcriture() {
     }
 }
 
-std::string causeCaractereRefuse(char32_t caractere) {
-    std::string nom;
-    if (caractere > 0x20 && caractere < 0x7F) {
-        nom = std::string("« ") + static_cast<char>(caractere) + " »";
-    } else {
-        char code[16];
-        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(caractere));
-        nom = std::string("le caractère invisible ") + code;
-    }
-    return "Le nom du point contient " + nom + ", qu'un nom de fichier ne peut pas contenir.";
+std::string causeLibelleSansNom() {
+    return "Le nom du point ne donne aucun nom de fichier\u00A0: il ne tient que des caractères "
+           "qu'un nom de fichier ne peut pas contenir (/ \\ : * ? \" < > | et les caractères "
+           "invisibles), des espaces ou des points.";
 }
 
 TMessage messageHorsListe() {

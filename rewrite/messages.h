@@ -65,8 +65,9 @@ protected:
 // The cause of the write failure being handled: to be called inside a catch block.
 [[nodiscard]] std::string causeEchecEcriture();
 
-// Why a label cannot name an output: it holds `caractere`.
-[[nodiscard]] std::string causeCaractereRefuse(char32_t caractere);
+// Why a label cannot name an output: nothing of its own is left once the characters that a
+// file name cannot hold are replaced and its last blanks and dots dropped.
+[[nodiscard]] std::string causeLibelleSansNom();
 
 // The change of starting point has no point to start from: the chooser's text names no entry
 // of the list. No file is at fault: the message names none.

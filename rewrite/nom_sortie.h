@@ -8,12 +8,14 @@
 // "/"; the name's length when there is no such ".".
 [[nodiscard]] std::size_t debutExtension(std::string_view nomFichier);
 
-// The first character of a label that may not go into an output file name, or none: a
-// separator that would send the file elsewhere ("\\", "/", ":"), a NUL that would cut the
-// name short, or something that could rewrite a terminal or disguise the name (C0 and C1
-// control characters, DEL, the line and paragraph separators, Unicode direction overrides and
-// isolates).
-[[nodiscard]] std::optional<char32_t> caractereRefuse(std::string_view libelle);
+// What a label puts into an output file name. Each character that a file name cannot hold on
+// Linux or on FAT and Windows becomes "-": the separators that would send the file elsewhere
+// ("/", "\\", ":"), "*", "?", "\"", "<", ">", "|", and whatever could rewrite a terminal or
+// disguise the name (C0 and C1 control characters, NUL among them, DEL, the line and paragraph
+// separators, Unicode direction overrides and isolates). Blanks (spaces, tabs, line ends) and dots
+// at the end go, as Windows would drop them. None when nothing of the label itself is left: only
+// such characters, blanks and dots.
+[[nodiscard]] std::optional<std::string> libelleDansNom(std::string_view libelle);
 
 // The output name: the file name with `insertion` put before its extension.
 [[nodiscard]] std::string nomSortie(std::string_view nomFichier, std::string_view insertion);

@@ -112,36 +112,65 @@ TEST(NomSortie, PutsTheInsertionBeforeTheExtension) {
     EXPECT_EQ(nomSortie("", "_INV"), "_INV");
 }
 
-// The label rule at the edges of each refused range; bytes that are not UTF-8 are a name too.
-TEST(NomSortie, LabelsThatCouldRewriteATerminalOrDisguiseTheNameAreRefused) {
+// What a label puts into a file name: each character no file name can hold, at the edges of
+// each range, becomes "-"; blanks and dots at the end go; characters of several bytes stay
+// whole, and bytes that are not UTF-8 are a name too. None where nothing of the label is left.
+TEST(NomSortie, ALabelGivesANameThatAnyFileSystemCanHold) {
     using namespace std::string_literals;
-    const std::vector<std::pair<std::string, bool>> cas = {
-        {"Col du Lautaret", true},
-        {"été € 🚲", true},        // bytes 0x82 and 0x9A inside characters
-        {"\xE9t\xE9 \x9B", true}, // Latin-1, a stray byte
-        {"a\x1f", false},
-        {"a\x7f", false},
-        {"\u0080", false},
-        {"a\u009Bb", false},
-        {"\u009F", false},
-        {"\u00A0", true},
-        {"\u2027", true},
-        {"a\u2028", false},
-        {"a\u2029", false},
-        {"\u202A", false},
-        {"\u202E", false},
-        {"\u202F", true},
-        {"\u2065", true},
-        {"\u2066", false},
-        {"\u2069", false},
-        {"\u206A", true},
-        {"a\0b"s, false},
-        {"\xE2\x1B", false}, // a control right after a cut sequence
-        {"a/b", false},
+    const std::optional<std::string> aucun;
+    const std::vector<std::pair<std::string, std::optional<std::string>>> cas = {
+        {"Col du Lautaret", "Col du Lautaret"},
+        {"Gare SNCF / Quai 2", "Gare SNCF - Quai 2"},
+        {"a/b", "a-b"},
+        {"a\\b", "a-b"},
+        {"a:b", "a-b"},
+        {"a*b", "a-b"},
+        {"a?b", "a-b"},
+        {"a\"b", "a-b"},
+        {"a<b", "a-b"},
+        {"a>b", "a-b"},
+        {"a|b", "a-b"},
+        {"a'b#c;d(e)f=g", "a'b#c;d(e)f=g"},
+        {"/\\:*?\"<>|", aucun},
+        {"\x1b[2J\u202Eexe", "-[2J-exe"}, // what could rewrite a terminal or disguise the name
+        {"fpg.\u202Eexe", "fpg.-exe"},
+        {"été € 🚲", "été € 🚲"}, // bytes 0x82 and 0x9A inside characters
+        {"Église ?", "Église -"},
+        {"à/é:ü", "à-é-ü"},
+        {"\xE9t\xE9 \x9B", "\xE9t\xE9 \x9B"}, // Latin-1, a stray byte
+        {"\xC3/", "\xC3-"},                   // a cut character, then a separator
+        {"\xE2\x1B", "\xE2-"},                // a control right after a cut sequence
+        {"a\x1f", "a-"},
+        {"a\x7f", "a-"},
+        {"\u0080", aucun},
+        {"a\u009Bb", "a-b"},
+        {"\u009F", aucun},
+        {"\u00A0", "\u00A0"},
+        {"\u2027", "\u2027"},
+        {"a\u2028", "a-"},
+        {"a\u2029", "a-"},
+        {"\u202A", aucun},
+        {"\u202E", aucun},
+        {"\u202F", "\u202F"},
+        {"\u2065", "\u2065"},
+        {"\u2066", aucun},
+        {"\u2069", aucun},
+        {"\u206A", "\u206A"},
+        {"a\0b"s, "a-b"},
+        {"a\tb", "a-b"},
+        {"Quai 2. . ", "Quai 2"},
+        {"Col\t\r\n", "Col"},
+        {"Col/ .", "Col-"},
+        {"Col.gpx.", "Col.gpx"},
+        {"  Col", "  Col"},
+        {"-", "-"},
+        {"...", aucun},
+        {" ", aucun},
+        {"/ .", aucun},
+        {"\t", aucun},
     };
-    for (const auto& [libelle, accepte] : cas) {
-        EXPECT_EQ(!caractereRefuse(libelle).has_value(), accepte)
-            << testing::PrintToString(libelle);
+    for (const auto& [libelle, attendu] : cas) {
+        EXPECT_EQ(libelleDansNom(libelle), attendu) << testing::PrintToString(libelle);
     }
 }
 
@@ -167,35 +196,22 @@ TEST(ChangeOrigine, RefusesWhatCannotMakeTheFileAndLeavesNothingBehind) {
     const auto dans = [&](const std::string& nom) { return (dossier.chemin() / nom).string(); };
     ecritFichier(dans("un-fichier"), "x");
     std::filesystem::create_directory(dans("trois-points_DEP_1.gpx"));
-    const std::string nomInterdit = "qu'un nom de fichier ne peut pas contenir.";
+    const std::string sansNom =
+        "Le nom du point ne donne aucun nom de fichier\u00A0: il ne tient que des caractères "
+        "qu'un nom de fichier ne peut pas contenir (/ \\ : * ? \" < > | et les caractères "
+        "invisibles), des espaces ou des points.";
     struct TCas {
         TEntreesChgOrg entrees;
         std::string nom;
         std::string cause;
     };
     const std::vector<TCas> cas = {
-        {depart(entree, "a\\b", 0), dans("trois-points_DEP_a\\b.gpx"),
-         "Le nom du point contient « \\ », " + nomInterdit},
-        {depart(entree, "a/b", 0), dans("trois-points_DEP_a/b.gpx"),
-         "Le nom du point contient « / », " + nomInterdit},
-        {depart(entree, "a:b", 0), dans("trois-points_DEP_a:b.gpx"),
-         "Le nom du point contient « : », " + nomInterdit},
-        {depart(entree, "a\0b"s, 0), dans("trois-points_DEP_a\0b.gpx"s),
-         "Le nom du point contient le caractère invisible U+0000, " + nomInterdit},
-        {depart(entree, "\x1b[2J", 0), dans("trois-points_DEP_\x1b[2J.gpx"),
-         "Le nom du point contient le caractère invisible U+001B, " + nomInterdit},
-        {depart(entree, "a\tb", 0), dans("trois-points_DEP_a\tb.gpx"),
-         "Le nom du point contient le caractère invisible U+0009, " + nomInterdit},
-        {depart(entree, "a\x7f", 0), dans("trois-points_DEP_a\x7f.gpx"),
-         "Le nom du point contient le caractère invisible U+007F, " + nomInterdit},
-        {depart(entree, "fpg.\u202Eexe", 0), dans("trois-points_DEP_fpg.\u202Eexe.gpx"),
-         "Le nom du point contient le caractère invisible U+202E, " + nomInterdit},
-        {depart(entree, "\u2066x", 0), dans("trois-points_DEP_\u2066x.gpx"),
-         "Le nom du point contient le caractère invisible U+2066, " + nomInterdit},
-        {depart(entree, "\u009B2J", 0), dans("trois-points_DEP_\u009B2J.gpx"),
-         "Le nom du point contient le caractère invisible U+009B, " + nomInterdit},
-        {depart(entree, "a\u2028b", 0), dans("trois-points_DEP_a\u2028b.gpx"),
-         "Le nom du point contient le caractère invisible U+2028, " + nomInterdit},
+        {depart(entree, "/", 0), dans("trois-points_DEP_/.gpx"), sansNom},
+        {depart(entree, "/\\:*?\"<>|", 0), dans("trois-points_DEP_/\\:*?\"<>|.gpx"), sansNom},
+        {depart(entree, "\x1b", 0), dans("trois-points_DEP_\x1b.gpx"), sansNom},
+        {depart(entree, "\u202E.", 0), dans("trois-points_DEP_\u202E..gpx"), sansNom},
+        {depart(entree, "...", 0), dans("trois-points_DEP_....gpx"), sansNom},
+        {depart(entree, " \t", 0), dans("trois-points_DEP_ \t.gpx"), sansNom},
         {depart(dans("absent/tour.gpx"), "3", 2), dans("absent/tour_DEP_3.gpx"),
          "Le dossier de destination n'existe pas."},
         {depart(dans("un-fichier/tour.gpx"), "3", 2), dans("un-fichier/tour_DEP_3.gpx"),
@@ -221,7 +237,7 @@ TEST(ChangeOrigine, RefusesWhatCannotMakeTheFileAndLeavesNothingBehind) {
     // A start that is no point of the list is no failure to create a file: its message names
     // none, even where the label could not name one.
     for (const TEntreesChgOrg& entrees :
-         {depart(entree, "typed", -1), depart(entree, "3", 3), depart(entree, "a/b", -1)}) {
+         {depart(entree, "typed", -1), depart(entree, "3", 3), depart(entree, "/", -1)}) {
         SCOPED_TRACE(entrees.libelle);
         EXPECT_EQ(changeOrigine(entrees, listePoints, trace), messageHorsListe());
         EXPECT_EQ(listeDossier(dossier.chemin()),
@@ -233,6 +249,32 @@ TEST(ChangeOrigine, RefusesWhatCannotMakeTheFileAndLeavesNothingBehind) {
     EXPECT_EQ(descripteurs(), avant);
     EXPECT_EQ(messageEchecCreation("x.gpx", "Le disque est plein.").texte,
               "Impossible de creer le fichierx.gpx\n\nLe disque est plein.");
+}
+
+// The label goes into the name as a file name can hold it; the file written is the same.
+TEST(ChangeOrigine, WritesUnderTheLabelAsAFileNameCanHoldIt) {
+    const TDossierTemporaire dossier;
+    const std::string entree = litFixture(dossier, "trois-points.gpx");
+    const auto dans = [&](const std::string& nom) { return (dossier.chemin() / nom).string(); };
+    ASSERT_EQ(changeOrigine(depart(entree, "1", 0), listePoints, trace),
+              messageSucces(dans("trois-points_DEP_1.gpx")));
+    const std::string attendu = litFichier(dans("trois-points_DEP_1.gpx"));
+    const std::vector<std::pair<std::string, std::string>> cas = {
+        {"Gare SNCF / Quai 2", "trois-points_DEP_Gare SNCF - Quai 2.gpx"},
+        {"C:\\Traces\\..\\x", "trois-points_DEP_C--Traces-..-x.gpx"},
+        {"\x1b[2J\u202Eexe", "trois-points_DEP_-[2J-exe.gpx"},
+        {"Église ?*. ", "trois-points_DEP_Église --.gpx"},
+    };
+    for (const auto& [libelle, nom] : cas) {
+        SCOPED_TRACE(nom);
+        EXPECT_EQ(changeOrigine(depart(entree, libelle, 0), listePoints, trace),
+                  messageSucces(dans(nom)));
+        EXPECT_EQ(litFichier(dans(nom)), attendu);
+    }
+    EXPECT_EQ(listeDossier(dossier.chemin()),
+              "trois-points.gpx trois-points_DEP_-[2J-exe.gpx trois-points_DEP_1.gpx "
+              "trois-points_DEP_C--Traces-..-x.gpx trois-points_DEP_Gare SNCF - Quai 2.gpx "
+              "trois-points_DEP_Église --.gpx");
 }
 
 TEST(InverseOrdre, ReportsAFailureToCreateLikeTheChangeOfStartingPoint) {

@@ -723,12 +723,13 @@ private slots:
         QCOMPARE(boite->buttonRole(boite->defaultButton()), QMessageBox::RejectRole);
     }
 
-    // The first line stays the same; a blank line, then why.
+    // The first line stays the same; a blank line, then why. A label of only characters that
+    // no file name can hold, blanks and dots, names no file.
     void aRefusedActionSaysWhy() {
         lit(QString::fromStdString(
-            dossier_->ecrit("col.gpx", "<trkpt lat=\"45\" lon=\"5\"><name>Col/Nord</name></trkpt>\n"
+            dossier_->ecrit("col.gpx", "<trkpt lat=\"45\" lon=\"5\"><name>/:.</name></trkpt>\n"
                                        "<trkpt lat=\"45.1\" lon=\"5.1\"/>\n")));
-        QCOMPARE(form1_->cbPoints->texte(), QStringLiteral("Col/Nord"));
+        QCOMPARE(form1_->cbPoints->texte(), QStringLiteral("/:."));
         QTest::mouseClick(form1_->Button2, Qt::LeftButton);
 
         const std::filesystem::path sousDossier = dossier_->chemin() / "sous-dossier";
@@ -745,8 +746,10 @@ private slots:
         QCOMPARE(boites_.boites[0].genre, QStringLiteral("erreur"));
         QCOMPARE(boites_.boites[0].texte,
                  "Impossible de creer le fichier" + dossier +
-                     "/col_DEP_Col/Nord.gpx\n\nLe nom du point contient « / », qu'un nom de "
-                     "fichier ne peut pas contenir.");
+                     "/col_DEP_/:..gpx\n\nLe nom du point ne donne aucun nom de fichier\u00A0: "
+                     "il ne tient que des caractères qu'un nom de fichier ne peut pas contenir "
+                     "(/ \\ : * ? \" < > | et les caractères invisibles), des espaces ou des "
+                     "points.");
         QCOMPARE(boites_.boites[1].texte, "Impossible de creer le fichier" + dossier +
                                               "/sous-dossier/tour_INV.gpx\n\nLe dossier de "
                                               "destination n'existe pas.");
