@@ -229,6 +229,9 @@ void TForm1::relie() {
     connect(Button1, &QPushButton::clicked, FileOpen1, &QAction::trigger);
     connect(Button3, &QPushButton::clicked, this,
             [this, &boites] { protege(boites, [this] { Button3Click(); }); });
+    // Enter in the field reads the file it names, as the read button does.
+    connect(Edit1, &QLineEdit::returnPressed, this,
+            [this, &boites] { protege(boites, [this] { Button3Click(); }); });
     connect(Button2, &QPushButton::clicked, this,
             [this, &boites] { protege(boites, [this] { Button2Click(); }); });
     connect(cbOpe, &TListeEditable::change, this,
@@ -276,8 +279,10 @@ void TForm1::executeFileOpen1() {
     }
 }
 
+// The file chosen is read at once: choosing it says which file to work on.
 void TForm1::FileOpen1Accept(const QString& nomFichier) {
     Edit1->setText(nomFichier);
+    Button3Click();
 }
 
 void TForm1::Button3Click() {
@@ -469,31 +474,32 @@ void TForm1::dragEnterEvent(QDragEnterEvent* evenement) {
     }
 }
 
-// Only the first file of a drop counts; a drop only fills the field, it never reads.
+// Only the first file of a drop counts.
 void TForm1::dropEvent(QDropEvent* evenement) {
     const QList<QUrl> fichiers = evenement->mimeData()->urls();
     if (fichiers.isEmpty()) {
         return;
     }
     evenement->acceptProposedAction();
-    (void)prendNomDeFichier(fichiers.constFirst().toLocalFile());
+    prendEtLit(fichiers.constFirst().toLocalFile());
 }
 
-bool TForm1::prendNomDeFichier(const QString& nom) {
+// The read waits for the event loop: a drop is over, and the file manager that sent it free,
+// before the loading window and the read's boxes come; a file given at start waits for the
+// window to show.
+void TForm1::prendEtLit(const QString& nom) {
     if (!nomDeposeAccepte(nom)) {
         services_.boites.erreur(messageDepotRefuse.toStdString());
-        return false;
+        return;
     }
     Edit1->setText(nom);
-    return true;
+    QMetaObject::invokeMethod(
+        this, [this] { protege(services_.boites, [this] { Button3Click(); }); },
+        Qt::QueuedConnection);
 }
 
 void TForm1::ouvreFichierDonne(const QString& argument) {
-    if (prendNomDeFichier(QFileInfo(argument).absoluteFilePath())) {
-        QMetaObject::invokeMethod(
-            this, [this] { protege(services_.boites, [this] { Button3Click(); }); },
-            Qt::QueuedConnection);
-    }
+    prendEtLit(QFileInfo(argument).absoluteFilePath());
 }
 
 void TForm1::mouseReleaseEvent(QMouseEvent* evenement) {

@@ -68,7 +68,7 @@ public:
     void cbOpeChange();
 
     // A file given on the command line (by a file manager's "Open with", say): it goes into
-    // the field like a dropped file, and is read once the window shows, as "Lire" would.
+    // the field and is read as a dropped file is.
     void ouvreFichierDonne(const QString& argument);
 
 protected:
@@ -101,8 +101,9 @@ private:
     void oublieTrace();
     // Whether a new start at the point `depart` may be written.
     [[nodiscard]] bool confirmeHorsBoucle(std::size_t depart);
-    // Takes a file name as a drop does: into the field, or refused with the drop's message.
-    [[nodiscard]] bool prendNomDeFichier(const QString& nom);
+    // Takes a file name as a drop does, into the field to be read, or refused with the drop's
+    // message.
+    void prendEtLit(const QString& nom);
     [[nodiscard]] bool surFond(QPoint position) const;
 
     TServicesFenetre services_;

@@ -510,23 +510,39 @@ private slots:
         verifieTraceOubliee();
     }
 
-    // Read a file, then name another one without reading it: an action must not write the
-    // first file's points under the second file's name.
-    void anotherFileInTheFieldForgetsTheTrack_data() {
+    // Read a file, then type another one's name without reading it: an action must not write
+    // the first file's points under the second file's name.
+    void anotherFileTypedInTheFieldForgetsTheTrack() {
+        lit(copie("trois-points.gpx", "a.gpx"));
+        QTRY_VERIFY(form1_->vueTrace->pret());
+        const QString autre = copie("un-point-lf.gpx", "b.gpx");
+        form1_->Edit1->selectAll();
+        QTest::keyClicks(form1_->Edit1, autre);
+        QCOMPARE(form1_->Edit1->text(), autre);
+        QVERIFY(boites_.boites.empty());
+        verifieTraceOubliee();
+    }
+
+    // Enter in the field, a choice in the open dialog and a drop each read the file they name,
+    // with the loading window, in place of the track read before.
+    void aFileNamedByEnterDialogOrDropIsReadAtOnce_data() {
         QTest::addColumn<QString>("maniere");
-        QTest::newRow("typed") << "typed";
+        QTest::newRow("typed, then Enter") << "enter";
         QTest::newRow("chosen in the open dialog") << "dialog";
         QTest::newRow("dropped") << "dropped";
     }
 
-    void anotherFileInTheFieldForgetsTheTrack() {
+    void aFileNamedByEnterDialogOrDropIsReadAtOnce() {
         QFETCH(QString, maniere);
         lit(copie("trois-points.gpx", "a.gpx"));
         QTRY_VERIFY(form1_->vueTrace->pret());
+        temoin_.evenements.clear();
         const QString autre = copie("un-point-lf.gpx", "b.gpx");
-        if (maniere == QStringLiteral("typed")) {
+        if (maniere == QStringLiteral("enter")) {
             form1_->Edit1->selectAll();
             QTest::keyClicks(form1_->Edit1, autre);
+            QVERIFY(form1_->nbPoints->text().isEmpty());
+            QTest::keyClick(form1_->Edit1, Qt::Key_Return);
         } else if (maniere == QStringLiteral("dialog")) {
             dialogue_.reponse = autre;
             QTest::mouseClick(form1_->Button1, Qt::LeftButton);
@@ -541,8 +557,18 @@ private slots:
             QCoreApplication::sendEvent(form1_.get(), &depot);
         }
         QCOMPARE(form1_->Edit1->text(), autre);
+        QTRY_COMPARE(form1_->nbPoints->text(), QStringLiteral("1 points"));
+        QCOMPARE(entreesChoix(), QStringList{"1"});
+        QCOMPARE(temoin_.evenements, (QStringList{"show (main disabled)", "hide (main disabled)"}));
+        QCOMPARE(form2_->nbPoints->text(), QStringLiteral("1"));
+        QVERIFY(form1_->isEnabled());
         QVERIFY(boites_.boites.empty());
-        verifieTraceOubliee();
+        // The actions write the new file's points under its own name.
+        choisitEntree(form1_->cbOpe, 1);
+        QTest::mouseClick(form1_->Button2, Qt::LeftButton);
+        QCOMPARE(boites_.boites.size(), 1U);
+        QCOMPARE(boites_.boites[0].texte, "Le fichier " + chemin(dossier_->chemin()) +
+                                              "/b_INV.gpx a été généré avec succes");
     }
 
     // Giving the field the text it already holds changes nothing: the track stays.
@@ -698,11 +724,14 @@ private slots:
 
         boites_.boites.clear();
         boites_.reponse = false;
-        for (const char* contenu :
-             {"<trkpt lat=\"45\" lon=\"5\"/><trkpt lat=\"45.1\" lon=\"5.1\"/>"
-              "<trkpt lat=\"45.0003\" lon=\"5\"/>",
-              "<trkpt lat=\"45\" lon=\"5\"/><trkpt lat=\"x\" lon=\"5.1\"/>", "<trkpt/><trkpt/>"}) {
-            lit(QString::fromStdString(dossier_->ecrit("autre.gpx", contenu)));
+        // Each under its own name, so that no output is there before it.
+        const std::vector<std::pair<std::string, std::string>> fichiers = {
+            {"boucle.gpx", "<trkpt lat=\"45\" lon=\"5\"/><trkpt lat=\"45.1\" lon=\"5.1\"/>"
+                           "<trkpt lat=\"45.0003\" lon=\"5\"/>"},
+            {"un-place.gpx", "<trkpt lat=\"45\" lon=\"5\"/><trkpt lat=\"x\" lon=\"5.1\"/>"},
+            {"sans-place.gpx", "<trkpt/><trkpt/>"}};
+        for (const auto& [nom, contenu] : fichiers) {
+            lit(QString::fromStdString(dossier_->ecrit(nom, contenu)));
             QTest::mouseClick(form1_->Button2, Qt::LeftButton);
         }
         QCOMPARE(boites_.boites.size(), 3U);

@@ -185,6 +185,10 @@ private slots:
         dialogue_.reponse = QStringLiteral("abc");
         QTest::mouseClick(form1_->Button1, Qt::LeftButton);
         QVERIFY(!QFile::exists(reglages_));
+        // The file chosen is read at once, and there is none.
+        QCOMPARE(boites_.boites.size(), 1U);
+        QVERIFY(boites_.boites[0].texte.startsWith("Impossible d'ouvrir le fichierabc"));
+        boites_.boites.clear();
 
         form1_->Edit1->clear();
         QCOMPARE(stocke(reglages_), QString());
@@ -365,6 +369,14 @@ private slots:
             QCOMPARE(
                 boites_.boites[0].texte,
                 QStringLiteral("Seuls les fichiers avec une extension gpx sont pris en compte"));
+            QTest::qWait(20);
+            QCOMPARE(boites_.boites.size(), 1U);
+        } else {
+            // The name taken is read once the drop is over: no file bears it.
+            QTRY_COMPARE(boites_.boites.size(), 1U);
+            QCOMPARE(boites_.boites[0].genre, QStringLiteral("erreur"));
+            QVERIFY(boites_.boites[0].texte.startsWith("Impossible d'ouvrir le fichier" +
+                                                       fichiers.first() + "\n\n"));
         }
         QVERIFY(!listePoints.has_value());
     }
