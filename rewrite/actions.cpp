@@ -99,6 +99,11 @@ TMessage avecNote(TMessage message, const std::string& note) {
 
 } // namespace
 
+std::string nomSortieChgOrg(const TEntreesChgOrg& entrees) {
+    return nomSortie(entrees.nomFichier,
+                     "_DEP_" + libelleDansNom(entrees.libelle).value_or(entrees.libelle));
+}
+
 std::optional<TMessage> refusChangeOrigine(const TEntreesChgOrg& entrees,
                                            const std::optional<TListePoints>& points,
                                            const std::optional<TTrace>& autour) {
@@ -106,9 +111,7 @@ std::optional<TMessage> refusChangeOrigine(const TEntreesChgOrg& entrees,
         return messageRienLu();
     }
     const std::optional<std::string> libelle = libelleDansNom(entrees.libelle);
-    // A label that names no file is said under the name it would have given.
-    const std::string nom =
-        nomSortie(entrees.nomFichier, "_DEP_" + libelle.value_or(entrees.libelle));
+    const std::string nom = nomSortieChgOrg(entrees);
     // A file changed since it was read would be refused once written: it is said before the
     // window asks anything of its points.
     try {
@@ -134,8 +137,7 @@ TMessage changeOrigine(const TEntreesChgOrg& entrees, const std::optional<TListe
     if (std::optional<TMessage> refus = refusChangeOrigine(entrees, points, autour)) {
         return *std::move(refus);
     }
-    const std::string nom =
-        nomSortie(entrees.nomFichier, "_DEP_" + *libelleDansNom(entrees.libelle));
+    const std::string nom = nomSortieChgOrg(entrees);
     const auto k = static_cast<std::size_t>(entrees.indexChoisi);
     const TPlagePoints boucle =
         traceDuPoint(tracesAvecPoints(*autour, points->points.size()), k).points;
@@ -152,16 +154,29 @@ TMessage changeOrigine(const TEntreesChgOrg& entrees, const std::optional<TListe
     return avecNote(message, ecriture.note());
 }
 
-TMessage inverseOrdre(const std::string& nomFichier, THeures heures,
-                      const std::optional<TListePoints>& points,
-                      const std::optional<TTrace>& autour) {
-    const std::string nom = nomSortie(nomFichier, "_INV");
+std::string nomSortieInverse(const std::string& nomFichier) {
+    return nomSortie(nomFichier, "_INV");
+}
+
+std::optional<TMessage> refusInverseOrdre(const std::string& nomFichier,
+                                          const std::optional<TListePoints>& points,
+                                          const std::optional<TTrace>& autour) {
     if (aucunPoint(points) || !autour) {
         return messageRienLu();
     }
     if (autour->malPlaces) {
-        return messagePointsMalPlaces(nom, *autour->malPlaces);
+        return messagePointsMalPlaces(nomSortieInverse(nomFichier), *autour->malPlaces);
     }
+    return std::nullopt;
+}
+
+TMessage inverseOrdre(const std::string& nomFichier, THeures heures,
+                      const std::optional<TListePoints>& points,
+                      const std::optional<TTrace>& autour) {
+    if (std::optional<TMessage> refus = refusInverseOrdre(nomFichier, points, autour)) {
+        return *std::move(refus);
+    }
+    const std::string nom = nomSortieInverse(nomFichier);
     TEcritureHeures ecriture(heures, *points, false);
     const TMessage message = avecRepli(ecriture, [&] {
         return genereFichier(nom, autour->droits, [&](TFichierSortie& fichier) {

@@ -16,6 +16,11 @@ struct TEntreesChgOrg {
     bool supprimeBounds = true; // leave out a header's bounds element written on one line
 };
 
+// The name that the change of starting point writes under, beside the input: the label as
+// libelleDansNom puts it in a name, or as it stands when it leaves no usable name (the name
+// that a refusal then gives).
+[[nodiscard]] std::string nomSortieChgOrg(const TEntreesChgOrg& entrees);
+
 // Why the change of starting point would write nothing, found before anything is written or
 // asked: no track read, the file read changed since, a starting point outside the list, a
 // label that cannot name a file. None when it can go ahead.
@@ -31,6 +36,15 @@ struct TEntreesChgOrg {
 [[nodiscard]] TMessage changeOrigine(const TEntreesChgOrg& entrees,
                                      const std::optional<TListePoints>& points,
                                      const std::optional<TTrace>& autour);
+
+// The name that the reversal writes under, beside the input.
+[[nodiscard]] std::string nomSortieInverse(const std::string& nomFichier);
+
+// Why the reversal would write nothing, found before anything is written or asked: no track
+// read, points that stand where no track holds them. None when it can go ahead.
+[[nodiscard]] std::optional<TMessage> refusInverseOrdre(const std::string& nomFichier,
+                                                        const std::optional<TListePoints>& points,
+                                                        const std::optional<TTrace>& autour);
 
 // Writes the track with its points in reverse order under the file name with "_INV".
 [[nodiscard]] TMessage inverseOrdre(const std::string& nomFichier, THeures heures,

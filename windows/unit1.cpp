@@ -69,6 +69,12 @@ QString questionHorsBoucle(double ecart) {
                           "l'ancien départ.");
 }
 
+// The question before an output takes the place of a file of its name.
+QString questionRemplacement(const QString& nomSortie) {
+    return QStringLiteral("Le fichier ") + nomSortie +
+           QStringLiteral(" existe déjà. Le remplacer\u00A0?");
+}
+
 // The tracks of the file read, as the view shows a new start in each.
 std::vector<TVueTrace::TTraceDuFichier> tracesDuFichier(const TListePoints& points,
                                                         const TTrace& autour) {
@@ -334,7 +340,8 @@ void TForm1::chgOrgTrace() {
         services_.boites.montre(*refus);
         return;
     }
-    if (confirmeHorsBoucle(static_cast<std::size_t>(entrees.indexChoisi))) {
+    if (confirmeHorsBoucle(static_cast<std::size_t>(entrees.indexChoisi)) &&
+        confirmeRemplacement(nomSortieChgOrg(entrees))) {
         services_.boites.montre(changeOrigine(entrees, listePoints, trace));
     }
 }
@@ -351,10 +358,27 @@ bool TForm1::confirmeHorsBoucle(std::size_t depart) {
                                      QStringLiteral("Annuler"));
 }
 
+// An output replaces whatever bears its name, a link included: an earlier output the user
+// may have edited or copied to a device, so it goes only once the user has said so.
+bool TForm1::confirmeRemplacement(const std::string& nomSortie) {
+    const QString nom = QFile::decodeName(QByteArray::fromStdString(nomSortie));
+    const QFileInfo sortie(nom);
+    return (!sortie.exists() && !sortie.isSymLink()) ||
+           services_.boites.confirme(QStringLiteral("Confirmation"), questionRemplacement(nom),
+                                     QStringLiteral("Remplacer"), QStringLiteral("Annuler"));
+}
+
 // The reversal writes every line: the time and bounds boxes play no part in it.
 void TForm1::chgSensTrace() {
-    const THeures heures = cbHeures->isChecked() ? THeures::recalculer : THeures::garder;
-    services_.boites.montre(inverseOrdre(octetsNom(Edit1->text()), heures, listePoints, trace));
+    const std::string nomFichier = octetsNom(Edit1->text());
+    if (const std::optional<TMessage> refus = refusInverseOrdre(nomFichier, listePoints, trace)) {
+        services_.boites.montre(*refus);
+        return;
+    }
+    if (confirmeRemplacement(nomSortieInverse(nomFichier))) {
+        const THeures heures = cbHeures->isChecked() ? THeures::recalculer : THeures::garder;
+        services_.boites.montre(inverseOrdre(nomFichier, heures, listePoints, trace));
+    }
 }
 
 void TForm1::Button2Click() {

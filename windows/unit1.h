@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <string>
+
 // What the main window works with besides its own controls; tests replace them.
 struct TServicesFenetre {
     TBoites& boites;
@@ -101,6 +103,8 @@ private:
     void oublieTrace();
     // Whether a new start at the point `depart` may be written.
     [[nodiscard]] bool confirmeHorsBoucle(std::size_t depart);
+    // Whether an output may be written under `nomSortie`: asked when a file bears that name.
+    [[nodiscard]] bool confirmeRemplacement(const std::string& nomSortie);
     // Takes a file name as a drop does, into the field to be read, or refused with the drop's
     // message.
     void prendEtLit(const QString& nom);

@@ -571,6 +571,62 @@ private slots:
                                               "/b_INV.gpx a été généré avec succes");
     }
 
+    // An output that a file already bears replaces it only once the user has said so; none is
+    // asked where no file bears the name.
+    void anOutputOverAnExistingFileAsksFirst_data() {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("sortie");
+        QTest::newRow("changer l'origine") << 0 << "tour_DEP_1.gpx";
+        QTest::newRow("inverser l'ordre des points") << 1 << "tour_INV.gpx";
+    }
+
+    void anOutputOverAnExistingFileAsksFirst() {
+        QFETCH(int, action);
+        QFETCH(QString, sortie);
+        // A loop: no question of its own before the one on the output's name.
+        lit(QString::fromStdString(dossier_->ecrit(
+            "tour.gpx", "<trkpt lat=\"45\" lon=\"5\"/>\n<trkpt lat=\"45.1\" lon=\"5.1\"/>\n"
+                        "<trkpt lat=\"45.0003\" lon=\"5\"/>\n")));
+        choisitEntree(form1_->cbOpe, action);
+        const std::filesystem::path fichier = dossier_->chemin() / sortie.toStdString();
+        QTest::mouseClick(form1_->Button2, Qt::LeftButton);
+        QCOMPARE(boites_.boites.size(), 1U);
+        QCOMPARE(boites_.boites[0].genre, QStringLiteral("information"));
+        const std::string ecrit = litFichier(fichier);
+
+        const std::string ancien = "<gpx>mon ancienne sortie</gpx>\r\n";
+        ecritFichier(fichier, ancien);
+        const std::string avant = listeDossier(dossier_->chemin());
+        boites_.boites.clear();
+        QTest::mouseClick(form1_->Button2, Qt::LeftButton);
+        QCOMPARE(boites_.boites.size(), 1U);
+        QCOMPARE(boites_.boites[0].genre, QStringLiteral("question"));
+        QCOMPARE(boites_.boites[0].titre, QStringLiteral("Confirmation"));
+        QCOMPARE(boites_.boites[0].texte,
+                 "Le fichier " + chemin(fichier) + " existe déjà. Le remplacer\u00A0?");
+        QCOMPARE(boites_.boites[0].boutons, (QStringList{"Remplacer", "Annuler"}));
+        QCOMPARE(litFichier(fichier), ancien);
+        QCOMPARE(listeDossier(dossier_->chemin()), avant);
+
+        boites_.boites.clear();
+        boites_.reponse = true;
+        QTest::mouseClick(form1_->Button2, Qt::LeftButton);
+        QCOMPARE(boites_.boites.size(), 2U);
+        QCOMPARE(boites_.boites[0].genre, QStringLiteral("question"));
+        QCOMPARE(boites_.boites[1].genre, QStringLiteral("information"));
+        QCOMPARE(litFichier(fichier), ecrit);
+
+        // A link that leads nowhere bears the name too.
+        std::filesystem::remove(fichier);
+        std::filesystem::create_symlink("absent.gpx", fichier);
+        boites_.boites.clear();
+        boites_.reponse = false;
+        QTest::mouseClick(form1_->Button2, Qt::LeftButton);
+        QCOMPARE(boites_.boites.size(), 1U);
+        QCOMPARE(boites_.boites[0].genre, QStringLiteral("question"));
+        QVERIFY(std::filesystem::is_symlink(fichier));
+    }
+
     // Giving the field the text it already holds changes nothing: the track stays.
     void theSameFileInTheFieldKeepsTheTrack() {
         const QString fichier = copie("trois-points.gpx", "tour.gpx");
