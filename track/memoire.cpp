@@ -1,8 +1,6 @@
 #include "track/memoire.h"
 
-#include <cstdlib>
-
-#include <sys/mman.h>
+#include "plateforme/pages.h"
 
 namespace {
 
@@ -20,25 +18,14 @@ void* prendsMemoire(std::size_t taille) {
     if (!grandBloc(taille)) {
         return ::operator new(taille);
     }
-    void* const bloc = ::mmap(nullptr, arrondi(taille), PROT_READ | PROT_WRITE,
-                              MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (bloc == MAP_FAILED) {
-        throw std::bad_alloc();
-    }
-    ::madvise(bloc, arrondi(taille), MADV_HUGEPAGE); // only a hint: without it, plain pages
-    return bloc;
+    return prendsPages(arrondi(taille));
 }
 
 void* agranditBloc(void* bloc, std::size_t ancienne, std::size_t nouvelle) {
     if (bloc == nullptr) {
         return prendsMemoire(nouvelle);
     }
-    void* const agrandi = ::mremap(bloc, arrondi(ancienne), arrondi(nouvelle), MREMAP_MAYMOVE);
-    if (agrandi == MAP_FAILED) {
-        throw std::bad_alloc();
-    }
-    ::madvise(agrandi, arrondi(nouvelle), MADV_HUGEPAGE);
-    return agrandi;
+    return agranditPages(bloc, arrondi(ancienne), arrondi(nouvelle));
 }
 
 void rendsMemoire(void* bloc, std::size_t taille) noexcept {
@@ -46,7 +33,7 @@ void rendsMemoire(void* bloc, std::size_t taille) noexcept {
         return;
     }
     if (grandBloc(taille)) {
-        ::munmap(bloc, arrondi(taille));
+        rendsPages(bloc, arrondi(taille));
     } else {
         ::operator delete(bloc);
     }

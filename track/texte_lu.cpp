@@ -68,8 +68,8 @@ TTexteLu::TTexteLu(int fd, const struct stat& etat, std::string chemin)
       surveillance_(TSurveillance::surveille(fd)) {
     // The destructor does not run for a constructor that throws: the file is closed here.
     try {
-        std::optional<TProjection> projection =
-            tailleAnnoncee_ > 0 ? TProjection::projette(fd_, tailleAnnoncee_) : std::nullopt;
+        std::optional<TFichierProjete> projection =
+            tailleAnnoncee_ > 0 ? TFichierProjete::projette(fd_, tailleAnnoncee_) : std::nullopt;
         if (projection) {
             texte_ = {projection->donnees(), projection->taille()};
             projection_.emplace(std::move(*projection));

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "plateforme/fichier_projete.h"
+#include "plateforme/surveillance.h"
 #include "track/erreurs.h"
 #include "track/memoire.h"
-#include "track/projection.h"
-#include "track/surveillance.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -50,7 +50,7 @@ private:
     std::size_t tailleAnnoncee_;
     struct timespec modification_;
     std::optional<TSurveillance> surveillance_; // while the file is open
-    std::optional<TProjection> projection_;
+    std::optional<TFichierProjete> projection_;
     std::optional<TBlocOctets> copie_;
     std::string_view texte_;
 };

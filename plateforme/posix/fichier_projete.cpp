@@ -1,4 +1,4 @@
-#include "track/projection.h"
+#include "plateforme/fichier_projete.h"
 
 #include <array>
 #include <atomic>
@@ -101,7 +101,7 @@ void rendsZone(std::size_t i) {
 
 } // namespace
 
-std::optional<TProjection> TProjection::projette(int fd, std::size_t taille) {
+std::optional<TFichierProjete> TFichierProjete::projette(int fd, std::size_t taille) {
     std::call_once(gardeInstallee, installeGarde);
     void* const adresse = ::mmap(nullptr, taille, PROT_READ, MAP_PRIVATE, fd, 0);
     if (adresse == MAP_FAILED) {
@@ -121,20 +121,20 @@ std::optional<TProjection> TProjection::projette(int fd, std::size_t taille) {
     // than reading the bytes. Only a hint, unknown to systems older than Linux 5.14; should the
     // file shrink meanwhile, it stops there without a signal.
     ::madvise(adresse, taille, MADV_POPULATE_READ);
-    return TProjection(adresse, taille, zone);
+    return TFichierProjete(adresse, taille, zone);
 }
 
-TProjection::TProjection(TProjection&& autre) noexcept
+TFichierProjete::TFichierProjete(TFichierProjete&& autre) noexcept
     : adresse_(std::exchange(autre.adresse_, nullptr)), taille_(std::exchange(autre.taille_, 0)),
       zone_(autre.zone_) {}
 
-TProjection::~TProjection() {
+TFichierProjete::~TFichierProjete() {
     if (adresse_ != nullptr) {
         rendsZone(zone_);
         ::munmap(adresse_, taille_);
     }
 }
 
-bool TProjection::touchee() const {
+bool TFichierProjete::touchee() const {
     return zonesGardees[zone_].touchee.load();
 }

@@ -1,4 +1,4 @@
-#include "track/surveillance.h"
+#include "plateforme/surveillance.h"
 
 #include <array>
 #include <atomic>

@@ -7,17 +7,17 @@
 // them in the program's own memory. Should another program shrink the file while it is mapped,
 // reading past its new end would end the program (SIGBUS); a guard maps zeros there instead,
 // from the first page read past the end on, and touchee() tells that it happened.
-class TProjection {
+class TFichierProjete {
 public:
     // The first `taille` bytes (at least one) of the file open on `fd`; none where the file
     // system cannot map it, or where too many files are mapped at once to guard one more.
-    [[nodiscard]] static std::optional<TProjection> projette(int fd, std::size_t taille);
+    [[nodiscard]] static std::optional<TFichierProjete> projette(int fd, std::size_t taille);
 
-    TProjection(TProjection&& autre) noexcept;
-    TProjection& operator=(TProjection&&) = delete;
-    TProjection(const TProjection&) = delete;
-    TProjection& operator=(const TProjection&) = delete;
-    ~TProjection();
+    TFichierProjete(TFichierProjete&& autre) noexcept;
+    TFichierProjete& operator=(TFichierProjete&&) = delete;
+    TFichierProjete(const TFichierProjete&) = delete;
+    TFichierProjete& operator=(const TFichierProjete&) = delete;
+    ~TFichierProjete();
 
     [[nodiscard]] const char* donnees() const { return static_cast<const char*>(adresse_); }
     [[nodiscard]] std::size_t taille() const { return taille_; }
@@ -26,7 +26,7 @@ public:
     [[nodiscard]] bool touchee() const;
 
 private:
-    TProjection(void* adresse, std::size_t taille, std::size_t zone)
+    TFichierProjete(void* adresse, std::size_t taille, std::size_t zone)
         : adresse_(adresse), taille_(taille), zone_(zone) {}
 
     void* adresse_; // mapped read-only
