@@ -1,7 +1,7 @@
 // vireloup-cli: the window's two actions for scripts and batch use, on the same reader and
 // writers, with the same messages.
 #include "cli/commandes.h"
-#include "rewrite/processus.h"
+#include "plateforme/processus.h"
 
 #include <algorithm>
 #include <string>

@@ -1,15 +1,11 @@
 #include "rewrite/temporaires.h"
 
+#include "plateforme/dossier.h"
+
 #include <charconv>
 #include <cstdio>
-#include <memory>
 #include <random>
 #include <vector>
-
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -85,34 +81,23 @@ namespace {
 // and a folder, and a writer of another boot may then run on elsewhere: a temporary of an
 // earlier boot is taken as abandoned only when it was last written before this boot began.
 bool ecritAvantCeDemarrage(int dossier, const char* nom) {
-    struct stat etat {};
-    return ::fstatat(dossier, nom, &etat, AT_SYMLINK_NOFOLLOW) == 0 &&
-           etat.st_mtim.tv_sec < instantDemarrage();
+    const std::optional<std::time_t> ecriture = instantEcriture(dossier, nom);
+    return ecriture && *ecriture < instantDemarrage();
 }
 
 } // namespace
 
 void retireAbandonnes(int dossier) {
-    // The folder was opened to name files in it, not to list it.
-    const int lecture = ::openat(dossier, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (lecture < 0) {
-        return;
-    }
-    const std::unique_ptr<DIR, int (*)(DIR*)> liste(::fdopendir(lecture), &::closedir);
-    if (!liste) {
-        ::close(lecture);
-        return;
-    }
     const std::optional<TEcrivain> nous = ecrivainCourant();
-    while (const dirent* const entree = ::readdir(liste.get())) {
-        const std::optional<TEcrivain> ecrivain = ecrivainDuNom(entree->d_name);
+    pourChaqueNom(dossier, [&](const char* nom) {
+        const std::optional<TEcrivain> ecrivain = ecrivainDuNom(nom);
         if (ecrivain && etatEcrivain(*ecrivain) == TEtatEcrivain::parti &&
             ((nous && ecrivain->demarrage == nous->demarrage) ||
-             ecritAvantCeDemarrage(dossier, entree->d_name))) {
+             ecritAvantCeDemarrage(dossier, nom))) {
             // Another run may have removed it first.
-            (void)::unlinkat(dossier, entree->d_name, 0);
+            retireNom(dossier, nom);
         }
-    }
+    });
 }
 
 TNomTemporaire::TNomTemporaire(int dossier)

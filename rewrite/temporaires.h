@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rewrite/processus.h"
+#include "plateforme/processus.h"
 
 #include <optional>
 #include <string>

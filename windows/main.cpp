@@ -1,4 +1,4 @@
-#include "rewrite/processus.h"
+#include "plateforme/processus.h"
 #include "windows/application.h"
 #include "windows/attente_chargement.h"
 #include "windows/dialogue_ouverture.h"

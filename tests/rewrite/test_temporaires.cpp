@@ -1,4 +1,4 @@
-#include "rewrite/processus.h"
+#include "plateforme/processus.h"
 #include "rewrite/temporaires.h"
 #include "tests/support/fichiers.h"
 

@@ -1,4 +1,4 @@
-#include "rewrite/processus.h"
+#include "plateforme/processus.h"
 
 #include <algorithm>
 #include <array>

@@ -9,7 +9,7 @@
 
 // What the system tells of processes, for the outputs' temporary files: who is writing one,
 // whether that writer still runs, and the stop signals that must remove one before the program
-// ends. All of it is the system's own (Linux here), and nothing else in the tree asks it.
+// ends. Nothing else in the tree asks the system of them.
 
 // One process among every process of every machine, now and after a restart. Its number alone
 // is given again to another process once it ends; with the moment it started it is not. The
