@@ -100,7 +100,7 @@ public:
         struct alignas(64) TPoste {
             THeuresPreparees heures;
             TBlocLignes lignes;
-            off_t position = 0;
+            std::int64_t position = 0;
         };
         std::array<TPoste, 2> postes;
         const auto lis = [&](std::size_t n, std::size_t fil) {

@@ -3,11 +3,10 @@
 #include "rewrite/lignes.h"
 #include "rewrite/temporaires.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <sys/types.h>
 
 // An output file that appears under its name only once it is whole. The lines go to an unnamed
 // temporary file in the same folder (a named one, removed on failure, where the file system has
@@ -18,19 +17,19 @@
 class TFichierSortie final : public TLignes {
 public:
     // `droits`: the permission bits to create the file with, limited by the umask.
-    TFichierSortie(std::string nom, mode_t droits);
+    TFichierSortie(std::string nom, std::uint32_t droits);
     ~TFichierSortie() override;
 
     // Keeps the next `taille` bytes of the file for lines made elsewhere (see TBlocLignes),
     // which ecritA() puts there; the lines written after follow them. Where they go.
-    [[nodiscard]] off_t reserve(std::size_t taille);
+    [[nodiscard]] std::int64_t reserve(std::size_t taille);
     // Writes `octets` at `position`, kept by reserve(): another thread may do it while this one
     // writes on.
-    void ecritA(std::string_view octets, off_t position) const;
+    void ecritA(std::string_view octets, std::int64_t position) const;
     void valide();
 
 private:
-    void creeNomme(mode_t droits);
+    void creeNomme(std::uint32_t droits);
     void deborde(std::string_view octets) override;
     // Writes out the buffer.
     void vide();
@@ -44,6 +43,6 @@ private:
     int dossier_ = -1; // the output's folder: names are taken relative to it
     std::optional<TNomTemporaire> temporaire_; // none while the temporary file has no name
     int fd_ = -1;
-    off_t ecrits_ = 0;   // bytes written to the file so far, or kept for others
-    off_t demandes_ = 0; // those the disk has been asked to take already
+    std::int64_t ecrits_ = 0;   // bytes written to the file so far, or kept for others
+    std::int64_t demandes_ = 0; // those the disk has been asked to take already
 };

@@ -127,7 +127,7 @@ void ecritLignes(TLignes& sortie, const TListeFragments& lignes) {
 std::optional<TMessage> genereFichier(const std::string& nom, std::uint32_t droits,
                                       const std::function<TSuite(TFichierSortie&)>& contenu) {
     try {
-        TFichierSortie fichier(nom, static_cast<mode_t>(droits));
+        TFichierSortie fichier(nom, droits);
         if (contenu(fichier) == TSuite::arreter) {
             return std::nullopt;
         }
