@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plateforme/descripteur.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,7 +27,6 @@ void demandeEcriture(int fd, std::int64_t debut, std::int64_t taille) noexcept;
 // Gives the file with no name (see creeSansNom) the name `nom` in its folder; errno EEXIST
 // when the name is taken.
 [[nodiscard]] bool donneNom(int fd, int dossier, const char* nom);
-[[nodiscard]] bool ferme(int fd);
 // Puts the file `ancien` in place of `nouveau` in one step: whoever opens `nouveau` finds the
 // one or the other, whole.
 [[nodiscard]] bool remplace(int dossier, const char* ancien, const char* nouveau);

@@ -7,9 +7,6 @@
 #include <cstring>
 #include <utility>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace {
 
 [[noreturn]] void echecFichier(const char* operation, const std::string& chemin, int code) {
@@ -24,6 +21,14 @@ namespace {
                          "'" + chemin + "' is too large: 4 GiB at most");
 }
 
+// Whether the file's bytes may differ from those it had: a change of its permissions leaves
+// them as they were.
+bool autreVersion(const std::optional<TEtatFichier>& etat, const TEtatFichier& lu) {
+    return !etat || etat->taille != lu.taille ||
+           etat->secondesModification != lu.secondesModification ||
+           etat->nanosecondesModification != lu.nanosecondesModification;
+}
+
 } // namespace
 
 TFichierLu::TFichierLu(const std::string& chemin) : chemin_(chemin) {
@@ -31,29 +36,31 @@ TFichierLu::TFichierLu(const std::string& chemin) : chemin_(chemin) {
     if (chemin.find('\0') != std::string::npos) {
         echecFichier("cannot open", chemin, EINVAL);
     }
-    fd_ = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    fd_ = ouvreEnLecture(chemin.c_str());
     if (fd_ < 0) {
         echecFichier("cannot open", chemin, errno);
     }
     int code = 0;
-    if (::fstat(fd_, &etat_) != 0) {
+    if (const std::optional<TEtatFichier> etat = etatDe(fd_); !etat) {
         code = errno;
-    } else if (!S_ISREG(etat_.st_mode)) {
-        code = S_ISDIR(etat_.st_mode) ? EISDIR : erreurPasFichierOrdinaire;
+    } else if (etat->genre != TEtatFichier::TGenre::ordinaire) {
+        code = etat->genre == TEtatFichier::TGenre::dossier ? EISDIR : erreurPasFichierOrdinaire;
+    } else {
+        etat_ = *etat;
     }
     if (code != 0) {
-        ::close(std::exchange(fd_, -1));
+        (void)ferme(std::exchange(fd_, -1));
         echecFichier("cannot open", chemin, code);
     }
-    if (static_cast<std::uint64_t>(etat_.st_size) > tailleMaximale) {
-        ::close(std::exchange(fd_, -1));
+    if (etat_.taille > tailleMaximale) {
+        (void)ferme(std::exchange(fd_, -1));
         tropGrand(chemin);
     }
 }
 
 TFichierLu::~TFichierLu() {
     if (fd_ >= 0) {
-        ::close(fd_);
+        (void)ferme(fd_);
     }
 }
 
@@ -61,15 +68,16 @@ std::shared_ptr<TTexteLu> TFichierLu::lis() {
     return std::shared_ptr<TTexteLu>(new TTexteLu(std::exchange(fd_, -1), etat_, chemin_));
 }
 
-TTexteLu::TTexteLu(int fd, const struct stat& etat, std::string chemin)
-    : chemin_(std::move(chemin)), fd_(fd), tailleAnnoncee_(static_cast<std::size_t>(etat.st_size)),
-      modification_(etat.st_mtim),
+TTexteLu::TTexteLu(int fd, const TEtatFichier& etat, std::string chemin)
+    : chemin_(std::move(chemin)), fd_(fd), etat_(etat),
       // Watched before a byte is read: a write under way now is noted as it ends.
       surveillance_(TSurveillance::surveille(fd)) {
     // The destructor does not run for a constructor that throws: the file is closed here.
     try {
         std::optional<TFichierProjete> projection =
-            tailleAnnoncee_ > 0 ? TFichierProjete::projette(fd_, tailleAnnoncee_) : std::nullopt;
+            etat_.taille > 0
+                ? TFichierProjete::projette(fd_, static_cast<std::size_t>(etat_.taille))
+                : std::nullopt;
         if (projection) {
             texte_ = {projection->donnees(), projection->taille()};
             projection_.emplace(std::move(*projection));
@@ -78,7 +86,7 @@ TTexteLu::TTexteLu(int fd, const struct stat& etat, std::string chemin)
         }
     } catch (...) {
         if (fd_ >= 0) {
-            ::close(fd_);
+            (void)ferme(fd_);
         }
         throw;
     }
@@ -86,7 +94,7 @@ TTexteLu::TTexteLu(int fd, const struct stat& etat, std::string chemin)
 
 TTexteLu::~TTexteLu() {
     if (fd_ >= 0) {
-        ::close(fd_);
+        (void)ferme(fd_);
     }
 }
 
@@ -97,7 +105,7 @@ TTexteLu::~TTexteLu() {
 void TTexteLu::litCopie() {
     constexpr std::size_t plafond = tailleMaximale + 1;
     // One byte more than announced, so that the end of the file shows in the first pass.
-    TBlocOctets bloc(tailleAnnoncee_ + 1);
+    TBlocOctets bloc(static_cast<std::size_t>(etat_.taille) + 1);
     std::size_t taille = 0;
     for (;;) {
         const std::size_t capacite = bloc.capacite();
@@ -109,10 +117,7 @@ void TTexteLu::litCopie() {
             std::memcpy(agrandi.donnees(), bloc.donnees(), taille);
             bloc = std::move(agrandi);
         }
-        const ssize_t lus = ::read(fd_, bloc.donnees() + taille, bloc.capacite() - taille);
-        if (lus < 0 && errno == EINTR) {
-            continue;
-        }
+        const std::ptrdiff_t lus = lisDans(fd_, bloc.donnees() + taille, bloc.capacite() - taille);
         if (lus < 0) {
             echecFichier("cannot read", chemin_, errno);
         }
@@ -129,7 +134,7 @@ void TTexteLu::litCopie() {
         change();
     }
     surveillance_.reset();
-    if (::close(std::exchange(fd_, -1)) != 0) {
+    if (!ferme(std::exchange(fd_, -1))) {
         echecFichier("cannot close", chemin_, errno);
     }
     copie_.emplace(std::move(bloc));
@@ -160,11 +165,7 @@ void TTexteLu::verifieInchange() const {
         return;
     }
     verifieEntier();
-    struct stat etat {};
-    if ((surveillance_ && surveillance_->ecrit()) || ::fstat(fd_, &etat) != 0 ||
-        static_cast<std::size_t>(etat.st_size) != tailleAnnoncee_ ||
-        etat.st_mtim.tv_sec != modification_.tv_sec ||
-        etat.st_mtim.tv_nsec != modification_.tv_nsec) {
+    if ((surveillance_ && surveillance_->ecrit()) || autreVersion(etatDe(fd_), etat_)) {
         change();
     }
 }

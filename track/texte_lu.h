@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plateforme/fichier_lu.h"
 #include "plateforme/fichier_projete.h"
 #include "plateforme/surveillance.h"
 #include "track/erreurs.h"
@@ -11,8 +12,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <sys/stat.h>
 
 // The bytes of one file read. They are mapped from the file where the system allows it (the
 // page cache holds them already: a copy would double the memory a large file costs), and read
@@ -40,15 +39,14 @@ public:
 
 private:
     friend class TFichierLu;
-    TTexteLu(int fd, const struct stat& etat, std::string chemin);
+    TTexteLu(int fd, const TEtatFichier& etat, std::string chemin);
 
     void litCopie();
     [[noreturn]] void change() const;
 
     std::string chemin_;
-    int fd_; // kept open while mapped, to see later whether the file changed
-    std::size_t tailleAnnoncee_;
-    struct timespec modification_;
+    int fd_;            // kept open while mapped, to see later whether the file changed
+    TEtatFichier etat_; // as it was opened
     std::optional<TSurveillance> surveillance_; // while the file is open
     std::optional<TFichierProjete> projection_;
     std::optional<TBlocOctets> copie_;
@@ -71,12 +69,10 @@ public:
     [[nodiscard]] std::shared_ptr<TTexteLu> lis();
 
     // Its read and write bits.
-    [[nodiscard]] std::uint32_t droits() const {
-        return static_cast<std::uint32_t>(etat_.st_mode) & 0666U;
-    }
+    [[nodiscard]] std::uint32_t droits() const { return etat_.droits; }
 
 private:
     const std::string& chemin_;
     int fd_ = -1;
-    struct stat etat_ {};
+    TEtatFichier etat_;
 };

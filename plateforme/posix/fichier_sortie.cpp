@@ -50,10 +50,6 @@ bool donneNom(int fd, int dossier, const char* nom) {
     return ::linkat(AT_FDCWD, anonyme.c_str(), dossier, nom, AT_SYMLINK_FOLLOW) == 0;
 }
 
-bool ferme(int fd) {
-    return ::close(fd) == 0;
-}
-
 bool remplace(int dossier, const char* ancien, const char* nouveau) {
     return ::renameat(dossier, ancien, dossier, nouveau) == 0;
 }
