@@ -1,9 +1,9 @@
 #include "rewrite/messages.h"
 
+#include "plateforme/erreurs_systeme.h"
 #include "track/commun.h"
 #include "track/erreurs.h"
 
-#include <cerrno>
 #include <new>
 
 TMessage messageRienLu() {
@@ -65,46 +65,44 @@ std::string messageEchecLecture(std::string_view nomFichier, std::string_view ca
 namespace {
 
 std::string causeFichier(int code) {
-    switch (code) {
-    case ENOENT:
-    case ENOTDIR:
-        return "Le fichier n'existe pas.";
-    case EACCES:
-    case EPERM:
-        return "L'accès au fichier est refusé.";
-    case EISDIR:
-        return "C'est un dossier, pas un fichier.";
-    case erreurPasFichierOrdinaire:
+    if (code == erreurPasFichierOrdinaire) {
         return "Ce n'est pas un fichier ordinaire (un périphérique ou un tube, par exemple).";
-    case ENAMETOOLONG:
-        return "Le nom du fichier est trop long.";
-    case erreurFichierChange:
+    }
+    if (code == erreurFichierChange) {
         return "Le fichier a changé pendant sa lecture.";
+    }
+    switch (causeSysteme(code)) {
+    case TCauseSysteme::absent:
+        return "Le fichier n'existe pas.";
+    case TCauseSysteme::refuse:
+        return "L'accès au fichier est refusé.";
+    case TCauseSysteme::dossier:
+        return "C'est un dossier, pas un fichier.";
+    case TCauseSysteme::nomTropLong:
+        return "Le nom du fichier est trop long.";
     default:
         return "Le fichier ne peut pas être lu (erreur système " + std::to_string(code) + ").";
     }
 }
 
 std::string causeEcriture(int code) {
-    switch (code) {
-    case ENOENT:
-    case ENOTDIR:
-        return "Le dossier de destination n'existe pas.";
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return "L'écriture dans ce dossier n'est pas permise.";
-    case ENOSPC:
-    case EDQUOT:
-        return "Le disque est plein.";
-    case EFBIG:
-        return "Le fichier dépasse la taille permise.";
-    case EISDIR:
-        return "Un dossier porte déjà ce nom.";
-    case ENAMETOOLONG:
-        return "Le nom du fichier est trop long.";
-    case erreurFichierChange:
+    if (code == erreurFichierChange) {
         return "Le fichier lu a changé depuis sa lecture\u00A0: lisez-le de nouveau.";
+    }
+    switch (causeSysteme(code)) {
+    case TCauseSysteme::absent:
+        return "Le dossier de destination n'existe pas.";
+    case TCauseSysteme::refuse:
+    case TCauseSysteme::lectureSeule:
+        return "L'écriture dans ce dossier n'est pas permise.";
+    case TCauseSysteme::disquePlein:
+        return "Le disque est plein.";
+    case TCauseSysteme::tropGrand:
+        return "Le fichier dépasse la taille permise.";
+    case TCauseSysteme::dossier:
+        return "Un dossier porte déjà ce nom.";
+    case TCauseSysteme::nomTropLong:
+        return "Le nom du fichier est trop long.";
     default:
         return "Le fichier ne peut pas être écrit (erreur système " + std::to_string(code) + ").";
     }
