@@ -1,19 +1,18 @@
 #include "cli/console.h"
 
 #include "cli/terminal.h"
+#include "plateforme/console.h"
 #include "track/lecture.h"
 
 #include <algorithm>
 #include <exception>
-
-#include <unistd.h>
 
 namespace {
 
 // Counts the points found on the terminal; says nothing when the error output is not one.
 class TSuiviTerminal final : public TRecepteurLecture {
 public:
-    TSuiviTerminal() : actif_(::isatty(STDERR_FILENO) == 1) {}
+    TSuiviTerminal() : actif_(erreursSurTerminal()) {}
     ~TSuiviTerminal() {
         if (affiche_) {
             std::fputs("\r\033[K", stderr);

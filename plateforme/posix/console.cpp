@@ -1,0 +1,7 @@
+#include "plateforme/console.h"
+
+#include <unistd.h>
+
+bool erreursSurTerminal() {
+    return ::isatty(STDERR_FILENO) == 1;
+}
