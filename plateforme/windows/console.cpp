@@ -1,0 +1,9 @@
+#include "plateforme/console.h"
+
+#include <cstdio>
+
+#include <io.h>
+
+bool erreursSurTerminal() {
+    return ::_isatty(::_fileno(stderr)) != 0;
+}

@@ -1,0 +1,31 @@
+#include "plateforme/dossier.h"
+
+#include "plateforme/windows/systeme.h"
+
+void pourChaqueNom(int dossier, const std::function<void(const char* nom)>& action) {
+    WIN32_FIND_DATAW entree{};
+    const HANDLE liste = ::FindFirstFileW(cheminDans(dossier, "*").c_str(), &entree);
+    if (liste == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    do {
+        action(etroit(entree.cFileName).c_str());
+    } while (::FindNextFileW(liste, &entree) != 0);
+    ::FindClose(liste);
+}
+
+std::optional<std::time_t> instantEcriture(int dossier, const char* nom) {
+    WIN32_FILE_ATTRIBUTE_DATA attributs{};
+    if (::GetFileAttributesExW(cheminDans(dossier, nom).c_str(), GetFileExInfoStandard,
+                               &attributs) == 0) {
+        return std::nullopt;
+    }
+    const std::int64_t pas =
+        (static_cast<std::int64_t>(attributs.ftLastWriteTime.dwHighDateTime) << 32) |
+        attributs.ftLastWriteTime.dwLowDateTime;
+    return static_cast<std::time_t>(pas / 10'000'000 - 11'644'473'600);
+}
+
+void retireNom(int dossier, const char* nom) noexcept {
+    ::DeleteFileW(cheminDans(dossier, nom).c_str());
+}

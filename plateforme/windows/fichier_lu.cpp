@@ -1,0 +1,55 @@
+#include "plateforme/fichier_lu.h"
+
+#include "plateforme/windows/systeme.h"
+
+#include <climits>
+
+#include <fcntl.h>
+#include <io.h>
+
+int ouvreEnLecture(const char* chemin) {
+    // Shared for writes and deletion too, as a file open on Linux is: another program may
+    // still save over it.
+    const HANDLE h = ::CreateFileW(
+        large(chemin).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        noteErreurWindows();
+        return -1;
+    }
+    const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(h), _O_RDONLY | _O_BINARY);
+    if (fd < 0) {
+        ::CloseHandle(h);
+    }
+    return fd;
+}
+
+std::optional<TEtatFichier> etatDe(int fd) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (::GetFileInformationByHandle(poignee(fd), &info) == 0) {
+        noteErreurWindows();
+        return std::nullopt;
+    }
+    using TGenre = TEtatFichier::TGenre;
+    const bool dossier = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    const bool ordinaire = !dossier && ::GetFileType(poignee(fd)) == FILE_TYPE_DISK;
+    // In 100 ns steps since 1601.
+    const std::int64_t modification =
+        (static_cast<std::int64_t>(info.ftLastWriteTime.dwHighDateTime) << 32) |
+        info.ftLastWriteTime.dwLowDateTime;
+    constexpr std::int64_t pasParSeconde = 10'000'000;
+    constexpr std::int64_t secondes1601a1970 = 11'644'473'600;
+    return TEtatFichier{
+        .genre = dossier     ? TGenre::dossier
+                 : ordinaire ? TGenre::ordinaire
+                             : TGenre::autre,
+        .taille = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow,
+        .droits = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0 ? 0444U : 0666U,
+        .secondesModification = modification / pasParSeconde - secondes1601a1970,
+        .nanosecondesModification = modification % pasParSeconde * 100};
+}
+
+std::ptrdiff_t lisDans(int fd, char* destination, std::size_t taille) {
+    const auto morceau = static_cast<unsigned>(taille < INT_MAX ? taille : INT_MAX);
+    return ::_read(fd, destination, morceau);
+}
