@@ -14,3 +14,6 @@ enum class TCauseSysteme {
 
 // The cause of the system's error number `code`.
 [[nodiscard]] TCauseSysteme causeSysteme(int code);
+
+// Whether `code` says a disk quota is used up, where the system has its own number for it.
+[[nodiscard]] bool quotaDepasse(int code);

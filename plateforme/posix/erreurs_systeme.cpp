@@ -2,26 +2,6 @@
 
 #include <cerrno>
 
-TCauseSysteme causeSysteme(int code) {
-    switch (code) {
-    case ENOENT:
-    case ENOTDIR:
-        return TCauseSysteme::absent;
-    case EACCES:
-    case EPERM:
-        return TCauseSysteme::refuse;
-    case EROFS:
-        return TCauseSysteme::lectureSeule;
-    case ENOSPC:
-    case EDQUOT:
-        return TCauseSysteme::disquePlein;
-    case EFBIG:
-        return TCauseSysteme::tropGrand;
-    case EISDIR:
-        return TCauseSysteme::dossier;
-    case ENAMETOOLONG:
-        return TCauseSysteme::nomTropLong;
-    default:
-        return TCauseSysteme::autre;
-    }
+bool quotaDepasse(int code) {
+    return code == EDQUOT;
 }

@@ -1,4 +1,5 @@
 #include "plateforme/processus.h"
+#include "plateforme/retraits.h"
 
 #include <algorithm>
 #include <array>
@@ -181,39 +182,11 @@ TEtatEcrivain etatEcrivain(const TEcrivain& ecrivain) {
 
 namespace {
 
-// The files that a stop signal removes. A signal handler may only touch what was set up before
-// it runs, through operations that take no lock: a few places, each changing hands through one
-// atomic state. A writer takes a free place, writes the folder and the name into it, then
-// makes it `inscrite`; the handler takes an `inscrite` place for itself (`retiree`) before it
-// reads it, and a place so taken is never given back, as the program is ending: the name the
-// handler reads is never being written.
-enum TEtatPlace : int { libre, prise, inscrite, retiree };
-
-constexpr std::size_t tailleNom = 256; // NAME_MAX bytes and the NUL
-
-struct TPlace {
-    std::atomic<int> etat{libre};
-    int dossier = -1;
-    std::array<char, tailleNom> nom{};
-};
-
-static_assert(std::atomic<int>::is_always_lock_free);
-
-// The handler's table, global as a signal handler can reach nothing else. Outputs are written
-// one after another; a few places leave room for the tests that write several at once.
-constexpr std::size_t nombrePlaces = 8;
-std::array<TPlace, nombrePlaces> places;
-
 constexpr std::array signauxArret{SIGINT, SIGTERM, SIGHUP};
 
 extern "C" void retireEtTermine(int signal) {
-    for (TPlace& place : places) {
-        int attendu = inscrite;
-        if (place.etat.compare_exchange_strong(attendu, retiree)) {
-            // A name already put in place as the output is gone: this only fails then.
-            (void)::unlinkat(place.dossier, place.nom.data(), 0);
-        }
-    }
+    // A name already put in place as the output is gone: the removal only fails then.
+    retireInscrits([](int dossier, const char* nom) { (void)::unlinkat(dossier, nom, 0); });
     // The program now ends as the signal would have ended it without this handler: the signal,
     // blocked while the handler runs, comes again as it returns.
     struct sigaction defaut {};
@@ -240,29 +213,5 @@ void prepareSignaux() {
         if (::sigaction(signal, nullptr, &ancienne) == 0 && ancienne.sa_handler == SIG_DFL) {
             (void)::sigaction(signal, &retrait, nullptr);
         }
-    }
-}
-
-TRetraitSurArret::TRetraitSurArret(int dossier, const std::string& nom) {
-    if (nom.size() >= tailleNom) {
-        return;
-    }
-    for (std::size_t i = 0; i < places.size() && !place_; ++i) {
-        int attendu = libre;
-        if (places[i].etat.compare_exchange_strong(attendu, prise)) {
-            places[i].dossier = dossier;
-            std::copy(nom.begin(), nom.end(), places[i].nom.begin());
-            places[i].nom[nom.size()] = '\0';
-            places[i].etat.store(inscrite, std::memory_order_release);
-            place_ = i;
-        }
-    }
-}
-
-TRetraitSurArret::~TRetraitSurArret() {
-    if (place_) {
-        // Fails only when a stop signal has taken the place: it stays taken.
-        int attendu = inscrite;
-        (void)places[*place_].etat.compare_exchange_strong(attendu, libre);
     }
 }

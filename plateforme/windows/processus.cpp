@@ -1,4 +1,5 @@
 #include "plateforme/processus.h"
+#include "plateforme/retraits.h"
 
 #include "plateforme/windows/systeme.h"
 
@@ -72,29 +73,10 @@ TEtatEcrivain etatEcrivain(const TEcrivain& ecrivain) {
 
 namespace {
 
-// The files that Ctrl-C, or the console closed, removes. Windows runs the handler in a thread
-// of its own, while the others go on: a place changes hands through one atomic state, as on
-// the systems whose handlers interrupt a thread.
-enum TEtatPlace : int { libre, prise, inscrite, retiree };
-
-constexpr std::size_t tailleNom = 256;
-
-struct TPlace {
-    std::atomic<int> etat{libre};
-    int dossier = -1;
-    std::array<char, tailleNom> nom{};
-};
-
-constexpr std::size_t nombrePlaces = 8;
-std::array<TPlace, nombrePlaces> places;
-
+// Ctrl-C, or the console closed: Windows runs this on a thread of its own.
 BOOL WINAPI retireSurArret(DWORD /*evenement*/) {
-    for (TPlace& place : places) {
-        int attendu = inscrite;
-        if (place.etat.compare_exchange_strong(attendu, retiree)) {
-            ::DeleteFileW(cheminDans(place.dossier, place.nom.data()).c_str());
-        }
-    }
+    retireInscrits(
+        [](int dossier, const char* nom) { ::DeleteFileW(cheminDans(dossier, nom).c_str()); });
     // Then the default handler ends the program.
     return FALSE;
 }
@@ -103,27 +85,4 @@ BOOL WINAPI retireSurArret(DWORD /*evenement*/) {
 
 void prepareSignaux() {
     ::SetConsoleCtrlHandler(retireSurArret, TRUE);
-}
-
-TRetraitSurArret::TRetraitSurArret(int dossier, const std::string& nom) {
-    if (nom.size() >= tailleNom) {
-        return;
-    }
-    for (std::size_t i = 0; i < places.size() && !place_; ++i) {
-        int attendu = libre;
-        if (places[i].etat.compare_exchange_strong(attendu, prise)) {
-            places[i].dossier = dossier;
-            std::copy(nom.begin(), nom.end(), places[i].nom.begin());
-            places[i].nom[nom.size()] = '\0';
-            places[i].etat.store(inscrite, std::memory_order_release);
-            place_ = i;
-        }
-    }
-}
-
-TRetraitSurArret::~TRetraitSurArret() {
-    if (place_) {
-        int attendu = inscrite;
-        (void)places[*place_].etat.compare_exchange_strong(attendu, libre);
-    }
 }
