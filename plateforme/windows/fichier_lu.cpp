@@ -10,18 +10,11 @@
 int ouvreEnLecture(const char* chemin) {
     // Shared for writes and deletion too, as a file open on Linux is: another program may
     // still save over it.
-    const HANDLE h = ::CreateFileW(
-        large(chemin).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (h == INVALID_HANDLE_VALUE) {
-        noteErreurWindows();
-        return -1;
-    }
-    const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(h), _O_RDONLY | _O_BINARY);
-    if (fd < 0) {
-        ::CloseHandle(h);
-    }
-    return fd;
+    return descripteurDe(::CreateFileW(large(chemin).c_str(), GENERIC_READ,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                       nullptr, OPEN_EXISTING,
+                                       FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS, nullptr),
+                         _O_RDONLY);
 }
 
 std::optional<TEtatFichier> etatDe(int fd) {

@@ -7,22 +7,6 @@
 #include <fcntl.h>
 #include <io.h>
 
-namespace {
-
-int descripteurDe(HANDLE h, int mode) {
-    if (h == INVALID_HANDLE_VALUE) {
-        noteErreurWindows();
-        return -1;
-    }
-    const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(h), mode | _O_BINARY);
-    if (fd < 0) {
-        ::CloseHandle(h);
-    }
-    return fd;
-}
-
-} // namespace
-
 int ouvreDossier(const std::string& chemin) {
     const int fd =
         descripteurDe(::CreateFileW(large(chemin).c_str(), FILE_LIST_DIRECTORY,

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include <fcntl.h>
 #include <io.h>
 
 std::wstring large(std::string_view utf8) {
@@ -43,6 +44,18 @@ std::wstring cheminDans(int dossier, const char* nom) {
 
 HANDLE poignee(int fd) {
     return reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
+}
+
+int descripteurDe(HANDLE h, int mode) {
+    if (h == INVALID_HANDLE_VALUE) {
+        noteErreurWindows();
+        return -1;
+    }
+    const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(h), mode | _O_BINARY);
+    if (fd < 0) {
+        ::CloseHandle(h);
+    }
+    return fd;
 }
 
 void noteErreurWindows() {

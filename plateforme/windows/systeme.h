@@ -15,5 +15,8 @@
 // The file `nom` of the folder open on `dossier`.
 [[nodiscard]] std::wstring cheminDans(int dossier, const char* nom);
 [[nodiscard]] HANDLE poignee(int fd);
+// A descriptor of the C library for the handle `h` just opened, in `mode` (_O_RDONLY...); -1
+// with errno set when the opening failed or no descriptor can hold it (the handle is closed).
+[[nodiscard]] int descripteurDe(HANDLE h, int mode);
 // Sets errno from GetLastError().
 void noteErreurWindows();
