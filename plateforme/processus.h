@@ -39,7 +39,9 @@ enum class TEtatEcrivain {
     inconnu, // what this process cannot see: another machine's, or a container's
 };
 
-[[nodiscard]] TEtatEcrivain etatEcrivain(const TEcrivain& ecrivain);
+// `nous`: this process, as ecrivainCourant() gives it (a folder's names are judged against one
+// reading of it).
+[[nodiscard]] TEtatEcrivain etatEcrivain(const TEcrivain& ecrivain, const TEcrivain& nous);
 
 // When this boot of the machine began, in seconds since 1970.
 [[nodiscard]] std::time_t instantDemarrage();

@@ -80,20 +80,24 @@ namespace {
 // Machines made from one image (containers, virtual machines) may share a machine identifier
 // and a folder, and a writer of another boot may then run on elsewhere: a temporary of an
 // earlier boot is taken as abandoned only when it was last written before this boot began.
-bool ecritAvantCeDemarrage(int dossier, const char* nom) {
+bool ecritAvant(int dossier, const char* nom, std::time_t demarrage) {
     const std::optional<std::time_t> ecriture = instantEcriture(dossier, nom);
-    return ecriture && *ecriture < instantDemarrage();
+    return ecriture && *ecriture < demarrage;
 }
 
 } // namespace
 
 void retireAbandonnes(int dossier) {
+    // This process, who can tell for none, and this boot's start are read once for all names.
     const std::optional<TEcrivain> nous = ecrivainCourant();
+    if (!nous) {
+        return;
+    }
+    const std::time_t demarrage = instantDemarrage();
     pourChaqueNom(dossier, [&](const char* nom) {
         const std::optional<TEcrivain> ecrivain = ecrivainDuNom(nom);
-        if (ecrivain && etatEcrivain(*ecrivain) == TEtatEcrivain::parti &&
-            ((nous && ecrivain->demarrage == nous->demarrage) ||
-             ecritAvantCeDemarrage(dossier, nom))) {
+        if (ecrivain && etatEcrivain(*ecrivain, *nous) == TEtatEcrivain::parti &&
+            (ecrivain->demarrage == nous->demarrage || ecritAvant(dossier, nom, demarrage))) {
             // Another run may have removed it first.
             retireNom(dossier, nom);
         }

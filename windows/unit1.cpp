@@ -236,8 +236,7 @@ void TForm1::relie() {
     connect(Button3, &QPushButton::clicked, this,
             [this, &boites] { protege(boites, [this] { Button3Click(); }); });
     // Enter in the field reads the file it names, as the read button does.
-    connect(Edit1, &QLineEdit::returnPressed, this,
-            [this, &boites] { protege(boites, [this] { Button3Click(); }); });
+    connect(Edit1, &QLineEdit::returnPressed, Button3, &QPushButton::click);
     connect(Button2, &QPushButton::clicked, this,
             [this, &boites] { protege(boites, [this] { Button2Click(); }); });
     connect(cbOpe, &TListeEditable::change, this,

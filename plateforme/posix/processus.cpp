@@ -1,4 +1,5 @@
 #include "plateforme/processus.h"
+#include "plateforme/dossier.h"
 #include "plateforme/retraits.h"
 
 #include <algorithm>
@@ -152,17 +153,13 @@ std::time_t instantDemarrage() {
     return maintenant.tv_sec - depuisDemarrage.tv_sec;
 }
 
-TEtatEcrivain etatEcrivain(const TEcrivain& ecrivain) {
-    const std::optional<TEcrivain> nous = ecrivainCourant();
-    if (!nous) {
-        return TEtatEcrivain::inconnu;
-    }
-    if (ecrivain.demarrage != nous->demarrage) {
+TEtatEcrivain etatEcrivain(const TEcrivain& ecrivain, const TEcrivain& nous) {
+    if (ecrivain.demarrage != nous.demarrage) {
         // Every process of an earlier boot of this machine is gone; another machine's may run.
-        return !nous->machine.empty() && ecrivain.machine == nous->machine ? TEtatEcrivain::parti
-                                                                           : TEtatEcrivain::inconnu;
+        return !nous.machine.empty() && ecrivain.machine == nous.machine ? TEtatEcrivain::parti
+                                                                         : TEtatEcrivain::inconnu;
     }
-    if (ecrivain.espacePid != nous->espacePid) {
+    if (ecrivain.espacePid != nous.espacePid) {
         return TEtatEcrivain::inconnu;
     }
     const std::optional<TEtatProcessus> processus = etatProcessus(ecrivain.pid);
@@ -186,7 +183,7 @@ constexpr std::array signauxArret{SIGINT, SIGTERM, SIGHUP};
 
 extern "C" void retireEtTermine(int signal) {
     // A name already put in place as the output is gone: the removal only fails then.
-    retireInscrits([](int dossier, const char* nom) { (void)::unlinkat(dossier, nom, 0); });
+    retireInscrits(&retireNom);
     // The program now ends as the signal would have ended it without this handler: the signal,
     // blocked while the handler runs, comes again as it returns.
     struct sigaction defaut {};

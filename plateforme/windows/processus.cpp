@@ -1,4 +1,5 @@
 #include "plateforme/processus.h"
+#include "plateforme/dossier.h"
 #include "plateforme/retraits.h"
 
 #include "plateforme/windows/systeme.h"
@@ -57,11 +58,10 @@ std::time_t instantDemarrage() {
     return std::time(nullptr) - static_cast<std::time_t>(::GetTickCount64() / 1000);
 }
 
-TEtatEcrivain etatEcrivain(const TEcrivain& ecrivain) {
-    const std::optional<TEcrivain> nous = ecrivainCourant();
+TEtatEcrivain etatEcrivain(const TEcrivain& ecrivain, const TEcrivain& nous) {
     // The boot's instant is known to the second only: a writer of another boot, or of a
     // machine unnamed, is kept.
-    if (!nous || ecrivain.demarrage != nous->demarrage || ecrivain.espacePid != nous->espacePid) {
+    if (ecrivain.demarrage != nous.demarrage || ecrivain.espacePid != nous.espacePid) {
         return TEtatEcrivain::inconnu;
     }
     const std::optional<TEcrivain> processus = ecrivainDe(ecrivain.pid);
@@ -75,8 +75,7 @@ namespace {
 
 // Ctrl-C, or the console closed: Windows runs this on a thread of its own.
 BOOL WINAPI retireSurArret(DWORD /*evenement*/) {
-    retireInscrits(
-        [](int dossier, const char* nom) { ::DeleteFileW(cheminDans(dossier, nom).c_str()); });
+    retireInscrits(&retireNom);
     // Then the default handler ends the program.
     return FALSE;
 }

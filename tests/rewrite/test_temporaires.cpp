@@ -77,11 +77,11 @@ TEST(Temporaires, AWriterIsGoneOnlyWhenThatIsSure) {
     TEnfant enfant;
     const std::optional<TEcrivain> autre = ecrivainDe(enfant.pid());
     ASSERT_TRUE(autre.has_value());
-    EXPECT_EQ(etatEcrivain(*autre), TEtatEcrivain::vivant) << "another live process";
+    EXPECT_EQ(etatEcrivain(*autre, *nous), TEtatEcrivain::vivant) << "another live process";
     enfant.fini();
-    EXPECT_EQ(etatEcrivain(*autre), TEtatEcrivain::parti) << "ended, not yet waited for";
+    EXPECT_EQ(etatEcrivain(*autre, *nous), TEtatEcrivain::parti) << "ended, not yet waited for";
     enfant.attends();
-    EXPECT_EQ(etatEcrivain(*autre), TEtatEcrivain::parti) << "ended and waited for";
+    EXPECT_EQ(etatEcrivain(*autre, *nous), TEtatEcrivain::parti) << "ended and waited for";
 
     const struct {
         const char* cas;
@@ -112,7 +112,7 @@ TEST(Temporaires, AWriterIsGoneOnlyWhenThatIsSure) {
     };
     for (const auto& [nom, ecrivain, etat] : cas) {
         SCOPED_TRACE(nom);
-        EXPECT_EQ(etatEcrivain(ecrivain), etat);
+        EXPECT_EQ(etatEcrivain(ecrivain, *nous), etat);
     }
 }
 
