@@ -35,7 +35,7 @@ std::string_view THeuresPreparees::ecrite(std::size_t rang) {
 
 TEcritureHeures::TEcritureHeures(THeures choix, const TListePoints& liste, bool avecPasAjoute,
                                  TPlagePoints plage)
-    : liste_(liste), choix_(choix) {
+    : liste_(liste), choix_(choix), plage_(plage) {
     if (choix_ != THeures::recalculer) {
         return;
     }
@@ -68,11 +68,11 @@ void TEcritureHeures::renonce() {
     lecture_ = TLecture::aucune;
     suite_.nouvelles.reset();
     // The check of every time says which comes first: a point without one, or the years.
-    const TBilanHeures bilan = bilanHeures(liste_.points, false);
+    const TBilanHeures bilan = bilanHeures(liste_.points, false, plage_);
     if (recalculables(bilan)) {
         throw std::logic_error("recomputable times given up");
     }
-    note_ = noteDuBilan(bilan, liste_.points, tousLesPoints);
+    note_ = noteDuBilan(bilan, liste_.points, plage_);
 }
 
 bool TEcritureHeures::lis(std::size_t index, THeuresPreparees& preparees) const {

@@ -92,6 +92,7 @@ private:
 
     const TListePoints& liste_;
     THeures choix_;
+    TPlagePoints plage_; // the points whose times are written anew
     TLecture lecture_ = TLecture::aucune;
     // Where each point's time value stands, when the check beforehand found them.
     std::vector<TPlaceCourte, TAllocateurBrut<TPlaceCourte>> valeurs_;
