@@ -6,6 +6,7 @@
 int commandeInverser(const std::vector<std::string>& arguments, TConsole& console) {
     std::vector<std::string> fichiers;
     THeures heures = THeures::recalculer;
+    TNomTrace nomTrace = TNomTrace::inchange;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument == "--heures") {
@@ -15,6 +16,8 @@ int commandeInverser(const std::vector<std::string>& arguments, TConsole& consol
                 return usage(usageHeures);
             }
             heures = *choix;
+        } else if (argument == "--nommer") {
+            nomTrace = TNomTrace::ditLAction;
         } else if (argument.starts_with("--")) {
             return usage("argument inattendu\u00A0: " + argument);
         } else {
@@ -30,7 +33,7 @@ int commandeInverser(const std::vector<std::string>& arguments, TConsole& consol
             statut = echec;
             continue;
         }
-        const TMessage message = inverseOrdre(fichier, heures, listePoints, trace);
+        const TMessage message = inverseOrdre(fichier, heures, listePoints, trace, nomTrace);
         console.montre(message);
         if (message.genre == TGenreMessage::erreur) {
             statut = echec;

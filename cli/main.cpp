@@ -1,4 +1,4 @@
-// vireloup-cli: the window's two actions for scripts and batch use, on the same reader and
+// vireloup-cli: the window's actions for scripts and batch use, on the same reader and
 // writers, with the same messages.
 #include "cli/commandes.h"
 #include "plateforme/processus.h"
@@ -23,19 +23,22 @@ constexpr std::string_view aide = R"(Usage:
       quand aucun point n'a d'altitude. L'altitude d'un point est son premier élément <ele>
       lu comme un nombre ; les dénivelés ne comptent une montée ou une descente qu'au-delà
       de 5 m depuis la dernière altitude retenue, pour ignorer le bruit des mesures.
-  vireloup-cli inverser FICHIER... [--heures supprimer|recalculer|garder]
+  vireloup-cli inverser FICHIER... [--heures supprimer|recalculer|garder] [--nommer]
       Écrit chaque FICHIER avec ses points dans l'ordre inverse, sous le nom de FICHIER
       suivi de "_INV" avant l'extension (tour.gpx donne tour_INV.gpx). Par défaut, les heures
       des points sont recalculées pour avancer dans le nouvel ordre (voir --heures).
   vireloup-cli origine FICHIER (--point NOM | --index N | --pres LAT,LON)
                        [--heures supprimer|recalculer|garder | --garder-time]
-                       [--garder-bounds]
+                       [--garder-bounds] [--inverser] [--nommer]
       Écrit la trace en boucle à partir du premier point qui porte NOM, du N-ième point
       compté à partir de 1, ou du point le plus proche de la position LAT,LON (en degrés, avec
       un point décimal : --pres 45.1876,5.7245) : ce point vient en premier et en dernier.
+      Avec --inverser, la boucle part de ce point dans l'autre sens : jusqu'au premier point
+      de la trace, puis du dernier jusqu'à ce point.
       Dans un fichier de plusieurs traces, seule celle qui tient ce point est écrite en
       boucle ; les autres sont écrites telles quelles. Le fichier écrit porte le nom de
-      FICHIER suivi de "_DEP_" et du nom de ce point (tour.gpx donne tour_DEP_12.gpx) ;
+      FICHIER suivi de "_DEP_" et du nom de ce point, puis de "_INV" avec --inverser
+      (tour.gpx donne tour_DEP_12.gpx, ou tour_DEP_12_INV.gpx) ;
       dans ce nom de fichier seulement, chaque caractère qu'un nom de fichier ne peut pas
       contenir sous Linux, Windows ou sur une carte FAT (/ \ : * ? " < > | et les caractères
       invisibles) devient "-", et les espaces et les points de la fin sont omis (« Gare /
@@ -55,13 +58,22 @@ constexpr std::string_view aide = R"(Usage:
       avancer dans l'ordre du fichier écrit (recalculer), ou écrits tels quels (garder). Le
       recalcul donne au premier point écrit l'heure du premier point lu, puis à chaque point
       l'heure du précédent plus la durée de ce pas dans la trace lue ; le pas qui va du dernier
-      point au premier dure la médiane des pas (pour origine, ceux de la trace écrite en
-      boucle, dont le premier point donne la première heure). Chaque valeur garde sa forme
-      (chiffres après la virgule des secondes, fuseau) quand elle écrit sa nouvelle heure
-      exactement, et prend sinon les chiffres qu'il lui faut. Il faut pour cela que chaque point
-      ait exactement une heure lisible ; sinon les heures sont écrites telles quelles et une
-      note le dit sur la sortie d'erreur (une trace sans aucune heure n'en a pas). Les heures de
-      l'en-tête ne changent jamais.
+      point au premier (du premier au dernier avec --inverser) dure la médiane des pas (pour
+      origine, ceux de la trace écrite en boucle, dont le premier point donne la première
+      heure). Chaque valeur garde sa forme (chiffres après la virgule des secondes, fuseau)
+      quand elle écrit sa nouvelle heure exactement, et prend sinon les chiffres qu'il lui faut.
+      Il faut pour cela que chaque point ait exactement une heure lisible ; sinon les heures
+      sont écrites telles quelles et une note le dit sur la sortie d'erreur (une trace sans
+      aucune heure n'en a pas). Les heures de l'en-tête ne changent jamais.
+
+  --nommer
+      Le nom de chaque trace réécrite dit ce qui a été fait, pour qu'un GPS, qui nomme un
+      parcours d'après lui, distingue la copie de l'original : son élément <name> se termine
+      par « (inversée) », « (départ : NOM) » ou « (départ : NOM, inversée) », NOM
+      étant le nom du point de départ tel que le fichier l'écrit (ou son numéro). Une trace
+      sans nom en reçoit un juste après sa balise ouvrante. Pour inverser, chaque trace (ou
+      route) du fichier ; pour origine, celle qui tient le point (ou la route qui reçoit la
+      boucle). Le reste du fichier ne change pas.
 
 Le fichier d'entrée n'est jamais modifié ; un fichier existant du nom de sortie est remplacé.
 Les messages d'information vont sur la sortie standard, les erreurs sur la sortie d'erreur.

@@ -23,6 +23,8 @@ struct TOptionsOrigine {
     std::optional<THeures> heures;
     bool garderTime = false;
     bool garderBounds = false;
+    bool inverser = false;
+    TNomTrace nomTrace = TNomTrace::inchange;
 };
 
 std::optional<std::size_t> nombrePositif(std::string_view texte) {
@@ -80,6 +82,10 @@ std::variant<TOptionsOrigine, int> litOptions(const std::vector<std::string>& ar
             options.garderTime = true;
         } else if (argument == "--garder-bounds") {
             options.garderBounds = true;
+        } else if (argument == "--inverser") {
+            options.inverser = true;
+        } else if (argument == "--nommer") {
+            options.nomTrace = TNomTrace::ditLAction;
         } else if (argument.starts_with("--") || !options.fichier.empty()) {
             return usage("argument inattendu\u00A0: " + argument);
         } else {
@@ -152,7 +158,9 @@ int commandeOrigine(const std::vector<std::string>& arguments, TConsole& console
                                  .indexChoisi = static_cast<int>(*index),
                                  .heures = options.heures.value_or(
                                      options.garderTime ? THeures::garder : THeures::supprimer),
-                                 .supprimeBounds = !options.garderBounds};
+                                 .supprimeBounds = !options.garderBounds,
+                                 .inverse = options.inverser,
+                                 .nomTrace = options.nomTrace};
     if (const std::optional<TMessage> refus = refusChangeOrigine(entrees, listePoints, trace)) {
         console.montre(*refus);
         return echec;

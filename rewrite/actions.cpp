@@ -1,11 +1,13 @@
 #include "rewrite/actions.h"
 #include "rewrite/ecriture_points.h"
 #include "rewrite/nom_sortie.h"
+#include "rewrite/nom_trace.h"
 #include "rewrite/sortie.h"
 #include "track/erreurs.h"
 #include "track/texte_lu.h"
 #include "track/traces_points.h"
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -51,7 +53,8 @@ std::size_t finBoundsReplie(const std::vector<std::string_view>& fragments, std:
 // over several lines as one self-closing tag, when the option asks for it, and a bounds block
 // (opening fragment to closing fragment) always. A tag written in a comment or a CDATA section
 // is text: it neither opens nor closes a bounds element.
-void ecritEnteteFiltree(TLignes& sortie, const TListeFragments& entete, bool supprimeBounds) {
+void ecritEnteteFiltree(TLignes& sortie, const TListeFragments& entete, bool supprimeBounds,
+                        std::span<const TRetouche> retouches) {
     std::vector<std::string_view> fragments;
     for (const std::string_view fragment : entete) {
         fragments.push_back(fragment);
@@ -69,7 +72,7 @@ void ecritEnteteFiltree(TLignes& sortie, const TListeFragments& entete, bool sup
                        fin != std::string_view::npos) {
                 for (; i <= fin; ++i) {
                     if (!supprimeBounds) {
-                        sortie.ecritLigne(fragments[i]);
+                        ecritLigne(sortie, fragments[i], retouches);
                     }
                 }
                 --i;
@@ -84,7 +87,7 @@ void ecritEnteteFiltree(TLignes& sortie, const TListeFragments& entete, bool sup
             }
         }
         if (ecrit) {
-            sortie.ecritLigne(fragment);
+            ecritLigne(sortie, fragment, retouches);
         }
     }
 }
@@ -97,11 +100,20 @@ TMessage avecNote(TMessage message, const std::string& note) {
     return message;
 }
 
+// The retouches that the names of the tracks written take, when asked for.
+std::vector<TRetouche> retouchesDemandees(TNomTrace nomTrace, const TListePoints& points,
+                                          const TTrace& autour, std::optional<std::size_t> depart,
+                                          bool inverse) {
+    return nomTrace == TNomTrace::ditLAction ? retouchesNoms(points, autour, depart, inverse)
+                                             : std::vector<TRetouche>();
+}
+
 } // namespace
 
 std::string nomSortieChgOrg(const TEntreesChgOrg& entrees) {
     return nomSortie(entrees.nomFichier,
-                     "_DEP_" + libelleDansNom(entrees.libelle).value_or(entrees.libelle));
+                     "_DEP_" + libelleDansNom(entrees.libelle).value_or(entrees.libelle) +
+                         (entrees.inverse ? "_INV" : ""));
 }
 
 std::optional<TMessage> refusChangeOrigine(const TEntreesChgOrg& entrees,
@@ -142,11 +154,14 @@ TMessage changeOrigine(const TEntreesChgOrg& entrees, const std::optional<TListe
     const TPlagePoints boucle =
         traceDuPoint(tracesAvecPoints(*autour, points->points.size()), k).points;
     TEcritureHeures ecriture(entrees.heures, *points, true, boucle);
+    const std::vector<TRetouche> noms =
+        retouchesDemandees(entrees.nomTrace, *points, *autour, k, entrees.inverse);
     const TMessage message = avecRepli(ecriture, [&] {
         return genereFichier(nom, autour->droits, [&](TFichierSortie& fichier) {
-            ecritEnteteFiltree(fichier, autour->entete, entrees.supprimeBounds);
+            ecritEnteteFiltree(fichier, autour->entete, entrees.supprimeBounds, noms);
             // The chosen point begins and ends the loop: one record more than its track has.
-            const TSuite suite = ecritBoucle(fichier, *points, *autour, k, ecriture);
+            const TSuite suite =
+                ecritBoucle(fichier, *points, *autour, {k, entrees.inverse}, ecriture, noms);
             autour->proprietaire->verifieInchange();
             return suite;
         });
@@ -172,15 +187,17 @@ std::optional<TMessage> refusInverseOrdre(const std::string& nomFichier,
 
 TMessage inverseOrdre(const std::string& nomFichier, THeures heures,
                       const std::optional<TListePoints>& points,
-                      const std::optional<TTrace>& autour) {
+                      const std::optional<TTrace>& autour, TNomTrace nomTrace) {
     if (std::optional<TMessage> refus = refusInverseOrdre(nomFichier, points, autour)) {
         return *std::move(refus);
     }
     const std::string nom = nomSortieInverse(nomFichier);
     TEcritureHeures ecriture(heures, *points, false);
+    const std::vector<TRetouche> noms =
+        retouchesDemandees(nomTrace, *points, *autour, std::nullopt, true);
     const TMessage message = avecRepli(ecriture, [&] {
         return genereFichier(nom, autour->droits, [&](TFichierSortie& fichier) {
-            const TSuite suite = ecritInverse(fichier, *points, *autour, ecriture);
+            const TSuite suite = ecritInverse(fichier, *points, *autour, ecriture, noms);
             autour->proprietaire->verifieInchange();
             return suite;
         });

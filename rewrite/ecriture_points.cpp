@@ -1,5 +1,7 @@
 #include "rewrite/ecriture_points.h"
 #include "parallele/lots.h"
+#include "track/membres.h"
+#include "track/ordre_points.h"
 #include "track/structure.h"
 #include "track/texte_lu.h"
 
@@ -10,54 +12,20 @@
 
 namespace {
 
-// The members of each group: a group's run through the next group's first member.
-class TMembres {
-public:
-    TMembres(const std::vector<TGroupe>& groupes, std::size_t membres)
-        : groupes_(groupes), membres_(membres) {}
-
-    [[nodiscard]] std::size_t premier(std::size_t g) const { return groupes_[g].premier; }
-    [[nodiscard]] std::size_t fin(std::size_t g) const {
-        return g + 1 < groupes_.size() ? groupes_[g + 1].premier : membres_;
-    }
-    [[nodiscard]] bool vide(std::size_t g) const { return premier(g) == fin(g); }
-    // The group that holds member `i`: the last whose first member is at or before it (the
-    // empty groups before it share its first member).
-    [[nodiscard]] std::size_t groupeDe(std::size_t i) const {
-        const auto apres = std::upper_bound(
-            groupes_.begin(), groupes_.end(), i,
-            [](std::size_t membre, const TGroupe& groupe) { return membre < groupe.premier; });
-        return static_cast<std::size_t>(apres - groupes_.begin()) - 1;
-    }
-    // Whether member `i` begins a group (the groups follow one another without gaps).
-    [[nodiscard]] bool commenceGroupe(std::size_t i) const {
-        return std::binary_search(
-            groupes_.begin(), groupes_.end(), TGroupe{0, 0, static_cast<std::uint32_t>(i)},
-            [](const TGroupe& a, const TGroupe& b) { return a.premier < b.premier; });
-    }
-
-private:
-    const std::vector<TGroupe>& groupes_;
-    std::size_t membres_;
-};
-
-// A run of points written one after the other, from `premier` up or down, cut into lots of
-// `parLot` points.
+// A run of points cut into lots of `parLot` points.
 struct TSerie {
-    std::size_t premier;
-    std::size_t nombre;
-    bool descendant;
+    TParcours parcours;
     std::size_t parLot;
 
     [[nodiscard]] std::size_t lots() const {
-        return nombre / parLot + (nombre % parLot != 0 ? 1 : 0);
+        return parcours.nombre / parLot + (parcours.nombre % parLot != 0 ? 1 : 0);
     }
     // Calls `f(index, rang)` for each point of lot `n`, `rang` its rank in the lot, while `f`
     // returns true; whether it always did.
     template <class F> [[nodiscard]] bool chaque(std::size_t n, const F& f) const {
         const std::size_t debut = n * parLot;
-        for (std::size_t j = debut; j < debut + std::min(parLot, nombre - debut); ++j) {
-            if (!f(descendant ? premier - j : premier + j, j - debut)) {
+        for (std::size_t j = debut; j < debut + std::min(parLot, parcours.nombre - debut); ++j) {
+            if (!f(parcours[j], j - debut)) {
                 return false;
             }
         }
@@ -72,21 +40,22 @@ TSuite suiteSi(bool poursuivre) {
 class TEcriture {
 public:
     TEcriture(TFichierSortie& fichier, const TListePoints& points, const TTrace& autour,
-              TEcritureHeures& heures, std::size_t parLot)
+              TEcritureHeures& heures, std::span<const TRetouche> retouches, std::size_t parLot)
         : fichier_(fichier), points_(points.points), heures_(heures), autour_(autour),
           segments_(autour.segments, points.points.size()),
-          traces_(autour.traces, autour.segments.size()), parLot_(parLot) {}
+          traces_(autour.traces, autour.segments.size()), retouches_(retouches), parLot_(parLot) {}
 
-    void texte(std::size_t debut, std::size_t fin) { texte(fichier_, debut, fin); }
+    // The text around the groups, where the retouches stand.
+    void texte(std::size_t debut, std::size_t fin) { texte(fichier_, debut, fin, retouches_); }
 
-    // The points `premier`, then the next `nombre` - 1 ones up or down, each with the text
-    // that follows it in its segment; stops when the times turn out not to be recomputable.
+    // The points of `parcours`, each with the text that follows it in its segment; stops when
+    // the times turn out not to be recomputable.
     // A run longer than a lot is made by two threads, a lot at a time (see faisLots): a lot's
     // times read, their new values made once the lot before has made its own (each follows from
     // the one before), its records written in memory, the next place in the file taken once
     // the lot before has taken its own, and the records put there.
-    [[nodiscard]] TSuite serie(std::size_t premier, std::size_t nombre, bool descendant) {
-        const TSerie serie{premier, nombre, descendant, parLot_};
+    [[nodiscard]] TSuite serie(TParcours parcours) {
+        const TSerie serie{parcours, parLot_};
         if (serie.lots() <= 1) { // straight into the file: a second thread would only wait
             THeuresPreparees heures;
             if (lisHeures(serie, 0, heures) == TSuite::arreter ||
@@ -161,7 +130,7 @@ public:
             return TSuite::poursuivre;
         }
         texte(segment.debut, points_[premier].debut());
-        if (serie(premier + n - 1, n, true) == TSuite::arreter) {
+        if (serie(::inverse(TParcours{premier, n, false})) == TSuite::arreter) {
             return TSuite::arreter;
         }
         texte(points_[premier + n - 1].fin(), segment.fin);
@@ -185,10 +154,10 @@ public:
     }
 
     // The track that holds the chosen point is written as one run in its first segment that
-    // holds points, from that point to the track's last one, then from the track's first back
-    // to it: its other segments that hold points are left out. The rest of the file, the other
-    // tracks with their points included, is written as it was.
-    [[nodiscard]] TSuite boucle(std::size_t k) {
+    // holds points, in the order of a loop from that point (see ordreBoucle), the other way
+    // when `inverse`: its other segments that hold points are left out. The rest of the file,
+    // the other tracks with their points included, is written as it was.
+    [[nodiscard]] TSuite boucle(std::size_t k, bool inverse) {
         const std::size_t t = traces_.groupeDe(segments_.groupeDe(k));
         std::size_t premierSegment = traces_.premier(t);
         while (segments_.vide(premierSegment)) {
@@ -206,9 +175,10 @@ public:
             // From the indentation of the first point, which the header leaves out.
             texte(debutDeLigne(autour_.texte, points_[0].debut()), points_[premier].debut());
         }
-        if (serie(k, fin - k, false) == TSuite::arreter ||
-            serie(premier, k - premier + 1, false) == TSuite::arreter) {
-            return TSuite::arreter;
+        for (const TParcours& parcours : ordreBoucle({premier, fin}, k, inverse)) {
+            if (serie(parcours) == TSuite::arreter) {
+                return TSuite::arreter;
+            }
         }
         std::size_t position = points_[segments_.fin(premierSegment) - 1].fin();
         for (std::size_t s = premierSegment + 1; s <= dernierSegment; ++s) {
@@ -221,9 +191,10 @@ public:
     }
 
 private:
-    void texte(TLignes& sortie, std::size_t debut, std::size_t fin) const {
+    void texte(TLignes& sortie, std::size_t debut, std::size_t fin,
+               std::span<const TRetouche> retouches = {}) const {
         if (debut < fin) {
-            ecritLignes(sortie, TListeFragments(autour_.texte, debut, fin));
+            ecritLignes(sortie, TListeFragments(autour_.texte, debut, fin), retouches);
         }
     }
 
@@ -281,17 +252,21 @@ private:
     const TTrace& autour_;
     TMembres segments_;
     TMembres traces_;
+    std::span<const TRetouche> retouches_;
     std::size_t parLot_;
 };
 
 } // namespace
 
 TSuite ecritInverse(TFichierSortie& fichier, const TListePoints& points, const TTrace& autour,
-                    TEcritureHeures& heures, std::size_t parLot) {
-    return TEcriture(fichier, points, autour, heures, parLot).toutInverse();
+                    TEcritureHeures& heures, std::span<const TRetouche> retouches,
+                    std::size_t parLot) {
+    return TEcriture(fichier, points, autour, heures, retouches, parLot).toutInverse();
 }
 
 TSuite ecritBoucle(TFichierSortie& fichier, const TListePoints& points, const TTrace& autour,
-                   std::size_t k, TEcritureHeures& heures, std::size_t parLot) {
-    return TEcriture(fichier, points, autour, heures, parLot).boucle(k);
+                   TDepartBoucle depart, TEcritureHeures& heures,
+                   std::span<const TRetouche> retouches, std::size_t parLot) {
+    return TEcriture(fichier, points, autour, heures, retouches, parLot)
+        .boucle(depart.index, depart.inverse);
 }

@@ -7,17 +7,27 @@
 
 namespace {
 
-// Bytes as they are, `remplacement.ancien` replaced where it stands in them.
-void ecritAvecRemplacement(TLignes& sortie, std::string_view octets, TRemplacement remplacement) {
-    const char* const ancien = remplacement.ancien.data();
-    if (ancien == nullptr || ancien < octets.data() || ancien >= octets.data() + octets.size()) {
-        sortie.ecritOctets(octets);
-        return;
+// Bytes as they are, each of `remplacements` (TRemplacement or TRetouche, in the text's order)
+// whose `ancien` stands in them written in its place.
+template <class Remplacement>
+void ecritAvecRemplacements(TLignes& sortie, std::string_view octets,
+                            std::span<const Remplacement> remplacements) {
+    const char* ecrits = octets.data();
+    const char* const fin = octets.data() + octets.size();
+    for (const Remplacement& remplacement : remplacements) {
+        const char* const ancien = remplacement.ancien.data();
+        if (ancien == nullptr || ancien < ecrits || ancien >= fin) {
+            continue;
+        }
+        sortie.ecritOctets({ecrits, ancien});
+        sortie.ecritOctets(remplacement.nouveau);
+        ecrits = ancien + remplacement.ancien.size();
     }
-    const auto avant = static_cast<std::size_t>(ancien - octets.data());
-    sortie.ecritOctets(octets.substr(0, avant));
-    sortie.ecritOctets(remplacement.nouveau);
-    sortie.ecritOctets(octets.substr(avant + remplacement.ancien.size()));
+    sortie.ecritOctets({ecrits, fin});
+}
+
+void ecritAvecRemplacement(TLignes& sortie, std::string_view octets, TRemplacement remplacement) {
+    ecritAvecRemplacements(sortie, octets, std::span<const TRemplacement>(&remplacement, 1));
 }
 
 // The prefix of the point's element name with its colon ("ns2:" for "ns2:trkpt"), or empty.
@@ -114,14 +124,20 @@ void ecritPoint(TLignes& sortie, const TPoint& point, std::string_view balise,
     sortie.ecritLigne({"</", balise, ">"});
 }
 
-void ecritLignes(TLignes& sortie, const TListeFragments& lignes) {
+void ecritLignes(TLignes& sortie, const TListeFragments& lignes,
+                 std::span<const TRetouche> retouches) {
     if (const std::optional<std::string_view> morceau = lignes.enUnMorceau()) {
-        sortie.ecritOctets(*morceau);
+        ecritAvecRemplacements(sortie, *morceau, retouches);
         return;
     }
     for (const std::string_view ligne : lignes) {
-        sortie.ecritLigne(ligne);
+        ecritLigne(sortie, ligne, retouches);
     }
+}
+
+void ecritLigne(TLignes& sortie, std::string_view ligne, std::span<const TRetouche> retouches) {
+    ecritAvecRemplacements(sortie, ligne, retouches);
+    sortie.ecritOctets(finDeLigne);
 }
 
 std::optional<TMessage> genereFichier(const std::string& nom, std::uint32_t droits,

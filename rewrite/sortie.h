@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,7 +26,19 @@ struct TRemplacement {
 void ecritPoint(TLignes& sortie, const TPoint& point, std::string_view balise,
                 TLignesTime lignesTime, TRemplacement remplacement = {});
 
-void ecritLignes(TLignes& sortie, const TListeFragments& lignes);
+// A piece of the text around the points written otherwise: `ancien` views it in the text read
+// (at least one byte, within one line), and `nouveau` goes out in its place.
+struct TRetouche {
+    std::string_view ancien;
+    std::string nouveau;
+};
+
+// The lines, each retouche that stands in one written in its place; `retouches` come in the
+// text's order.
+void ecritLignes(TLignes& sortie, const TListeFragments& lignes,
+                 std::span<const TRetouche> retouches = {});
+// One line so, then CR LF.
+void ecritLigne(TLignes& sortie, std::string_view ligne, std::span<const TRetouche> retouches);
 
 // Writes the file `nom` with `contenu` and tells how it went: success, or the failure to
 // create the file and its cause, whatever went wrong. The file gets the permission bits

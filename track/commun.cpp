@@ -188,12 +188,16 @@ std::string_view TPoint::valeur(std::uint16_t distance) const {
 }
 
 std::string TPoint::nom() const {
+    return nomme() ? decodeTexte(nomEcrit()) : std::to_string(ordinal_);
+}
+
+std::string_view TPoint::nomEcrit() const {
     if (emplacement_.nom == 0) {
-        return std::to_string(ordinal_);
+        return {};
     }
-    return decodeTexte(emplacement_.nom == TEmplacementPoint::loin
-                           ? contenuNom(lignes())
-                           : texte_.substr(debut() + emplacement_.nom, emplacement_.nomTaille));
+    return emplacement_.nom == TEmplacementPoint::loin
+               ? contenuNom(lignes())
+               : texte_.substr(debut() + emplacement_.nom, emplacement_.nomTaille);
 }
 
 TListeFragments TPoint::lignes() const {

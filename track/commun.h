@@ -92,6 +92,9 @@ public:
     // The text of its last name element (entities decoded, CDATA unwrapped), or else its
     // ordinal in decimal digits; never empty.
     [[nodiscard]] std::string nom() const;
+    // The content of that name element as the file writes it (entities, CDATA sections and
+    // all); empty without one.
+    [[nodiscard]] std::string_view nomEcrit() const;
     // Whether it has a name element; without one, its label is its ordinal.
     [[nodiscard]] bool nomme() const { return emplacement_.nom != 0; }
     // The lines between its opening and its closing tag; none for a lone tag (`<trkpt .../>`).

@@ -238,7 +238,7 @@ TNoeud inverse(TNoeud racine) {
     return racine;
 }
 
-TNoeud boucle(TNoeud racine, std::size_t k) {
+TNoeud boucle(TNoeud racine, std::size_t k, bool inverse) {
     const TPoints lesPoints(racine);
     const auto tientPoints = [&](const TNoeud& n) { return lesPoints.tientPoints(n); };
     // The points' parents in document order, each with its own parent (the track) and how
@@ -281,10 +281,17 @@ TNoeud boucle(TNoeud racine, std::size_t k) {
     }
     const TSuites premieres = suites(lesPoints, *premier);
     std::vector<TNoeud> enfants = premieres.avant;
+    std::vector<std::size_t> ordre;
     for (std::size_t j = depart; j < points.size(); ++j) {
-        enfants.insert(enfants.end(), points[j].begin(), points[j].end());
+        ordre.push_back(j);
     }
     for (std::size_t j = 0; j <= depart; ++j) {
+        ordre.push_back(j);
+    }
+    if (inverse) {
+        std::reverse(ordre.begin(), ordre.end());
+    }
+    for (const std::size_t j : ordre) {
         enfants.insert(enfants.end(), points[j].begin(), points[j].end());
     }
     enfants.insert(enfants.end(), premieres.apres.begin(), premieres.apres.end());

@@ -29,10 +29,11 @@ struct TNoeud {
 
 // The tree as the change of starting point must write it with neither option: the points of the
 // k-th point's grandparent (its track; counted from 0 in file order) from the k-th to the
-// track's last, then from the track's first to the k-th, in the track's first parent of points,
+// track's last, then from the track's first to the k-th (`inverse`: from the k-th down to the
+// track's first, then from its last down to the k-th), in the track's first parent of points,
 // each with the nodes that followed it up to the next point of its parent; the track's other
 // parents that held points left out, and everything else as it was.
-[[nodiscard]] TNoeud boucle(TNoeud racine, std::size_t k);
+[[nodiscard]] TNoeud boucle(TNoeud racine, std::size_t k, bool inverse = false);
 
 // The tree without the elements named `nom` whose parent is named one of `parents` (local
 // names, whatever their prefix): the points' times, or the header's bounds, once left out.

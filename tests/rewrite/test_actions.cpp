@@ -34,8 +34,9 @@ std::string litFixture(const TDossierTemporaire& dossier, const std::string& fix
 }
 
 TEntreesChgOrg depart(std::string nomFichier, std::string libelle, int index,
-                      THeures heures = THeures::supprimer, bool bounds = true) {
-    return {std::move(nomFichier), std::move(libelle), index, heures, bounds};
+                      THeures heures = THeures::supprimer, bool bounds = true,
+                      bool inverse = false) {
+    return {std::move(nomFichier), std::move(libelle), index, heures, bounds, inverse};
 }
 
 struct CasSortie {
@@ -48,6 +49,7 @@ struct CasSortie {
     // The expected output under "attendu", named as it must be written, in a folder of its own
     // when it has recomputed times.
     std::filesystem::path attendu;
+    bool inverse = false; // a new start the other way
 };
 
 TEST(Actions, WriteTheExpectedFileByteForByte) {
@@ -62,6 +64,9 @@ TEST(Actions, WriteTheExpectedFileByteForByte) {
         {"trois-points.gpx", 1, "Col", garder, false, "trois-points_DEP_Col.gpx"},
         {"trois-points.gpx", 1, "Col", recalculer, false,
          "heures-recalculees/trois-points_DEP_Col.gpx"},
+        {"trois-points.gpx", 1, "Col", supprimer, true, "trois-points_DEP_Col_INV.gpx", true},
+        {"trois-points.gpx", 1, "Col", recalculer, false,
+         "heures-recalculees/trois-points_DEP_Col_INV.gpx", true},
         {"trois-points.gpx", 2, "3", supprimer, false, "trois-points_DEP_3.gpx"},
         {"trois-points.gpx", -1, "", garder, true, "trois-points_INV.gpx"},
         {"trois-points.gpx", -1, "", recalculer, true, "heures-recalculees/trois-points_INV.gpx"},
@@ -69,8 +74,9 @@ TEST(Actions, WriteTheExpectedFileByteForByte) {
         {"bounds-ouvert.gpx", 1, "2", supprimer, true, "bounds-ouvert_DEP_2.gpx"},
         // A start in the second track: the first one is written as it was, times included.
         {"deux-traces.gpx", 5, "Col", supprimer, true, "deux-traces_DEP_Col.gpx"},
+        {"deux-traces.gpx", 5, "Col", supprimer, true, "deux-traces_DEP_Col_INV.gpx", true},
     };
-    for (const auto& [fixture, index, libelle, heures, bounds, attendu] : cas) {
+    for (const auto& [fixture, index, libelle, heures, bounds, attendu, inverse] : cas) {
         SCOPED_TRACE(attendu);
         const TDossierTemporaire dossier;
         const std::string entree = litFixture(dossier, fixture);
@@ -79,9 +85,9 @@ TEST(Actions, WriteTheExpectedFileByteForByte) {
         // An older file of the output name is replaced.
         ecritFichier(sortie, "older output");
         const TMessage message =
-            index < 0
-                ? inverseOrdre(entree, heures, listePoints, trace)
-                : changeOrigine(depart(entree, libelle, index, heures, bounds), listePoints, trace);
+            index < 0 ? inverseOrdre(entree, heures, listePoints, trace)
+                      : changeOrigine(depart(entree, libelle, index, heures, bounds, inverse),
+                                      listePoints, trace);
         EXPECT_EQ(message, messageSucces(sortie));
         EXPECT_EQ(message.texte, "Le fichier " + sortie + " a été généré avec succes");
         EXPECT_EQ(litFichier(sortie), litFichier(donnees / "attendu" / attendu));

@@ -58,9 +58,10 @@ struct TSortie {
     std::string octets;
 };
 
-// Reads the track and writes it back: reversed, or from the point `action`.
+// Reads the track and writes it back: reversed, or from the point `action`, the other way when
+// `inverse`.
 TSortie ecrit(const TDossierTemporaire& dossier, const std::string& texte, int action,
-              THeures choix) {
+              THeures choix, bool inverse = false) {
     const std::string entree = dossier.ecrit("tour.gpx", texte);
     TSansSuivi recepteur;
     (void)lireTrace(entree, recepteur);
@@ -73,9 +74,10 @@ TSortie ecrit(const TDossierTemporaire& dossier, const std::string& texte, int a
                                             .libelle = libelle,
                                             .indexChoisi = action,
                                             .heures = choix,
-                                            .supprimeBounds = true},
+                                            .supprimeBounds = true,
+                                            .inverse = inverse},
                                            listePoints, trace);
-    return {message, litFichier(nomSortie(entree, "_DEP_" + libelle))};
+    return {message, litFichier(nomSortie(entree, "_DEP_" + libelle + (inverse ? "_INV" : "")))};
 }
 
 struct CasHeures {
@@ -308,6 +310,44 @@ TEST(Heures, AreRecomputedInTheOrderWrittenEachInItsOwnForm) {
         attendues.insert(attendues.end(), cas1.attendues.begin(), cas1.attendues.end());
         EXPECT_EQ(heures(octets), attendues);
         EXPECT_TRUE(contient(octets, cas1.dansLaSortie)) << octets;
+    }
+}
+
+// A new start the other way runs forward too, by the reversal's rule applied to its order: the
+// first point written gets the track's first time, each next one the duration of that step in
+// the input, the step from the track's first point to its last the median. Steps of 60, 120
+// and 420 s, whose median is 120 s.
+TEST(Heures, ANewStartTheOtherWayRunsForwardFromTheFirstTime) {
+    const std::vector<std::string> points = {
+        pointAvecHeure("2024-06-01T10:00:00Z"), pointAvecHeure("2024-06-01T10:01:00Z"),
+        pointAvecHeure("2024-06-01T10:03:00Z"), pointAvecHeure("2024-06-01T10:10:00Z")};
+    struct CasInverse {
+        int depart;
+        THeures choix;
+        std::vector<std::string> attendues; // the times written, in their order
+    };
+    const std::vector<CasInverse> cas = {
+        // 3 2 1 4 3
+        {2, THeures::recalculer, {"10:00:00", "10:02:00", "10:03:00", "10:05:00", "10:12:00"}},
+        // 1 4 3 2 1: the added step comes first
+        {0, THeures::recalculer, {"10:00:00", "10:02:00", "10:09:00", "10:11:00", "10:12:00"}},
+        // 4 3 2 1 4: and last
+        {3, THeures::recalculer, {"10:00:00", "10:07:00", "10:09:00", "10:10:00", "10:12:00"}},
+        {2, THeures::garder, {"10:03:00", "10:01:00", "10:00:00", "10:10:00", "10:03:00"}},
+        {2, THeures::supprimer, {}},
+    };
+    for (const auto& [depart, choix, attendues] : cas) {
+        SCOPED_TRACE(std::to_string(depart) + " " + std::to_string(static_cast<int>(choix)));
+        const TDossierTemporaire dossier;
+        const auto [message, octets] = ecrit(dossier, texteTrace(points), depart, choix, true);
+        EXPECT_EQ(message, messageSucces((dossier.chemin() /
+                                          ("tour_DEP_" + std::to_string(depart + 1) + "_INV.gpx"))
+                                             .string()));
+        std::vector<std::string> heuresAttendues = {heureEnTete};
+        for (const std::string& heure : attendues) {
+            heuresAttendues.push_back("2024-06-01T" + heure + "Z");
+        }
+        EXPECT_EQ(heures(octets), heuresAttendues);
     }
 }
 

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -268,21 +269,140 @@ TEST(FichiersSauvages, NoPointLostNoTextChangedAndWellFormedOutputs) {
     }
 }
 
-// The new start from the k-th point, as an XML reader finds it: the loop in its track's first
-// segment, every other element, text and comment as it was (the times kept as they are).
-void verifieBoucle(const std::string& entree, const TNoeud& lu, std::size_t k) {
-    const std::string libelle = listePoints->points[k].nom();
-    ASSERT_EQ(changeOrigine({.nomFichier = entree,
-                             .libelle = libelle,
-                             .indexChoisi = static_cast<int>(k),
-                             .heures = THeures::garder,
-                             .supprimeBounds = false},
-                            listePoints, trace)
-                  .genre,
-              TGenreMessage::information);
-    const std::optional<TNoeud> loop = arbreXml(litFichier(nomSortie(entree, "_DEP_" + libelle)));
+// The new start from the k-th point, either way, as an XML reader finds it: the loop in its
+// track's first segment, every other element, text and comment as it was (the times kept as
+// they are).
+void verifieBoucle(const std::string& entree, const TNoeud& lu, std::size_t k, bool inverse) {
+    const TEntreesChgOrg entrees{.nomFichier = entree,
+                                 .libelle = listePoints->points[k].nom(),
+                                 .indexChoisi = static_cast<int>(k),
+                                 .heures = THeures::garder,
+                                 .supprimeBounds = false,
+                                 .inverse = inverse};
+    ASSERT_EQ(changeOrigine(entrees, listePoints, trace).genre, TGenreMessage::information);
+    const std::optional<TNoeud> loop = arbreXml(litFichier(nomSortieChgOrg(entrees)));
     ASSERT_TRUE(loop.has_value());
-    EXPECT_EQ(loop->decrit(), boucle(lu, k).decrit());
+    EXPECT_EQ(loop->decrit(), boucle(lu, k, inverse).decrit());
+}
+
+// The text of an element, its text children joined.
+std::string texteDe(const TNoeud& noeud) {
+    std::string texte;
+    for (const TNoeud& enfant : noeud.enfants) {
+        if (enfant.genre == TNoeud::TGenre::texte) {
+            texte += enfant.valeur;
+        }
+    }
+    return texte;
+}
+
+bool estElement(const TNoeud& noeud, std::string_view nom) {
+    return noeud.genre == TNoeud::TGenre::element && noeud.nom == nom;
+}
+
+// How many names of tracks and routes `nomme` gives `ajout` where `sans` gives them as they
+// were, the two trees being the same otherwise; none when they differ elsewhere, or a name
+// otherwise. A name's text gets it after its last character that is not blank, or first when
+// it has none; a track or route without a name element gets one first, holding the addition
+// without its first blank.
+std::optional<int> nomsChanges(const TNoeud& sans, const TNoeud& nomme, const std::string& ajout) {
+    if (sans.genre != nomme.genre || sans.nom != nomme.nom || sans.valeur != nomme.valeur) {
+        return std::nullopt;
+    }
+    const std::string seul = ajout.substr(1);
+    const bool groupe = estElement(sans, "trk") || estElement(sans, "rte");
+    int changes = 0;
+    std::size_t j = 0;
+    const bool sansNom = std::none_of(sans.enfants.begin(), sans.enfants.end(),
+                                      [](const TNoeud& n) { return estElement(n, "name"); });
+    if (groupe && sansNom && !nomme.enfants.empty() && estElement(nomme.enfants[0], "name")) {
+        if (texteDe(nomme.enfants[0]) != seul) {
+            return std::nullopt;
+        }
+        ++changes;
+        ++j;
+    }
+    bool nomVu = false;
+    for (const TNoeud& avant : sans.enfants) {
+        if (j == nomme.enfants.size()) {
+            return std::nullopt;
+        }
+        const TNoeud& apres = nomme.enfants[j++];
+        if (groupe && !nomVu && estElement(avant, "name")) {
+            nomVu = true;
+            std::string attendu = texteDe(avant);
+            const std::size_t dernier = attendu.find_last_not_of(" \t\r\n");
+            attendu.insert(dernier == std::string::npos ? 0 : dernier + 1,
+                           dernier == std::string::npos ? seul : ajout);
+            // Or a track that the output does not name.
+            if (estElement(apres, "name") && apres.valeur == avant.valeur &&
+                texteDe(apres) == attendu) {
+                ++changes;
+                continue;
+            }
+        }
+        const std::optional<int> dessous = nomsChanges(avant, apres, ajout);
+        if (!dessous) {
+            return std::nullopt;
+        }
+        changes += *dessous;
+    }
+    return j == nomme.enfants.size() ? std::optional(changes) : std::nullopt;
+}
+
+// The tracks (or the routes of a route file) that hold points, in a tree.
+int groupesAvecPoints(const TNoeud& noeud, std::string_view groupe, std::string_view point) {
+    const std::function<bool(const TNoeud&)> tientPoint = [&](const TNoeud& n) {
+        return std::any_of(n.enfants.begin(), n.enfants.end(), [&](const TNoeud& enfant) {
+            return estElement(enfant, point) || tientPoint(enfant);
+        });
+    };
+    if (estElement(noeud, groupe)) {
+        return tientPoint(noeud) ? 1 : 0;
+    }
+    int groupes = 0;
+    for (const TNoeud& enfant : noeud.enfants) {
+        groupes += groupesAvecPoints(enfant, groupe, point);
+    }
+    return groupes;
+}
+
+// The outputs with the names that say what was done, as an XML reader finds them: the outputs
+// without, but for the names of the tracks that the reversal writes (every track that holds
+// points, or every route of a route file), or of the track that the new start turns round.
+void verifieNoms(const std::string& entree) {
+    const std::size_t k = listePoints->points.size() / 2;
+    const std::string libelle = listePoints->points[k].nom();
+    const auto ecrit = [&](TNomTrace nomTrace, bool inversion) {
+        if (inversion) {
+            EXPECT_EQ(inverseOrdre(entree, THeures::garder, listePoints, trace, nomTrace).genre,
+                      TGenreMessage::information);
+            return arbreXml(litFichier(nomSortie(entree, "_INV")));
+        }
+        const TEntreesChgOrg entrees{.nomFichier = entree,
+                                     .libelle = libelle,
+                                     .indexChoisi = static_cast<int>(k),
+                                     .heures = THeures::garder,
+                                     .inverse = true,
+                                     .nomTrace = nomTrace};
+        EXPECT_EQ(changeOrigine(entrees, listePoints, trace).genre, TGenreMessage::information);
+        return arbreXml(litFichier(nomSortieChgOrg(entrees)));
+    };
+    const bool route = listePoints->balise.ends_with("rtept");
+    for (const bool inversion : {true, false}) {
+        SCOPED_TRACE(inversion ? "reversal" : "new start the other way");
+        const std::optional<TNoeud> sans = ecrit(TNomTrace::inchange, inversion);
+        const std::optional<TNoeud> nomme = ecrit(TNomTrace::ditLAction, inversion);
+        ASSERT_TRUE(sans.has_value());
+        ASSERT_TRUE(nomme.has_value());
+        const int groupes =
+            groupesAvecPoints(*sans, route ? "rte" : "trk", route ? "rtept" : "trkpt");
+        const std::optional<int> changes =
+            nomsChanges(*sans, *nomme,
+                        inversion ? " (inversée)" : " (départ\u00A0: " + libelle + ", inversée)");
+        ASSERT_TRUE(changes.has_value()) << nomme->decrit();
+        EXPECT_EQ(*changes, inversion ? groupes : std::min(groupes, 1));
+    }
 }
 
 // What an XML reader finds in the outputs: the input's tracks, segments and points in reverse
@@ -297,7 +417,9 @@ void verifieStructure(const std::string& entree, const std::string& octets) {
     ASSERT_TRUE(inversion.has_value());
     EXPECT_EQ(inversion->decrit(), inverse(*lu).decrit());
 
-    verifieBoucle(entree, *lu, listePoints->points.size() / 2);
+    verifieBoucle(entree, *lu, listePoints->points.size() / 2, false);
+    verifieBoucle(entree, *lu, listePoints->points.size() / 2, true);
+    verifieNoms(entree);
 }
 
 // What an XML reader finds in the outputs with the filters on: the same trees as with them off,
@@ -526,7 +648,8 @@ TEST(FichiersSauvages, ANewStartTurnsItsOwnTrackRoundAndKeepsTheOthers) {
         const std::string entree = dossier.ecrit("deux-traces.gpx", octets);
         TSansSuivi recepteur;
         ASSERT_EQ(lireTrace(entree, recepteur), 8);
-        verifieBoucle(entree, *lu, c.k);
+        verifieBoucle(entree, *lu, c.k, false);
+        verifieBoucle(entree, *lu, c.k, true);
 
         const std::string libelle = listePoints->points[c.k].nom();
         ASSERT_EQ(changeOrigine({.nomFichier = entree,
@@ -656,17 +779,18 @@ TEST(FichiersSauvages, ANewStartChecksTheTimesOfItsOwnTrack) {
 }
 
 // The output written by two threads in lots of `parLot` points, the times as chosen; the
-// reversal, or the loop from the k-th point.
+// reversal, or the loop from a point either way.
 std::string ecritParLots(const std::filesystem::path& sortie, THeures choix,
-                         std::optional<std::size_t> k, std::size_t parLot) {
+                         std::optional<TDepartBoucle> depart, std::size_t parLot) {
     TEcritureHeures heures(
-        choix, *listePoints, k.has_value(),
-        k ? traceDuPoint(tracesAvecPoints(*trace, listePoints->points.size()), *k).points
-          : tousLesPoints);
+        choix, *listePoints, depart.has_value(),
+        depart ? traceDuPoint(tracesAvecPoints(*trace, listePoints->points.size()), depart->index)
+                     .points
+               : tousLesPoints);
     (void)avecRepli(heures, [&] {
         return genereFichier(sortie.string(), 0644, [&](TFichierSortie& fichier) {
-            return k ? ecritBoucle(fichier, *listePoints, *trace, *k, heures, parLot)
-                     : ecritInverse(fichier, *listePoints, *trace, heures, parLot);
+            return depart ? ecritBoucle(fichier, *listePoints, *trace, *depart, heures, {}, parLot)
+                          : ecritInverse(fichier, *listePoints, *trace, heures, {}, parLot);
         });
     });
     return litFichier(sortie);
@@ -702,11 +826,12 @@ TEST(FichiersSauvages, TwoThreadsWriteWhatOneWrites) {
         }
         const std::size_t milieu = listePoints->points.size() / 2;
         for (const THeures choix : {THeures::garder, THeures::recalculer}) {
-            for (const std::optional<std::size_t> k :
-                 {std::optional<std::size_t>(), std::optional(milieu)}) {
-                const std::string seul = ecritParLots(sortie, choix, k, SIZE_MAX);
+            for (const std::optional<TDepartBoucle> depart :
+                 {std::optional<TDepartBoucle>(), std::optional(TDepartBoucle{milieu, false}),
+                  std::optional(TDepartBoucle{milieu, true})}) {
+                const std::string seul = ecritParLots(sortie, choix, depart, SIZE_MAX);
                 for (const std::size_t parLot : {1, 3}) {
-                    ASSERT_EQ(ecritParLots(sortie, choix, k, parLot), seul) << parLot;
+                    ASSERT_EQ(ecritParLots(sortie, choix, depart, parLot), seul) << parLot;
                 }
             }
         }
