@@ -1,20 +1,29 @@
 #include "geometrie/profil.h"
 
 #include "geometrie/boucle.h"
+#include "track/ordre_points.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
 
-// Adds the positioned points of [debut, fin) to the series, each step measured along the track.
-void ajoutePartie(TSerieProfil& serie, const TGeometrie& geometrie, std::size_t debut,
-                  std::size_t fin, double origine) {
+// Adds the positioned points of `parcours` to the series, the first at `origine` metres and each
+// next one as far on as it lies along the track from it.
+void ajoutePartie(TSerieProfil& serie, const TGeometrie& geometrie, TParcours parcours,
+                  double origine) {
     const std::span<const float> altitudes = geometrie.altitudes();
-    for (std::size_t i = debut; i < fin; ++i) {
-        if (geometrie.positionne(i)) {
-            serie.points.push_back({i, origine + geometrie.distanceDepuisDebut(i), altitudes[i]});
+    std::optional<double> premier; // the first point's distance along the track
+    for (std::size_t j = 0; j < parcours.nombre; ++j) {
+        const std::size_t i = parcours[j];
+        if (!geometrie.positionne(i)) {
+            continue;
         }
+        const double ici = geometrie.distanceDepuisDebut(i);
+        premier = premier.value_or(ici);
+        serie.points.push_back(
+            {i, origine + (parcours.descendant ? *premier - ici : ici - *premier), altitudes[i]});
     }
 }
 
@@ -22,51 +31,28 @@ void ajoutePartie(TSerieProfil& serie, const TGeometrie& geometrie, std::size_t 
 
 TSerieProfil serieProfil(const TPoints& points, const TGeometrie& geometrie, TOrdreSortie ordre) {
     TSerieProfil serie;
-    const std::optional<std::size_t> dernier = geometrie.dernierPositionne();
-    if (!dernier) {
+    serie.inverse = ordre.inverse;
+    const TPlagePoints ecrits =
+        (ordre.nouveauDepart ? ordre.trace : tousLesPoints).dans(geometrie.taille());
+    if (ecrits.debut == ecrits.fin) {
         return serie;
     }
-    const double longueur = geometrie.distanceDepuisDebut(*dernier);
     serie.points.reserve(geometrie.nombrePositionnes() + 1);
-    if (ordre.inverse) {
-        serie.inverse = true;
-        const std::span<const float> altitudes = geometrie.altitudes();
-        for (std::size_t i = geometrie.taille(); i-- > 0;) {
-            if (geometrie.positionne(i)) {
-                serie.points.push_back(
-                    {i, longueur - geometrie.distanceDepuisDebut(i), altitudes[i]});
-            }
-        }
+    if (!ordre.nouveauDepart) {
+        const TParcours tous{ecrits.debut, ecrits.fin - ecrits.debut, false};
+        ajoutePartie(serie, geometrie, ordre.inverse ? inverse(tous) : tous, 0);
         return serie;
     }
-    const TPlagePoints tournee = ordre.trace.dans(geometrie.taille());
-    const std::size_t debut = tournee.debut;
-    const std::size_t fin = tournee.fin;
-    if (debut == fin) {
-        return serie;
-    }
-    const std::size_t depart = std::clamp(ordre.depart.value_or(debut), debut, fin - 1);
-    const auto premierPositionne = [&](std::size_t depuis) {
-        while (depuis < fin && !geometrie.positionne(depuis)) {
-            ++depuis;
-        }
-        return depuis;
-    };
-    // From the new start on, distances count from the first positioned point at or after it.
-    const std::size_t premier = premierPositionne(depart);
-    if (premier < fin) {
-        ajoutePartie(serie, geometrie, premier, fin, -geometrie.distanceDepuisDebut(premier));
-    }
+    const std::size_t depart =
+        std::clamp(ordre.depart.value_or(ecrits.debut), ecrits.debut, ecrits.fin - 1);
+    const std::array<TParcours, 2> parties = ordreBoucle(ecrits, depart, ordre.inverse);
+    ajoutePartie(serie, geometrie, parties[0], 0);
     serie.debutSecondePartie = serie.points.size();
-    // Then the straight line from the old end to the old start, and the start up to the new one.
-    const double jonction =
-        serie.points.empty()
-            ? 0
-            : serie.points.back().distance + ecartBoucle(points, {debut, fin}).value_or(0);
-    if (const std::size_t debutPositionne = premierPositionne(debut); debutPositionne <= depart) {
-        ajoutePartie(serie, geometrie, debutPositionne, depart + 1,
-                     jonction - geometrie.distanceDepuisDebut(debutPositionne));
-    }
+    // Then the straight line between the track's old ends, and the rest up to the new start.
+    const double jonction = serie.points.empty() ? 0
+                                                 : serie.points.back().distance +
+                                                       ecartBoucle(points, ecrits).value_or(0);
+    ajoutePartie(serie, geometrie, parties[1], jonction);
     if (serie.debutSecondePartie > 0 && serie.points.size() > serie.debutSecondePartie) {
         serie.jonction = jonction;
     }
@@ -90,7 +76,7 @@ std::optional<std::size_t> placeA(const TSerieProfil& serie, double distance) {
 }
 
 std::optional<std::size_t> placeDe(const TSerieProfil& serie, std::size_t index) {
-    // Within each part the file's indices run one way: up, or down for the reversal.
+    // Within each part the file's indices run one way: up, or down the other way.
     const auto cherche = [&](std::size_t debut, std::size_t fin) -> std::optional<std::size_t> {
         const auto premier = serie.points.begin() + static_cast<std::ptrdiff_t>(debut);
         const auto dernier = serie.points.begin() + static_cast<std::ptrdiff_t>(fin);

@@ -9,14 +9,18 @@
 #include <span>
 #include <vector>
 
-// The order the output will have: the change of starting point from `depart` to the last point
-// of `trace` then from its first back to `depart` (its order when there is none), or the reversal
-// from the file's last point to its first.
+// The order the output will have: with `nouveauDepart`, the loop from `depart` (the first point
+// of `trace` when there is none) to the last point of `trace`, then from its first back to
+// `depart`, or that ride the other way when `inverse` (see ordreBoucle); without, the file's
+// points, from its last to its first when `inverse` (the reversal).
 struct TOrdreSortie {
+    bool nouveauDepart = true;
     bool inverse = false;
     std::optional<std::size_t> depart;
     // The points that the new start turns round: those of the track that holds it.
     TPlagePoints trace = tousLesPoints;
+
+    friend bool operator==(const TOrdreSortie&, const TOrdreSortie&) = default;
 };
 
 struct TPointProfil {
@@ -32,9 +36,10 @@ struct TSerieProfil {
     // Where the track's old end meets its old start, in metres along the order written: the
     // change of starting point joins them in a straight line.
     std::optional<double> jonction;
-    // Where the points from the track's first one start, the second part of a new start.
+    // Where the second part of a new start begins: the points from the track's first one on,
+    // or from its last one on, the other way.
     std::size_t debutSecondePartie = 0;
-    bool inverse = false; // the file's indices run down the series
+    bool inverse = false; // the file's indices run down each part of the series
 };
 [[nodiscard]] TSerieProfil serieProfil(const TPoints& points, const TGeometrie& geometrie,
                                        TOrdreSortie ordre);

@@ -74,8 +74,7 @@ void TVueProfil::oublie() {
 }
 
 void TVueProfil::fixeOrdre(TOrdreSortie ordre) {
-    if (ordre.inverse != ordre_.inverse || ordre.depart != ordre_.depart ||
-        ordre.trace != ordre_.trace) {
+    if (ordre != ordre_) {
         ordre_ = ordre;
         recalcule();
     }
@@ -89,7 +88,7 @@ void TVueProfil::recalcule() {
         // The figures are the output's: a new start's track, or every point of a reversal.
         // Made again only when that changes, not at every new start in the same track.
         const TPlagePoints plage =
-            (ordre_.inverse ? tousLesPoints : ordre_.trace).dans(geometrie_->taille());
+            (ordre_.nouveauDepart ? ordre_.trace : tousLesPoints).dans(geometrie_->taille());
         if (plage != plageChiffres_) {
             plageChiffres_ = plage;
             chiffres_ = chiffres(*geometrie_, plage);

@@ -181,7 +181,7 @@ void TVueTrace::metAJourDessin() const {
     const QRectF garde = QRectF(rect()).adjusted(-width() - porteeClic, -height() - porteeClic,
                                                  width() + porteeClic, height() + porteeClic);
     ligne_ = ligneDecimee(*geometrie_, cadrage_, garde);
-    if (mode_ == TMode::inversion) {
+    if (aRebours()) {
         std::reverse(ligne_.begin(), ligne_.end());
     }
     fleches_ = fleches(ligne_, pasFleches, garde);
@@ -285,7 +285,7 @@ QString TVueTrace::texteBas() const {
     if (fond_ != nullptr && caseCarte_->isChecked() && !fond_->etat().isEmpty()) {
         return fond_->etat();
     }
-    if (mode_ == TMode::origine) {
+    if (nouveauDepart()) {
         return QStringLiteral("Cliquez près de la trace pour choisir le nouveau point de départ");
     }
     return {};
@@ -316,10 +316,9 @@ TMarqueurs TVueTrace::marqueurs() const {
     const auto [premier, dernier] = geometrie_->extremitesPositionnees(plageEcrite())
                                         .value_or(std::pair(*geometrie_->premierPositionne(),
                                                             *geometrie_->dernierPositionne()));
-    const bool inverse = mode_ == TMode::inversion;
-    TMarqueurs resultat{.depart = pixelDuPoint(inverse ? dernier : premier),
-                        .arrivee = pixelDuPoint(inverse ? premier : dernier)};
-    if (mode_ == TMode::origine && !esquisse_ && choisi_ >= 0 &&
+    TMarqueurs resultat{.depart = pixelDuPoint(aRebours() ? dernier : premier),
+                        .arrivee = pixelDuPoint(aRebours() ? premier : dernier)};
+    if (nouveauDepart() && !esquisse_ && choisi_ >= 0 &&
         static_cast<std::size_t>(choisi_) < geometrie_->taille() &&
         geometrie_->positionne(static_cast<std::size_t>(choisi_))) {
         resultat.nouveauDepart = pixelDuPoint(static_cast<std::size_t>(choisi_));

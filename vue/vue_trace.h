@@ -30,7 +30,8 @@ class TVueTrace : public QWidget {
     Q_OBJECT
 
 public:
-    enum class TMode { origine, inversion };
+    // The action chosen: a new start, a reversal, or a new start the other way.
+    enum class TMode { origine, inversion, origineInversee };
 
     // A track of the file read, which a new start in it turns round: its points, and what it
     // says of its segments that it joins ("3 segments réunis en un seul", or nothing).
@@ -111,6 +112,9 @@ private:
     void survoleProfil(int index);
     // The profile's order, the figures and the loop check: the action's, from the chosen start.
     void suitOrdre();
+    // Whether the action writes a new start, and whether the track runs the other way.
+    [[nodiscard]] bool nouveauDepart() const { return mode_ != TMode::inversion; }
+    [[nodiscard]] bool aRebours() const { return mode_ != TMode::origine; }
     // The track that a new start turns round: the chosen point's, or the first when none is
     // chosen; none for the reversal, which writes every point.
     [[nodiscard]] const TTraceDuFichier* traceTournee() const;

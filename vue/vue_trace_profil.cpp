@@ -26,7 +26,7 @@ void TVueTrace::survoleProfil(int index) {
 }
 
 const TVueTrace::TTraceDuFichier* TVueTrace::traceTournee() const {
-    if (mode_ != TMode::origine || points_ == nullptr || traces_.empty()) {
+    if (!nouveauDepart() || points_ == nullptr || traces_.empty()) {
         return nullptr;
     }
     if (choisi_ < 0 || static_cast<std::size_t>(choisi_) >= points_->points.size()) {
@@ -44,7 +44,8 @@ void TVueTrace::suitOrdre() {
     const std::optional<double> ecart =
         points_ != nullptr ? ecartBoucle(points_->points, plageEcrite()) : std::nullopt;
     boucle_ = ecart ? texteBoucle(*ecart) : TTexteBoucle{};
-    profil_->fixeOrdre({.inverse = mode_ == TMode::inversion,
+    profil_->fixeOrdre({.nouveauDepart = nouveauDepart(),
+                        .inverse = aRebours(),
                         .depart = choisi_ >= 0 ? std::optional<std::size_t>(choisi_) : std::nullopt,
                         .trace = plageEcrite()});
     // Another track's figures may take another number of lines.

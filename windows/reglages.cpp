@@ -24,6 +24,7 @@ struct TEntree {
 constexpr TEntree dernierFichier{"FICHIER", "dernier"};
 constexpr TEntree carteActive{"CARTE", "active"};
 constexpr TEntree sourceCarte{"CARTE", "source"};
+constexpr TEntree nommeTrace{"OPTIONS", "nommer"};
 constexpr TEntree gaucheFenetre{"FENETRE", "gauche"};
 constexpr TEntree hautFenetre{"FENETRE", "haut"};
 constexpr TEntree largeurFenetre{"FENETRE", "largeur"};
@@ -123,6 +124,14 @@ QString lisSourceCarte(const QString& reglages) {
 
 void ecritCarteActive(const QString& reglages, bool active) {
     ecrit(reglages, {{carteActive, active ? QStringLiteral("1") : QStringLiteral("0")}});
+}
+
+bool lisNommeTrace(const QString& reglages) {
+    return lisEntier(reglages, nommeTrace).value_or(0) != 0;
+}
+
+void ecritNommeTrace(const QString& reglages, bool nomme) {
+    ecrit(reglages, {{nommeTrace, nomme ? QStringLiteral("1") : QStringLiteral("0")}});
 }
 
 std::optional<TPlaceFenetre> lisPlaceFenetre(const QString& reglages) {

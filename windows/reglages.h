@@ -37,6 +37,12 @@ public:
 // Throws EIniFileException when the file cannot be written.
 void ecritCarteActive(const QString& reglages, bool active);
 
+// Whether the track written is named after the action: off unless the settings say
+// "nommer=1" in [OPTIONS].
+[[nodiscard]] bool lisNommeTrace(const QString& reglages);
+// Throws EIniFileException when the file cannot be written.
+void ecritNommeTrace(const QString& reglages, bool nomme);
+
 // Stores the file name at once, on disk when it returns; other entries of the file stay.
 // Throws EIniFileException when the file cannot be written.
 void ecritDernierFichier(const QString& reglages, const QString& nom);

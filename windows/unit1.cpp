@@ -21,6 +21,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QWindow>
 
 #include <algorithm>
@@ -29,14 +30,19 @@ namespace {
 
 // The designed place and size, the smallest the window takes, and the least it opens at where
 // the screen has room: room for the track beside the five steps. The sizes are outer ones,
-// frame included. The designed height grew by one check box row for cbHeures, which pushed the
-// execute button down.
+// frame included. The designed height grew by two check box rows, for cbHeures and cbNommer,
+// which pushed the execute button down.
 constexpr QPoint coinDessine(275, 247);
-constexpr QSize tailleExterieure(686, 350);
+constexpr QSize tailleExterieure(686, 374);
 constexpr QSize tailleOuverture(1100, 560);
 // The track view stands right of the steps, clear of the point count that grows to its right.
 constexpr int gaucheVue = 600;
 constexpr int margeVue = 8;
+
+// The actions of the list, in its order.
+constexpr int actionOrigine = 0;
+constexpr int actionInversion = 1;
+constexpr int actionOrigineInversee = 2;
 
 // A file name as the system's file functions take it.
 std::string octetsNom(const QString& nom) {
@@ -131,9 +137,10 @@ void TForm1::creeEtapes2Et3() {
     Button3 = place(new QPushButton(QStringLiteral("Lire"), this), "Button3", 248, 72, 73, 17);
     Label6 = placeLabel(this, "Label6", QStringLiteral("3/ Choisir une action"), 8, 112, gras);
     cbOpe = place(new TListeEditable(this), "cbOpe", 248, 112, 177, 21);
-    cbOpe->addItems(
-        {QStringLiteral("changer l'origine"), QStringLiteral("inverser l'ordre des points")});
-    cbOpe->choisit(0);
+    cbOpe->addItems({QStringLiteral("changer l'origine"),
+                     QStringLiteral("inverser l'ordre des points"),
+                     QStringLiteral("changer l'origine et inverser")});
+    cbOpe->choisit(actionOrigine);
     Label1 =
         placeLabel(this, "Label1", QStringLiteral("Votre trace comporte :  "), 464, 120, font());
     nbPoints = placeLabel(this, "nbPoints", QString(), 584, 120, gras);
@@ -165,11 +172,13 @@ void TForm1::creeEtape5() {
         place(new QCheckBox(QStringLiteral("Recalculer les heures dans le nouvel ordre"), this),
               "cbHeures", 248, 248, 233, 17);
     cbHeures->setChecked(true);
+    cbNommer = place(new QCheckBox(QStringLiteral("Nommer la trace d'après l'action"), this),
+                     "cbNommer", 248, 272, 185, 17);
     // The fallback face can be a little wider than the designed one: a box never cuts its text.
-    for (QCheckBox* boite : {cbTime, cbBound, cbHeures}) {
+    for (QCheckBox* boite : {cbTime, cbBound, cbHeures, cbNommer}) {
         boite->resize(std::max(boite->width(), boite->sizeHint().width()), boite->height());
     }
-    Button2 = place(new QPushButton(QStringLiteral("Exécuter l'action"), this), "Button2", 280, 280,
+    Button2 = place(new QPushButton(QStringLiteral("Exécuter l'action"), this), "Button2", 280, 304,
                     137, 25);
     Button2->setFont(enGras(font(), 10));
 }
@@ -216,8 +225,8 @@ void TForm1::fixeOrdreClavier() {
         bouton->setAutoDefault(true);
     }
     // The view comes last, so that the designed order stays as it is.
-    const QList<QWidget*> ordre = {Edit1,    Button1, Button2, Button3,  cbOpe,
-                                   cbPoints, cbTime,  cbBound, cbHeures, vueTrace};
+    const QList<QWidget*> ordre = {Edit1,  Button1, Button2,  Button3,  cbOpe,   cbPoints,
+                                   cbTime, cbBound, cbHeures, cbNommer, vueTrace};
     for (qsizetype i = 0; i + 1 < ordre.size(); ++i) {
         setTabOrder(ordre[i], ordre[i + 1]);
     }
@@ -242,6 +251,9 @@ void TForm1::relie() {
     connect(cbOpe, &TListeEditable::change, this,
             [this, &boites] { protege(boites, [this] { cbOpeChange(); }); });
     connect(cbTime, &QCheckBox::toggled, this, &TForm1::activeOptions);
+    connect(cbNommer, &QCheckBox::toggled, this, [this, &boites](bool nomme) {
+        protege(boites, [this, nomme] { ecritNommeTrace(services_.reglages, nomme); });
+    });
     // A point picked on the view is picked in the list, and the other way round.
     connect(vueTrace, &TVueTrace::pointChoisi, cbPoints, &TListeEditable::choisit);
     connect(cbPoints, &TListeEditable::change, this,
@@ -251,6 +263,9 @@ void TForm1::relie() {
 void TForm1::FormCreate() {
     // A remembered name changes the empty field, so it is written straight back.
     Edit1->setText(lisDernierFichier(services_.reglages, Edit1->text()));
+    // Read back without being written again.
+    const QSignalBlocker silence(cbNommer);
+    cbNommer->setChecked(lisNommeTrace(services_.reglages));
     setAcceptDrops(true);
     pnChgOrg->show();
     activeOptions();
@@ -326,6 +341,11 @@ void TForm1::termineLecture() {
     activateWindow();
 }
 
+TNomTrace TForm1::nomTrace() const {
+    return cbNommer->isChecked() ? TNomTrace::ditLAction : TNomTrace::inchange;
+}
+
+// The loop runs the other way when that action is chosen; the rest is the change of start's.
 void TForm1::chgOrgTrace() {
     const THeures heures = cbTime->isChecked()     ? THeures::supprimer
                            : cbHeures->isChecked() ? THeures::recalculer
@@ -334,7 +354,9 @@ void TForm1::chgOrgTrace() {
                                  .libelle = cbPoints->texte().toStdString(),
                                  .indexChoisi = cbPoints->indexChoisi(),
                                  .heures = heures,
-                                 .supprimeBounds = cbBound->isChecked()};
+                                 .supprimeBounds = cbBound->isChecked(),
+                                 .inverse = cbOpe->indexChoisi() == actionOrigineInversee,
+                                 .nomTrace = nomTrace()};
     if (const std::optional<TMessage> refus = refusChangeOrigine(entrees, listePoints, trace)) {
         services_.boites.montre(*refus);
         return;
@@ -376,23 +398,26 @@ void TForm1::chgSensTrace() {
     }
     if (confirmeRemplacement(nomSortieInverse(nomFichier))) {
         const THeures heures = cbHeures->isChecked() ? THeures::recalculer : THeures::garder;
-        services_.boites.montre(inverseOrdre(nomFichier, heures, listePoints, trace));
+        services_.boites.montre(inverseOrdre(nomFichier, heures, listePoints, trace, nomTrace()));
     }
 }
 
 void TForm1::Button2Click() {
-    if (cbOpe->indexChoisi() == 0) {
+    const int action = cbOpe->indexChoisi();
+    if (action == actionOrigine || action == actionOrigineInversee) {
         chgOrgTrace();
-    } else if (cbOpe->indexChoisi() == 1) {
+    } else if (action == actionInversion) {
         chgSensTrace();
     }
 }
 
 void TForm1::cbOpeChange() {
-    if (cbOpe->indexChoisi() == 0) {
+    const int action = cbOpe->indexChoisi();
+    if (action == actionOrigine || action == actionOrigineInversee) {
         pnChgOrg->show();
-        vueTrace->fixeMode(TVueTrace::TMode::origine);
-    } else if (cbOpe->indexChoisi() == 1) {
+        vueTrace->fixeMode(action == actionOrigine ? TVueTrace::TMode::origine
+                                                   : TVueTrace::TMode::origineInversee);
+    } else if (action == actionInversion) {
         pnChgOrg->hide();
         vueTrace->fixeMode(TVueTrace::TMode::inversion);
     }

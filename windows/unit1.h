@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rewrite/actions.h"
 #include "vue/vue_trace.h"
 #include "windows/attente_chargement.h"
 #include "windows/boites.h"
@@ -55,8 +56,10 @@ public:
     QLabel* Label2;
     QCheckBox* cbTime;
     QCheckBox* cbBound;
-    // Under the designed boxes: the points' times run forward in the output's order.
+    // Under the designed boxes: the points' times run forward in the output's order, and the
+    // track written is named after the action (remembered).
     QCheckBox* cbHeures;
+    QCheckBox* cbNommer;
     // Beyond the five steps: the track, to see it and pick the new starting point on it.
     TVueTrace* vueTrace;
 
@@ -101,6 +104,8 @@ private:
     void executeFileOpen1();
     void termineLecture();
     void oublieTrace();
+    // What becomes of the name of the track written, as the naming box says.
+    [[nodiscard]] TNomTrace nomTrace() const;
     // Whether a new start at the point `depart` may be written.
     [[nodiscard]] bool confirmeHorsBoucle(std::size_t depart);
     // Whether an output may be written under `nomSortie`: asked when a file bears that name.

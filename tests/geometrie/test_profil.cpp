@@ -120,7 +120,11 @@ TEST_F(Profil, SeriesInTheOrderWritten) {
         std::optional<double> jonction;
     };
     const std::vector<TCas> cas = {
-        {"reversal", {.inverse = true, .depart = {}}, {4, 3, 1, 0}, {0, 1, 3, 4}, std::nullopt},
+        {"reversal",
+         {.nouveauDepart = false, .inverse = true},
+         {4, 3, 1, 0},
+         {0, 1, 3, 4},
+         std::nullopt},
         // The old end joins the old start in a straight line of 4 steps.
         {"new start on the second point",
          {.inverse = false, .depart = 1},
@@ -143,6 +147,30 @@ TEST_F(Profil, SeriesInTheOrderWritten) {
          {4, 0, 1, 3, 4},
          {0, 4, 5, 7, 8},
          4},
+        // The other way: down to the first point, the same line of 4 steps to the last one,
+        // and down to the start.
+        {"new start the other way on the second point",
+         {.inverse = true, .depart = 1},
+         {1, 0, 4, 3, 1},
+         {0, 1, 5, 6, 8},
+         5},
+        {"no start chosen the other way: from the first, the line first",
+         {.inverse = true},
+         {0, 4, 3, 1, 0},
+         {0, 4, 5, 7, 8},
+         4},
+        // A start without position: the series starts at the positioned point before it, the
+        // next one the other way.
+        {"new start the other way without position",
+         {.inverse = true, .depart = 2},
+         {1, 0, 4, 3},
+         {0, 1, 5, 6},
+         5},
+        {"new start the other way on the last point",
+         {.inverse = true, .depart = 4},
+         {4, 3, 1, 0, 4},
+         {0, 1, 3, 4, 8},
+         8},
     };
     for (const TCas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -192,8 +220,13 @@ TEST_F(Profil, ANewStartsSeriesHoldsItsTrackAlone) {
          {3, 4, 3},
          {0, 1, 2},
          2},
+        {"the fourth point of the track from the third, the other way",
+         {.inverse = true, .depart = 3, .trace = {2, 5}},
+         {3, 4, 3},
+         {0, 1, 2},
+         1},
         {"the reversal writes every point",
-         {.inverse = true, .depart = {}, .trace = {0, 2}},
+         {.nouveauDepart = false, .inverse = true, .trace = {0, 2}},
          {4, 3, 1, 0},
          {0, 1, 3, 4},
          std::nullopt},

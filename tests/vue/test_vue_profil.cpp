@@ -51,7 +51,9 @@ private slots:
         QCOMPARE(indices(*profil_), (std::vector<std::size_t>{0, 1, 2, 3, 0}));
         profil_->fixeOrdre({.inverse = false, .depart = 2});
         QCOMPARE(indices(*profil_), (std::vector<std::size_t>{2, 3, 0, 1, 2}));
-        profil_->fixeOrdre({.inverse = true, .depart = 2});
+        profil_->fixeOrdre({.nouveauDepart = true, .inverse = true, .depart = 2});
+        QCOMPARE(indices(*profil_), (std::vector<std::size_t>{2, 1, 0, 3, 2}));
+        profil_->fixeOrdre({.nouveauDepart = false, .inverse = true, .depart = 2});
         QCOMPARE(indices(*profil_), (std::vector<std::size_t>{3, 2, 1, 0}));
         // The point written first is at the left, and the old start to the right of the old end.
         QVERIFY(profil_->pixelDuPoint(3)->x() < profil_->pixelDuPoint(0)->x());

@@ -131,7 +131,7 @@ private slots:
             {form1_->Edit1, {248, 40, 177, 21}},    {form1_->Button1, {464, 40, 73, 17}},
             {form1_->Button3, {248, 72, 73, 17}},   {form1_->cbOpe, {248, 112, 177, 21}},
             {form1_->pnChgOrg, {0, 136, 593, 49}},  {form1_->cbPoints, {248, 8, 201, 21}},
-            {form1_->Button2, {280, 280, 137, 25}},
+            {form1_->Button2, {280, 304, 137, 25}},
         };
         for (const auto& [controle, rectangle] : places) {
             QCOMPARE(controle->geometry(), rectangle);
@@ -142,6 +142,7 @@ private slots:
             {form1_->nbPoints, {584, 120}}, {form1_->Label7, {8, 8}},
             {form1_->Label2, {8, 200}},     {form1_->cbTime, {248, 200}},
             {form1_->cbBound, {248, 224}},  {form1_->cbHeures, {248, 248}},
+            {form1_->cbNommer, {248, 272}},
         };
         for (const auto& [controle, coin] : coins) {
             QCOMPARE(controle->pos(), coin);
@@ -159,6 +160,8 @@ private slots:
         QCOMPARE(form1_->cbHeures->text(),
                  QStringLiteral("Recalculer les heures dans le nouvel ordre"));
         QVERIFY(form1_->cbHeures->isChecked() && !form1_->cbHeures->isEnabled());
+        QCOMPARE(form1_->cbNommer->text(), QStringLiteral("Nommer la trace d'après l'action"));
+        QVERIFY(!form1_->cbNommer->isChecked() && form1_->cbNommer->isEnabled());
         QVERIFY(form1_->pnChgOrg->isVisible());
         QVERIFY(form1_->nbPoints->text().isEmpty());
         QVERIFY(!form2_->isVisible());
@@ -172,14 +175,14 @@ private slots:
         form1_->Edit1->setFocus();
         QList<QWidget*> ordre;
         form1_->cbTime->setChecked(false);
-        for (int i = 0; i < 10; ++i) {
+        for (int i = 0; i < 11; ++i) {
             ordre << QApplication::focusWidget();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         QCOMPARE(ordre,
                  (QList<QWidget*>{form1_->Edit1, form1_->Button1, form1_->Button2, form1_->Button3,
                                   form1_->cbOpe, form1_->cbPoints, form1_->cbTime, form1_->cbBound,
-                                  form1_->cbHeures, form1_->vueTrace}));
+                                  form1_->cbHeures, form1_->cbNommer, form1_->vueTrace}));
         QCOMPARE(QApplication::focusWidget(), form1_->Edit1);
     }
 
@@ -372,6 +375,81 @@ private slots:
             profil->texteChiffres().endsWith(QStringLiteral("Altitude\u00A0: 200 à 1\u00A0100 m")));
         QVERIFY(vue->boucle().attention);
         QVERIFY(vue->texteSegments().isEmpty());
+    }
+
+    // The third action: a new start the other way, in step 4's point and with step 5's options
+    // as the change of start has them; the view's profile runs that way, from the chosen point
+    // down to the track's first, then from its last; the same question on a track that is no
+    // loop.
+    void aNewStartTheOtherWayShowsAndWritesItsRide() {
+        lit(copie("deux-traces.gpx", "sorties.gpx"));
+        TVueTrace* vue = form1_->vueTrace;
+        QTRY_VERIFY(vue->pret());
+        TVueProfil* profil = vue->profil();
+        choisitEntree(form1_->cbOpe, 2);
+        QVERIFY(form1_->pnChgOrg->isVisible());
+        QVERIFY(form1_->cbTime->isEnabled() && form1_->cbBound->isEnabled());
+        choisitEntree(form1_->cbPoints, 5);
+        std::vector<std::size_t> indices;
+        for (const TPointProfil& point : profil->serie().points) {
+            indices.push_back(point.index);
+        }
+        QCOMPARE(indices, (std::vector<std::size_t>{5, 4, 7, 6, 5}));
+        QVERIFY(profil->serie().jonction.has_value());
+        QCOMPARE(vue->boucle().texte,
+                 QStringLiteral("Boucle\u00A0: départ et arrivée à 14\u00A0m"));
+        choisitEntree(form1_->cbPoints, 1);
+        QCOMPARE(vue->texteSegments(), QStringLiteral("2 segments réunis en un seul"));
+        choisitEntree(form1_->cbPoints, 5);
+        // A loop: written at once.
+        QTest::mouseClick(form1_->Button2, Qt::LeftButton);
+        QCOMPARE(boites_.boites.size(), 1U);
+        QCOMPARE(boites_.boites[0].texte, "Le fichier " + chemin(dossier_->chemin()) +
+                                              "/sorties_DEP_Col_INV.gpx a été généré avec succes");
+        QCOMPARE(litFichier(dossier_->chemin() / "sorties_DEP_Col_INV.gpx"),
+                 litFichier(donnees / "attendu" / "deux-traces_DEP_Col_INV.gpx"));
+
+        // Times kept and recomputed, bounds kept, on a track that is no loop.
+        lit(copie("trois-points.gpx", "tour.gpx"));
+        QVERIFY(form1_->pnChgOrg->isVisible());
+        choisitEntree(form1_->cbPoints, 1);
+        QTest::mouseClick(form1_->cbTime, Qt::LeftButton, {}, QPoint(4, 8));
+        QTest::mouseClick(form1_->cbBound, Qt::LeftButton, {}, QPoint(4, 8));
+        QVERIFY(form1_->cbHeures->isEnabled() && form1_->cbHeures->isChecked());
+        boites_.boites.clear();
+        QTest::mouseClick(form1_->Button2, Qt::LeftButton);
+        QCOMPARE(boites_.boites.size(), 1U);
+        QCOMPARE(boites_.boites[0].genre, QStringLiteral("question"));
+        QVERIFY(boites_.boites[0].texte.startsWith(
+            QStringLiteral("Cette trace n'est pas une boucle\u00A0: son départ et son arrivée")));
+        QCOMPARE(QString::fromStdString(listeDossier(dossier_->chemin())),
+                 QStringLiteral("sorties.gpx sorties_DEP_Col_INV.gpx tour.gpx"));
+        boites_.reponse = true;
+        QTest::mouseClick(form1_->Button2, Qt::LeftButton);
+        QCOMPARE(litFichier(dossier_->chemin() / "tour_DEP_Col_INV.gpx"),
+                 litFichier(donnees / "attendu" / "heures-recalculees" /
+                            "trois-points_DEP_Col_INV.gpx"));
+    }
+
+    // Ticked, the naming box makes each action name the track it writes after what it did.
+    void theNamingBoxNamesTheTrackWritten() {
+        QTest::mouseClick(form1_->cbNommer, Qt::LeftButton, {}, QPoint(4, 8));
+        lit(copie("deux-traces.gpx", "deux-traces.gpx"));
+        choisitEntree(form1_->cbOpe, 1);
+        QTest::mouseClick(form1_->Button2, Qt::LeftButton);
+        QCOMPARE(litFichier(dossier_->chemin() / "deux-traces_INV.gpx"),
+                 litFichier(donnees / "attendu" / "noms" / "deux-traces_INV.gpx"));
+        lit(copie("trois-points.gpx", "trois-points.gpx"));
+        choisitEntree(form1_->cbOpe, 2);
+        choisitEntree(form1_->cbPoints, 1);
+        boites_.reponse = true; // the track is no loop: written all the same
+        QTest::mouseClick(form1_->Button2, Qt::LeftButton);
+        QCOMPARE(litFichier(dossier_->chemin() / "trois-points_DEP_Col_INV.gpx"),
+                 litFichier(donnees / "attendu" / "noms" / "trois-points_DEP_Col_INV.gpx"));
+        QTest::mouseClick(form1_->cbNommer, Qt::LeftButton, {}, QPoint(4, 8));
+        QTest::mouseClick(form1_->Button2, Qt::LeftButton);
+        QCOMPARE(litFichier(dossier_->chemin() / "trois-points_DEP_Col_INV.gpx"),
+                 litFichier(donnees / "attendu" / "trois-points_DEP_Col_INV.gpx"));
     }
 
     // A file changed on the disk since its read gets its refusal before the question that its
@@ -578,6 +656,7 @@ private slots:
         QTest::addColumn<QString>("sortie");
         QTest::newRow("changer l'origine") << 0 << "tour_DEP_1.gpx";
         QTest::newRow("inverser l'ordre des points") << 1 << "tour_INV.gpx";
+        QTest::newRow("changer l'origine et inverser") << 2 << "tour_DEP_1_INV.gpx";
     }
 
     void anOutputOverAnExistingFileAsksFirst() {
@@ -884,7 +963,15 @@ private slots:
         QTest::keyClicks(form1_->cbOpe->lineEdit(), "changer l'origine");
         QCOMPARE(form1_->cbOpe->indexChoisi(), 0);
         QVERIFY(form1_->pnChgOrg->isVisible());
-        QCOMPARE(form1_->cbOpe->count(), 2);
+        choisitEntree(form1_->cbOpe, 1);
+        QTest::keyClicks(form1_->cbOpe->lineEdit(), " et inverser");
+        QCOMPARE(form1_->cbOpe->indexChoisi(), -1);
+        form1_->cbOpe->lineEdit()->clear();
+        QTest::keyClicks(form1_->cbOpe->lineEdit(), "changer l'origine et inverser");
+        QCOMPARE(form1_->cbOpe->indexChoisi(), 2);
+        QVERIFY(form1_->pnChgOrg->isVisible());
+        QCOMPARE(form1_->cbOpe->count(), 3);
+        QCOMPARE(form1_->cbOpe->itemText(2), QStringLiteral("changer l'origine et inverser"));
     }
 
     void openByButtonShortcutAndBackground() {

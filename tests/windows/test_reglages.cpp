@@ -8,6 +8,7 @@
 #include "windows/reglages.h"
 #include "windows/unit1.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QProcess>
@@ -310,6 +311,31 @@ private slots:
         QCOMPARE(lisSourceCarte(reglages_), source);
         QVERIFY(!lisCarteActive(reglages_));
         QVERIFY(QByteArray::fromStdString(litFichier(reglages_.toStdString())).contains(ligne));
+    }
+
+    // The naming box is unticked at first start and remembered as it is left; the start reads
+    // it without writing anything, and a change that cannot be written says so and stays.
+    void theNamingBoxIsRemembered() {
+        demarre();
+        QVERIFY(!form1_->cbNommer->isChecked());
+        QVERIFY(!QFile::exists(reglages_));
+        QTest::mouseClick(form1_->cbNommer, Qt::LeftButton, {}, QPoint(4, 8));
+        QCOMPARE(litFichier(reglages_.toStdString()), "[OPTIONS]\nnommer=1\n");
+        demarre();
+        QVERIFY(form1_->cbNommer->isChecked());
+        QCOMPARE(litFichier(reglages_.toStdString()), "[OPTIONS]\nnommer=1\n");
+        QTest::mouseClick(form1_->cbNommer, Qt::LeftButton, {}, QPoint(4, 8));
+        demarre();
+        QVERIFY(!form1_->cbNommer->isChecked());
+        QVERIFY(boites_.boites.empty());
+
+        QFile::remove(reglages_);
+        QDir().mkpath(reglages_); // a folder where the file should be
+        demarre();
+        QTest::mouseClick(form1_->cbNommer, Qt::LeftButton, {}, QPoint(4, 8));
+        QVERIFY(form1_->cbNommer->isChecked());
+        QCOMPARE(boites_.boites.size(), 1U);
+        QCOMPARE(boites_.boites[0].texte, echecEcriture());
     }
 
     // Only a real failure to write says so: a file holding lines that are no ini is read and
