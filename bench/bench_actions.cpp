@@ -48,6 +48,9 @@ int main(int argc, char** argv) {
         {"origine --heures recalculer",
          {cli, "origine", entree, "--index", std::to_string(points / 2), "--heures", "recalculer"},
          dd},
+        {"origine --inverser",
+         {cli, "origine", entree, "--index", std::to_string(points / 2), "--inverser"},
+         dd},
     };
     if (gpsbabelPresent()) {
         commandes.push_back({"gpsbabel reverse",
