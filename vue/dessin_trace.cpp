@@ -19,7 +19,8 @@ constexpr double demiLargeurFleche = 5;
 
 } // namespace
 
-QPolygonF ligneDecimee(const TGeometrie& geometrie, const TCadrage& cadrage, const QRectF& garde) {
+QPolygonF ligneDecimee(const TGeometrie& geometrie, const TCadrage& cadrage, const QRectF& garde,
+                       TPlagePoints plage) {
     // Pixels straight from the integer units: a multiplication and an addition a coordinate.
     const double facteur = cadrage.echelle() / TGeometrie::unitesParMonde;
     const QPointF origine = cadrage.pixel({-1, -1}); // where unit 0 falls
@@ -37,7 +38,8 @@ QPolygonF ligneDecimee(const TGeometrie& geometrie, const TCadrage& cadrage, con
     std::int64_t dernierX = 0;
     std::int64_t dernierY = 0;
     std::optional<QPointF> enAttente; // the last point left out outside the view
-    for (const TPointEntier position : geometrie.positions()) {
+    const auto [debut, fin] = plage.dans(geometrie.taille());
+    for (const TPointEntier position : geometrie.positions().subspan(debut, fin - debut)) {
         if (position == sansPosition) {
             continue;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometrie/geometrie_trace.h"
+#include "track/traces_points.h"
 #include "vue/cadrage.h"
 
 #include <QPainter>
@@ -10,12 +11,12 @@
 #include <optional>
 #include <vector>
 
-// The positioned points of the track in pixels, in file order, as few as the drawing needs: a
-// point is kept when it falls in another pixel than the last one kept, and a run of points
-// outside `garde` is reduced to its ends when no straight line between them can cross it. A
-// million points then cost a few thousand vertices.
+// The positioned points of the track (of `plage` of its points) in pixels, in file order, as
+// few as the drawing needs: a point is kept when it falls in another pixel than the last one
+// kept, and a run of points outside `garde` is reduced to its ends when no straight line between
+// them can cross it. A million points then cost a few thousand vertices.
 [[nodiscard]] QPolygonF ligneDecimee(const TGeometrie& geometrie, const TCadrage& cadrage,
-                                     const QRectF& garde);
+                                     const QRectF& garde, TPlagePoints plage = tousLesPoints);
 
 // An arrow along the line: its place and the direction of travel (a unit vector).
 struct TFleche {

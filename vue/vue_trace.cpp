@@ -127,7 +127,11 @@ void TVueTrace::ajuste() {
 
 void TVueTrace::choisit(int index) {
     if (index != choisi_) {
+        const TPlagePoints avant = plageEcrite();
         choisi_ = index;
+        if (aRebours() && plageEcrite() != avant) {
+            cadrageDessin_.reset(); // the arrows of another track turn round
+        }
         suitOrdre();
         update();
     }
@@ -181,10 +185,30 @@ void TVueTrace::metAJourDessin() const {
     const QRectF garde = QRectF(rect()).adjusted(-width() - porteeClic, -height() - porteeClic,
                                                  width() + porteeClic, height() + porteeClic);
     ligne_ = ligneDecimee(*geometrie_, cadrage_, garde);
-    if (aRebours()) {
-        std::reverse(ligne_.begin(), ligne_.end());
+    if (!aRebours()) {
+        fleches_ = ::fleches(ligne_, pasFleches, garde);
+        return;
     }
-    fleches_ = fleches(ligne_, pasFleches, garde);
+    // The arrows run the way each part is written: a new start the other way turns its own
+    // track round, and the other tracks keep theirs, with the lines that lead to it and away.
+    const std::size_t taille = geometrie_->taille();
+    const TPlagePoints tournee = plageEcrite().dans(taille);
+    fleches_.clear();
+    for (const TPlagePoints partie :
+         {TPlagePoints{0, tournee.debut > 0 ? tournee.debut + 1 : 0}, tournee,
+          TPlagePoints{tournee.fin < taille ? tournee.fin - 1 : taille, taille}}) {
+        if (partie.debut == partie.fin) {
+            continue;
+        }
+        QPolygonF ligne = partie == TPlagePoints{0, taille}
+                              ? ligne_
+                              : ligneDecimee(*geometrie_, cadrage_, garde, partie);
+        if (partie == tournee) {
+            std::reverse(ligne.begin(), ligne.end());
+        }
+        const std::vector<TFleche> lesFleches = ::fleches(ligne, pasFleches, garde);
+        fleches_.insert(fleches_.end(), lesFleches.begin(), lesFleches.end());
+    }
 }
 
 QPointF TVueTrace::decalageDessin() const {

@@ -66,6 +66,8 @@ public:
     [[nodiscard]] bool pret() const { return geometrie_ != nullptr && !esquisse_; }
     // Whether the track shows, from its sketch or its whole geometry.
     [[nodiscard]] bool dessinee() const { return geometrie_ != nullptr; }
+    // The arrows of the last drawing, in its pixels.
+    [[nodiscard]] const std::vector<TFleche>& fleches() const { return fleches_; }
     // Where a positioned point is drawn now, in the view's pixels.
     [[nodiscard]] QPointF pixelDuPoint(std::size_t index) const;
     [[nodiscard]] QString texteInfo() const { return info_; }

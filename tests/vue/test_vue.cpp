@@ -164,6 +164,59 @@ private slots:
             ::fleches(QPolygonF({QPointF(1, 1), QPointF(1, 1)}), 90, QRectF(0, 0, 10, 10)).empty());
     }
 
+    // Two tracks from west to east, one above the other: the arrows of each run the way the
+    // action writes it, a new start the other way turning its own track round alone.
+    void theArrowsRunTheWayEachTrackIsWritten_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("depart");
+        QTest::addColumn<double>("sud");  // the x of the southern track's arrows
+        QTest::addColumn<double>("nord"); // the northern one's
+        QTest::newRow("new start") << int(TVueTrace::TMode::origine) << 4 << 1.0 << 1.0;
+        QTest::newRow("reversal") << int(TVueTrace::TMode::inversion) << 4 << -1.0 << -1.0;
+        QTest::newRow("the other way, in the northern track")
+            << int(TVueTrace::TMode::origineInversee) << 4 << 1.0 << -1.0;
+        QTest::newRow("the other way, in the southern track")
+            << int(TVueTrace::TMode::origineInversee) << 1 << -1.0 << 1.0;
+    }
+
+    void theArrowsRunTheWayEachTrackIsWritten() {
+        QFETCH(int, mode);
+        QFETCH(int, depart);
+        QFETCH(double, sud);
+        QFETCH(double, nord);
+        std::string gpx = "<gpx>";
+        for (const char* lat : {"45", "45.5"}) {
+            gpx += "<trk><trkseg>";
+            for (const char* lon : {"5", "5.5", "6"}) {
+                gpx += std::string("<trkpt lat=\"") + lat + "\" lon=\"" + lon + "\"/>";
+            }
+            gpx += "</trkseg></trk>";
+        }
+        const TDocument document = lit(gpx + "</gpx>");
+        TVueTrace vue(nullptr);
+        vue.resize(600, 500);
+        vue.montre(document.points, {{{0, 3}, {}}, {{3, 6}, {}}});
+        vue.fixeMode(static_cast<TVueTrace::TMode>(mode));
+        vue.choisit(depart);
+        QTRY_VERIFY(vue.pret());
+        (void)vue.grab();
+        const double ySud = vue.pixelDuPoint(0).y();
+        const double yNord = vue.pixelDuPoint(3).y();
+        int sudVues = 0;
+        int nordVues = 0;
+        for (const TFleche& fleche : vue.fleches()) {
+            // Along a track, not on the line from one track to the other.
+            if (std::abs(fleche.direction.y()) > 0.1) {
+                continue;
+            }
+            const bool auSud =
+                std::abs(fleche.place.y() - ySud) < std::abs(fleche.place.y() - yNord);
+            QCOMPARE(fleche.direction.x() > 0 ? 1.0 : -1.0, auSud ? sud : nord);
+            ++(auSud ? sudVues : nordVues);
+        }
+        QVERIFY(sudVues > 0 && nordVues > 0);
+    }
+
     void theKeysMoveTheChosenPoint_data() {
         QTest::addColumn<int>("touche");
         QTest::addColumn<int>("choisi");
