@@ -94,18 +94,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
         // Points in groups within one another are refused: rewritten, they would not be
         // well-formed XML.
         const bool refusee = trace->malPlaces.has_value();
-        verifie((inverseOrdre(sortie, THeures::recalculer, listePoints, trace).genre ==
-                 TGenreMessage::information) != refusee,
-                "reversal");
+        verifie(
+            (inverseOrdre(sortie, THeures::recalculer, listePoints, trace, TNomTrace::ditLAction)
+                 .genre == TGenreMessage::information) != refusee,
+            "reversal");
         const std::string libelle = "1";
-        verifie((changeOrigine({.nomFichier = sortie,
+        for (const bool inverse : {false, true}) {
+            verifie(
+                (changeOrigine({.nomFichier = sortie,
                                 .libelle = libelle,
                                 .indexChoisi = nombre - 1,
                                 .heures = THeures::recalculer,
-                                .supprimeBounds = true},
+                                .supprimeBounds = true,
+                                .inverse = inverse,
+                                .nomTrace = inverse ? TNomTrace::ditLAction : TNomTrace::inchange},
                                listePoints, trace)
                      .genre == TGenreMessage::information) != refusee,
                 "change of starting point");
+        }
     } catch (const ETraceInvalide&) {
     }
     ::close(fd);

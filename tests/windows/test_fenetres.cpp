@@ -47,6 +47,15 @@ public:
     }
 };
 
+// The points of the profile, in its order.
+std::vector<std::size_t> indicesProfil(const TVueProfil& profil) {
+    std::vector<std::size_t> indices;
+    for (const TPointProfil& point : profil.serie().points) {
+        indices.push_back(point.index);
+    }
+    return indices;
+}
+
 // Picks an entry of a drop-down list as the user does.
 void choisitEntree(TListeEditable* liste, int index) {
     liste->setCurrentIndex(index);
@@ -327,13 +336,7 @@ private slots:
         TVueTrace* vue = form1_->vueTrace;
         QTRY_VERIFY(vue->pret());
         TVueProfil* profil = vue->profil();
-        const auto indices = [profil] {
-            std::vector<std::size_t> resultat;
-            for (const TPointProfil& point : profil->serie().points) {
-                resultat.push_back(point.index);
-            }
-            return resultat;
-        };
+        const auto indices = [profil] { return indicesProfil(*profil); };
         struct TCas {
             int depart;
             std::vector<std::size_t> indices;
@@ -390,11 +393,7 @@ private slots:
         QVERIFY(form1_->pnChgOrg->isVisible());
         QVERIFY(form1_->cbTime->isEnabled() && form1_->cbBound->isEnabled());
         choisitEntree(form1_->cbPoints, 5);
-        std::vector<std::size_t> indices;
-        for (const TPointProfil& point : profil->serie().points) {
-            indices.push_back(point.index);
-        }
-        QCOMPARE(indices, (std::vector<std::size_t>{5, 4, 7, 6, 5}));
+        QCOMPARE(indicesProfil(*profil), (std::vector<std::size_t>{5, 4, 7, 6, 5}));
         QVERIFY(profil->serie().jonction.has_value());
         QCOMPARE(vue->boucle().texte,
                  QStringLiteral("Boucle\u00A0: départ et arrivée à 14\u00A0m"));
