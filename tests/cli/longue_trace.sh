@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Both actions on a track long enough to be written by two threads in many lots, each option
+# The actions on a track long enough to be written by two threads in many lots, each option
 # of the times: every command succeeds and writes each point once (twice the new start). Under
 # ThreadSanitizer this is the run that shows the threads' races, if any.
 # Usage: longue_trace.sh VIRELOUP_CLI GENERE_TRACE POINTS
@@ -30,4 +30,6 @@ verifie inverser longue.gpx --heures garder -- longue_INV.gpx "$points"
 verifie origine longue.gpx --index "$milieu" -- "longue_DEP_$milieu.gpx" $((points + 1))
 verifie origine longue.gpx --index "$milieu" --heures recalculer -- \
     "longue_DEP_$milieu.gpx" $((points + 1))
-echo "both actions on $points points: OK"
+verifie origine longue.gpx --index "$milieu" --heures recalculer --inverser -- \
+    "longue_DEP_${milieu}_INV.gpx" $((points + 1))
+echo "the actions on $points points: OK"
