@@ -227,6 +227,17 @@ struct TPointsMalPlaces {
     friend bool operator==(const TPointsMalPlaces&, const TPointsMalPlaces&) = default;
 };
 
+// A waypoint of the file (`<wpt>`), with a usable position: its latitude and longitude in
+// degrees, read as a point's are, and the text of its first name child as a point's label is
+// decoded (empty when it has none).
+struct TWaypoint {
+    double lat = 0;
+    double lon = 0;
+    std::string nom;
+
+    friend bool operator==(const TWaypoint&, const TWaypoint&) = default;
+};
+
 // The text around the points of one file read.
 struct TTrace {
     std::string_view texte; // all of it, up to a Ctrl-Z
@@ -240,6 +251,8 @@ struct TTrace {
     // Points that stand where no output can keep them, when there are: both actions refuse the
     // document.
     std::optional<TPointsMalPlaces> malPlaces;
+    // The file's waypoints, in file order.
+    std::vector<TWaypoint> waypoints;
     std::shared_ptr<const TTexteLu> proprietaire; // the bytes that all of these view
     // The read and write bits of the file read: its outputs get them, as a copy would.
     std::uint32_t droits = 0666;

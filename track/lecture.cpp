@@ -6,6 +6,7 @@
 #include "track/structure.h"
 #include "track/texte_lu.h"
 #include "track/texte_refuse.h"
+#include "track/waypoints.h"
 
 #include <cstdint>
 #include <cstring>
@@ -259,10 +260,11 @@ TDocument analyseDocument(const std::shared_ptr<const TTexteLu>& octets, const s
                 TPointsMalPlaces{.raison = TPointsMalPlaces::TRaison::pointDansUnPoint,
                                  .lieu = {.point = trouves.contientPoint, .parent = *balise}};
         }
+        std::vector<TWaypoint> waypoints = lisWaypoints(texte, structure.avecBalises);
         return {TListePoints{std::move(points), octets, *balise},
                 TTrace{texte, entete, pied, std::move(structure.segments),
-                       std::move(structure.traces), std::move(structure.malPlaces), octets,
-                       droits}};
+                       std::move(structure.traces), std::move(structure.malPlaces),
+                       std::move(waypoints), octets, droits}};
     }
     throw ETraceInvalide(ETraceInvalide::TRaison::aucunPoint,
                          "no track point (<trkpt) nor route point (<rtept) in '" + chemin + "'");

@@ -416,6 +416,12 @@ TStructure analyseStructure(std::string_view texte, const TPoints& points) {
     TGroupesTrouves trouves = groupesDesPoints(texte, points);
     ajouteGroupesVides(texte, points, trouves);
     TStructure structure = groupesEtMembres(points, trouves);
+    structure.avecBalises.reserve(trouves.avecBalises.size());
+    for (const std::uint32_t i : trouves.avecBalises) {
+        structure.avecBalises.push_back(
+            {static_cast<std::uint32_t>(debutIntervalle(points, i)),
+             static_cast<std::uint32_t>(finIntervalle(texte, points, i))});
+    }
     if (const std::optional<std::size_t> imbrique =
             premierImbrique(structure, points, trouves.imbrique)) {
         structure.malPlaces =

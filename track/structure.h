@@ -2,15 +2,27 @@
 
 #include "track/commun.h"
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
 
-// How the points of a text are grouped (see TTrace).
+// A stretch of the text, from `debut` to just before `fin`.
+struct TIntervalle {
+    std::uint32_t debut = 0;
+    std::uint32_t fin = 0;
+
+    friend bool operator==(const TIntervalle&, const TIntervalle&) = default;
+};
+
+// How the points of a text are grouped (see TTrace), and the stretches of text around them
+// (before the first point, between two, after the last) that hold a tag, in file order: what
+// stands outside the points, a few stretches in most files, for readers that look there.
 struct TStructure {
     std::vector<TGroupe> segments;
     std::vector<TGroupe> traces;
     std::optional<TPointsMalPlaces> malPlaces;
+    std::vector<TIntervalle> avecBalises;
 };
 
 // Finds the elements that hold the points and those that hold them in turn from the tags of the
