@@ -4,6 +4,7 @@
 #include "bench/generateur.h"
 #include "bench/mesure.h"
 #include "geometrie/geometrie_trace.h"
+#include "geometrie/positions.h"
 #include "track/lecture.h"
 
 #include <algorithm>
@@ -50,14 +51,30 @@ int main(int argc, char** argv) {
         recherches.push_back(
             secondes([&] { trouves += geometrie.plusProcheSurPlan(place, 1e-4).has_value(); }));
     }
+    // The nearest point by great-circle distance, from the points' texts: for one position
+    // (--pres) and for a file's twenty waypoints at once.
+    std::vector<TLatLon> cibles;
+    for (int i = 0; i < 20; ++i) {
+        cibles.push_back(deprojette({min.x + (max.x - min.x) * i / 19.0, (min.y + max.y) / 2}));
+    }
+    std::vector<double> unePlace;
+    std::vector<double> vingtPlaces;
+    for (int i = 0; i < 5; ++i) {
+        unePlace.push_back(
+            secondes([&] { (void)plusProcheParGrandCercle(listePoints->points, cibles[0]); }));
+        vingtPlaces.push_back(
+            secondes([&] { (void)plusProchesParGrandCercle(listePoints->points, cibles); }));
+    }
     const double parPoint =
         static_cast<double>(sizeof(TPointEntier) + 2 * sizeof(float) + sizeof(std::uint32_t));
     std::printf(
         "points %lld\nlireTrace median %.3f s\ngeometry build median %.3f s (%.2f x lireTrace)\n"
         "nearest point median %.1f us, worst %.1f us (%zu of 1000 within reach)\n"
+        "nearest by great circle median %.1f ms for one place, %.1f ms for twenty\n"
         "extra memory %.0f bytes a point\n",
         static_cast<long long>(points), mediane(lectures), mediane(constructions),
         mediane(constructions) / mediane(lectures), mediane(recherches) * 1e6,
-        *std::max_element(recherches.begin(), recherches.end()) * 1e6, trouves, parPoint);
+        *std::max_element(recherches.begin(), recherches.end()) * 1e6, trouves,
+        mediane(unePlace) * 1e3, mediane(vingtPlaces) * 1e3, parPoint);
     return 0;
 }

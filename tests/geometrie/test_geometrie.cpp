@@ -238,6 +238,42 @@ TEST(Geometrie, ALongTrackBuiltInPartsIsOneTrack) {
     EXPECT_EQ(geometrie.nombrePositionnes(), 200'000U - 200'000U / 7);
 }
 
+// Places looked for all at once, on a track long enough to be gone through in parts on several
+// threads: each gets what a look at every point's great-circle distance gives, the first in
+// file order among equally near ones though a later part holds its twin.
+TEST(Geometrie, ManyPlacesAtOnceFindWhatALookAtEveryPointFinds) {
+    std::vector<TPointEcrit> coordonnees;
+    for (int i = 0; i < 200'000; ++i) {
+        const int k = i % 50'000; // four laps over the same places
+        coordonnees.emplace_back(k % 11 == 5 ? "x" : std::to_string(45 + k * 1e-6),
+                                 std::to_string(5 + 0.01 * std::sin(k / 3000.0)));
+    }
+    const TTraceEcrite trace(coordonnees);
+    const std::vector<TLatLon> cibles = {{45.01, 5.005}, {45.02, 4.99}, {45, 5},
+                                         {44, 6},        {-30, 100},    {45.049999, 5.0}};
+    const std::vector<std::optional<TPointProche>> proches =
+        plusProchesParGrandCercle(trace.points(), cibles);
+    ASSERT_EQ(proches.size(), cibles.size());
+    for (std::size_t c = 0; c < cibles.size(); ++c) {
+        std::optional<TPointProche> attendu;
+        for (std::size_t i = 0; i < coordonnees.size(); ++i) {
+            if (coordonnees[i].lat == "x") {
+                continue;
+            }
+            const double d = distanceOrthodromique(
+                cibles[c], {std::stod(coordonnees[i].lat), std::stod(coordonnees[i].lon)});
+            if (!attendu || d < attendu->distance) {
+                attendu = TPointProche{i, d};
+            }
+        }
+        ASSERT_TRUE(proches[c].has_value()) << c;
+        EXPECT_EQ(proches[c]->index, attendu->index) << c;
+        EXPECT_LT(attendu->index, 50'000U) << c;
+        EXPECT_NEAR(proches[c]->distance, attendu->distance, 1e-6) << c;
+    }
+    EXPECT_TRUE(plusProchesParGrandCercle(trace.points(), {}).empty());
+}
+
 TEST(Geometrie, ASketchTakesEveryNthPointAndTheLast) {
     std::vector<TPointEcrit> coordonnees;
     for (int i = 0; i < 10; ++i) {
