@@ -27,13 +27,18 @@ constexpr std::string_view aide = R"(Usage:
       Écrit chaque FICHIER avec ses points dans l'ordre inverse, sous le nom de FICHIER
       suivi de "_INV" avant l'extension (tour.gpx donne tour_INV.gpx). Par défaut, les heures
       des points sont recalculées pour avancer dans le nouvel ordre (voir --heures).
-  vireloup-cli origine FICHIER (--point NOM | --index N | --pres LAT,LON)
+  vireloup-cli origine FICHIER (--point NOM | --index N | --km KM
+                                | --pres LAT,LON | --waypoint NOM) [--loin]
                        [--heures supprimer|recalculer|garder | --garder-time]
                        [--garder-bounds] [--inverser] [--nommer]
       Écrit la trace en boucle à partir du premier point qui porte NOM, du N-ième point
-      compté à partir de 1, ou du point le plus proche de la position LAT,LON (en degrés, avec
-      un point décimal : --pres 45.1876,5.7245) : ce point vient en premier et en dernier.
-      Avec --inverser, la boucle part de ce point dans l'autre sens : jusqu'au premier point
+      compté à partir de 1, du point le plus proche de KM kilomètres le long de la trace
+      depuis son premier point (avec un point décimal : --km 25.5), du point le plus proche
+      de la position LAT,LON (en degrés, avec un point décimal : --pres 45.1876,5.7245) ou
+      du point le plus proche du premier waypoint (<wpt>) du fichier qui porte NOM : ce
+      point vient en premier et en dernier. Une position ou un waypoint à plus de 1 km de
+      tout point de la trace est refusé, avec sa distance, sauf avec --loin.
+      Avec --inverser, la boucle part de ce point dans l'autre sens : jusqu'au premier point
       de la trace, puis du dernier jusqu'à ce point.
       Dans un fichier de plusieurs traces, seule celle qui tient ce point est écrite en
       boucle ; les autres sont écrites telles quelles. Le fichier écrit porte le nom de

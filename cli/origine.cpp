@@ -1,6 +1,7 @@
 #include "cli/commandes.h"
 #include "cli/option_heures.h"
 #include "geometrie/boucle.h"
+#include "geometrie/kilometres.h"
 #include "geometrie/positions.h"
 #include "geometrie/texte_distance.h"
 #include "rewrite/actions.h"
@@ -8,18 +9,28 @@
 #include "track/nombre.h"
 #include "track/traces_points.h"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <variant>
 
 namespace {
 
+// A position or a waypoint farther than this from every point is most often a typo in a
+// coordinate or a waypoint of another ride: refused unless --loin says it is meant.
+constexpr double ecartMaxPosition = 1000; // metres
+
 struct TOptionsOrigine {
     std::string fichier;
     std::optional<std::string> nomPoint;
     std::optional<std::size_t> numero; // counted from 1
     std::optional<TLatLon> pres;
+    std::string textePres; // the position as given, for the messages
+    std::optional<std::string> waypoint;
+    std::optional<double> km;
+    bool loin = false;
     std::optional<THeures> heures;
     bool garderTime = false;
     bool garderBounds = false;
@@ -50,13 +61,23 @@ std::optional<TLatLon> position(std::string_view texte) {
     return TLatLon{*lat, *lon};
 }
 
+// Kilometres with a dot as decimal separator: "25.5", "25".
+std::optional<double> kilometres(std::string_view texte) {
+    const std::optional<double> km = litNombre(texte, std::numeric_limits<double>::max());
+    if (!km || *km < 0 || texte.find_first_of("eE+") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    return km;
+}
+
 // The options, or the exit status of a usage error.
 std::variant<TOptionsOrigine, int> litOptions(const std::vector<std::string>& arguments) {
     TOptionsOrigine options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        const bool avecValeur =
-            argument == "--point" || argument == "--index" || argument == "--pres";
+        const bool avecValeur = argument == "--point" || argument == "--index" ||
+                                argument == "--pres" || argument == "--waypoint" ||
+                                argument == "--km";
         if (avecValeur && i + 1 == arguments.size()) {
             return usage(argument + " attend une valeur");
         }
@@ -73,11 +94,22 @@ std::variant<TOptionsOrigine, int> litOptions(const std::vector<std::string>& ar
                 return usage("--index attend un nombre entier à partir de 1");
             }
         } else if (argument == "--pres") {
-            options.pres = position(arguments[++i]);
+            options.textePres = arguments[++i];
+            options.pres = position(options.textePres);
             if (!options.pres) {
                 return usage("--pres attend LAT,LON en degrés, avec un point décimal "
                              "(de -90 à 90, de -180 à 180)");
             }
+        } else if (argument == "--waypoint") {
+            options.waypoint = arguments[++i];
+        } else if (argument == "--km") {
+            options.km = kilometres(arguments[++i]);
+            if (!options.km) {
+                return usage("--km attend une distance en kilomètres, avec un point décimal "
+                             "(--km 25.5)");
+            }
+        } else if (argument == "--loin") {
+            options.loin = true;
         } else if (argument == "--garder-time") {
             options.garderTime = true;
         } else if (argument == "--garder-bounds") {
@@ -97,12 +129,49 @@ std::variant<TOptionsOrigine, int> litOptions(const std::vector<std::string>& ar
                      "--heures garder");
     }
     const int choix = int{options.nomPoint.has_value()} + int{options.numero.has_value()} +
-                      int{options.pres.has_value()};
+                      int{options.pres.has_value()} + int{options.waypoint.has_value()} +
+                      int{options.km.has_value()};
     if (options.fichier.empty() || choix != 1) {
         return usage("origine attend un FICHIER et soit --point NOM, soit --index N, soit "
-                     "--pres LAT,LON");
+                     "--km KM, soit --pres LAT,LON, soit --waypoint NOM");
+    }
+    if (options.loin && !options.pres && !options.waypoint) {
+        return usage("--loin ne va qu'avec --pres ou --waypoint");
     }
     return options;
+}
+
+// The point nearest to `cible`, or none once the console has said why: no point has a
+// position, or `cible` is too far from the track without --loin (said of `sujet`).
+std::optional<std::size_t> pointPres(const TOptionsOrigine& options, const TPoints& points,
+                                     TLatLon cible, const std::string& sujet, TConsole& console) {
+    const std::optional<TPointProche> proche = plusProcheParGrandCercle(points, cible);
+    if (!proche) {
+        console.erreur("Aucun point de la trace n'a de position");
+        return std::nullopt;
+    }
+    if (proche->distance > ecartMaxPosition && !options.loin) {
+        console.erreur(sujet + " est à " + texteDistance(proche->distance) + " de la trace");
+        return std::nullopt;
+    }
+    console.information("point " + std::to_string(proche->index + 1) + " (" +
+                        points[proche->index].nom() + "), à " + texteDistance(proche->distance));
+    return proche->index;
+}
+
+// The point nearest to `metres` along the track, or none once the console has said why.
+std::optional<std::size_t> pointAuKm(double metres, const TPoints& points, TConsole& console) {
+    const TGeometrie geometrie(points);
+    const std::optional<std::size_t> index = pointALaDistance(geometrie, metres);
+    if (!index) {
+        console.erreur(geometrie.nombrePositionnes() == 0
+                           ? "Aucun point de la trace n'a de position"
+                           : "La trace ne mesure que " + texteDistance(longueurLeLong(geometrie)));
+        return std::nullopt;
+    }
+    console.information("point " + std::to_string(*index + 1) + " (" + points[*index].nom() +
+                        "), " + texteKm(*distanceLeLong(geometrie, *index)));
+    return index;
 }
 
 // The index of the chosen point, or none once the console has said why.
@@ -118,15 +187,23 @@ std::optional<std::size_t> pointChoisi(const TOptionsOrigine& options, const TPo
         return *options.numero - 1;
     }
     if (options.pres) {
-        const std::optional<TPointProche> proche = plusProcheParGrandCercle(points, *options.pres);
-        if (!proche) {
-            console.erreur("Aucun point de la trace n'a de position");
+        return pointPres(options, points, *options.pres,
+                         "Le point le plus proche de " + options.textePres, console);
+    }
+    if (options.waypoint) {
+        const std::vector<TWaypoint>& waypoints = trace->waypoints;
+        const auto waypoint =
+            std::find_if(waypoints.begin(), waypoints.end(),
+                         [&](const TWaypoint& w) { return w.nom == *options.waypoint; });
+        if (waypoint == waypoints.end()) {
+            console.erreur("Aucun waypoint ne porte le nom " + *options.waypoint);
             return std::nullopt;
         }
-        console.information("point " + std::to_string(proche->index + 1) + " (" +
-                            points[proche->index].nom() + "), à " +
-                            texteDistance(proche->distance));
-        return proche->index;
+        return pointPres(options, points, {waypoint->lat, waypoint->lon},
+                         "Le waypoint " + waypoint->nom, console);
+    }
+    if (options.km) {
+        return pointAuKm(*options.km * 1000, points, console);
     }
     for (std::size_t index = 0; index < points.size(); ++index) {
         if (points[index].nom() == *options.nomPoint) {
