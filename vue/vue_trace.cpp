@@ -95,6 +95,7 @@ void TVueTrace::recoit(std::shared_ptr<const TGeometrie> geometrie, bool esquiss
         profil_->montre(points_->points, geometrie_);
         suitOrdre();
         placeProfil(); // its figures may take more lines than the last track's
+        emit geometrieConstruite(geometrie_);
     }
     // The whole track fits again where the sketch did, unless the user has moved it since.
     if (premiere || ajustee_) {

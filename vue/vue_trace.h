@@ -54,6 +54,7 @@ public:
     void oublie();
     // The chosen starting point, -1 for none.
     void choisit(int index);
+    [[nodiscard]] int choisi() const { return choisi_; }
     void fixeMode(TMode mode);
     // The map under the track, shown while `actif`; the view's "Fond de carte" box switches
     // it.
@@ -91,6 +92,8 @@ signals:
     void pointChoisi(int index);
     // The user turned the map on or off.
     void carteActivee(bool active);
+    // The whole geometry of the points shown is built (after its sketch, for a long track).
+    void geometrieConstruite(std::shared_ptr<const TGeometrie> geometrie);
 
 protected:
     void paintEvent(QPaintEvent* evenement) override;

@@ -2,7 +2,10 @@
 
 #include <QLineEdit>
 
-TListeEditable::TListeEditable(QWidget* parent) : QComboBox(parent) {
+TListeEditable::TListeEditable(QWidget* parent)
+    : QComboBox(parent), recherche_([this](const QString& texte) {
+          return findText(texte, Qt::MatchExactly | Qt::MatchCaseSensitive);
+      }) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
@@ -10,13 +13,11 @@ TListeEditable::TListeEditable(QWidget* parent) : QComboBox(parent) {
     connect(this, &QComboBox::activated, this, [this](int index) {
         // Enter in the text part also "activates" the entry Qt still holds as current, though
         // the text may no longer be its text.
-        index_ = itemText(index) == currentText()
-                     ? index
-                     : findText(currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        index_ = itemText(index) == currentText() ? index : recherche_(currentText());
         emit change();
     });
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& texte) {
-        index_ = findText(texte, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        index_ = recherche_(texte);
         emit change();
     });
 }
@@ -24,4 +25,21 @@ TListeEditable::TListeEditable(QWidget* parent) : QComboBox(parent) {
 void TListeEditable::choisit(int index) {
     setCurrentIndex(index);
     index_ = currentIndex();
+}
+
+void TListeEditable::renouvelle(const std::function<void()>& modification) {
+    const QString texte = currentText();
+    const int avant = index_;
+    const bool tape = index_ < 0 || itemText(index_) != texte;
+    modification();
+    if (tape) {
+        lineEdit()->setText(texte);
+        index_ = recherche_(texte);
+    } else {
+        setCurrentIndex(index_);
+        lineEdit()->setText(itemText(index_));
+    }
+    if (index_ != avant) {
+        emit change();
+    }
 }

@@ -2,23 +2,36 @@
 
 #include <QComboBox>
 
+#include <functional>
+
 // An editable drop-down list whose text and selected entry are separate values, as in the
 // window's design: picking an entry puts its text into the text part; typing changes the text
-// and selects the entry that it then matches exactly, or none. Typing never adds an entry.
+// and selects the entry that it then picks (by default the entry whose text it is exactly), or
+// none. Typing never adds an entry.
 class TListeEditable : public QComboBox {
     Q_OBJECT
 
 public:
+    // Which entry a typed text picks, -1 for none.
+    using TRecherche = std::function<int(const QString& texte)>;
+
     explicit TListeEditable(QWidget* parent);
 
     [[nodiscard]] int indexChoisi() const { return index_; } // -1 when none
     [[nodiscard]] QString texte() const { return currentText(); }
     void choisit(int index);
+    void fixeRecherche(TRecherche recherche) { recherche_ = std::move(recherche); }
+    // The entries' texts change within `modification` (their model's data): the text part
+    // follows the selected entry's new text, and a text the user typed stays as typed and
+    // picks again among the new texts.
+    void renouvelle(const std::function<void()>& modification);
 
 signals:
-    // The user picked an entry or changed the text.
+    // The user picked an entry or changed the text, or the entry that a typed text picks
+    // changed with the entries.
     void change();
 
 private:
     int index_ = -1;
+    TRecherche recherche_;
 };

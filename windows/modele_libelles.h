@@ -1,11 +1,19 @@
 #pragma once
 
+#include "geometrie/geometrie_trace.h"
 #include "track/commun.h"
 
 #include <QAbstractListModel>
 
-// The labels of a track's points, in file order, for the starting point chooser. They are made
-// when shown rather than stored, so that a million points cost no memory here.
+#include <memory>
+#include <optional>
+#include <vector>
+
+// The entries of the starting point chooser: the track's points in file order, each with where
+// it lies along the track once the track's geometry is known ("664 — km 25,5", "Col du Lautaret
+// — km 25,5"), then the file's named waypoints, each standing for the point of the track nearest
+// to it ("Gare SNCF — point 664, à 40 m"). The points' texts are made when shown rather than
+// stored, so that a million points cost no memory here.
 class TModeleLibelles : public QAbstractListModel {
     Q_OBJECT
 
@@ -14,9 +22,34 @@ public:
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
-    // Takes the points of a track just read; they must live until the next call.
-    void recharge(const TListePoints* points);
+    // Takes the points of a track just read and the waypoints of its file; the points must
+    // live until the next call. Each waypoint's nearest point is found here, once.
+    void recharge(const TListePoints* points, const std::vector<TWaypoint>& waypoints = {});
+    // The geometry of those points, once built: the points' entries then say their kilometre.
+    void fixeGeometrie(std::shared_ptr<const TGeometrie> geometrie);
+
+    // The point that the entry `ligne` stands for: a point's own, or a waypoint's nearest; -1
+    // for none.
+    [[nodiscard]] int pointDeLEntree(int ligne) const;
+    // The entry that a text typed in the chooser picks, -1 for none: the first point whose label
+    // it is, else the first entry whose text it is, else the point at the distance along the
+    // track that it gives ("km 25,5", "25,5 km", see litKm), else the first waypoint whose
+    // name it is.
+    [[nodiscard]] int entreeDuTexte(const QString& texte) const;
 
 private:
+    // A named waypoint as the chooser offers it.
+    struct TEntreeWaypoint {
+        std::string nom;
+        std::size_t point = 0; // the nearest point
+        double distance = 0;   // to it, in metres
+    };
+
+    [[nodiscard]] int nombrePoints() const;
+    [[nodiscard]] std::string textePoint(std::size_t index) const;
+    [[nodiscard]] static std::string texteWaypoint(const TEntreeWaypoint& waypoint);
+
     const TListePoints* points_ = nullptr;
+    std::shared_ptr<const TGeometrie> geometrie_;
+    std::vector<TEntreeWaypoint> waypoints_;
 };

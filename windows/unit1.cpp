@@ -157,6 +157,8 @@ void TForm1::creeEtape4() {
     vue->setUniformItemSizes(true);
     cbPoints->setView(vue);
     cbPoints->setModel(&libelles_);
+    cbPoints->fixeRecherche(
+        [this](const QString& texte) { return libelles_.entreeDuTexte(texte); });
     cbPoints->choisit(-1);
 }
 
@@ -256,8 +258,16 @@ void TForm1::relie() {
     });
     // A point picked on the view is picked in the list, and the other way round.
     connect(vueTrace, &TVueTrace::pointChoisi, cbPoints, &TListeEditable::choisit);
-    connect(cbPoints, &TListeEditable::change, this,
-            [this] { vueTrace->choisit(cbPoints->indexChoisi()); });
+    connect(cbPoints, &TListeEditable::change, this, [this] { vueTrace->choisit(pointChoisi()); });
+    // The points' entries say their kilometre once the view has measured the track.
+    connect(vueTrace, &TVueTrace::geometrieConstruite, this,
+            [this](const std::shared_ptr<const TGeometrie>& geometrie) {
+                cbPoints->renouvelle([&] { libelles_.fixeGeometrie(geometrie); });
+            });
+}
+
+int TForm1::pointChoisi() const {
+    return libelles_.pointDeLEntree(cbPoints->indexChoisi());
 }
 
 void TForm1::FormCreate() {
@@ -315,15 +325,17 @@ void TForm1::Button3Click() {
     vueTrace->suspend();
     try {
         const std::int32_t nombre = lireTrace(chemin, suivi);
-        // First, so that the view's geometry is built while the rest of the window follows.
+        // The chooser before the view: the view's geometry, once built, gives the chooser's
+        // entries their kilometres, and the loading window lets it arrive.
+        libelles_.recharge(&*listePoints, trace->waypoints);
+        cbPoints->choisit(libelles_.rowCount() > 0 ? 0 : -1);
+        // Then the view, so that its geometry is built while the rest of the window follows.
         vueTrace->montre(*listePoints, tracesDuFichier(*listePoints, *trace));
+        vueTrace->choisit(pointChoisi());
         services_.chargement.afficheNombreFinal(nombre);
         nbPoints->setText(QString::number(nombre) + QStringLiteral(" points"));
         nbPoints->adjustSize();
         placeVue();
-        libelles_.recharge(&*listePoints);
-        cbPoints->choisit(libelles_.rowCount() > 0 ? 0 : -1);
-        vueTrace->choisit(cbPoints->indexChoisi());
         traceSansHeure_ = aucuneHeure(listePoints->points);
         activeOptions();
     } catch (const std::exception&) {
@@ -350,13 +362,17 @@ void TForm1::chgOrgTrace() {
     const THeures heures = cbTime->isChecked()     ? THeures::supprimer
                            : cbHeures->isChecked() ? THeures::recalculer
                                                    : THeures::garder;
-    const TEntreesChgOrg entrees{.nomFichier = octetsNom(Edit1->text()),
-                                 .libelle = cbPoints->texte().toStdString(),
-                                 .indexChoisi = cbPoints->indexChoisi(),
-                                 .heures = heures,
-                                 .supprimeBounds = cbBound->isChecked(),
-                                 .inverse = cbOpe->indexChoisi() == actionOrigineInversee,
-                                 .nomTrace = nomTrace()};
+    // A point chosen by its kilometre or by a waypoint names the output by its own label.
+    const int choisi = pointChoisi();
+    const TEntreesChgOrg entrees{
+        .nomFichier = octetsNom(Edit1->text()),
+        .libelle = choisi >= 0 ? listePoints->points[static_cast<std::size_t>(choisi)].nom()
+                               : cbPoints->texte().toStdString(),
+        .indexChoisi = choisi,
+        .heures = heures,
+        .supprimeBounds = cbBound->isChecked(),
+        .inverse = cbOpe->indexChoisi() == actionOrigineInversee,
+        .nomTrace = nomTrace()};
     if (const std::optional<TMessage> refus = refusChangeOrigine(entrees, listePoints, trace)) {
         services_.boites.montre(*refus);
         return;

@@ -114,6 +114,8 @@ private:
     // message.
     void prendEtLit(const QString& nom);
     [[nodiscard]] bool surFond(QPoint position) const;
+    // The point that the starting point chooser stands for, -1 for none.
+    [[nodiscard]] int pointChoisi() const;
 
     TServicesFenetre services_;
     TModeleLibelles libelles_;

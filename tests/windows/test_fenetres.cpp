@@ -13,8 +13,11 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -54,6 +57,27 @@ std::vector<std::size_t> indicesProfil(const TVueProfil& profil) {
         indices.push_back(point.index);
     }
     return indices;
+}
+
+// Types `texte` key by key, as the user does: characters beyond ASCII too, which keyClicks
+// does not type.
+void tape(QWidget* champ, const QString& texte) {
+    for (const QChar caractere : texte) {
+        QTest::sendKeyEvent(QTest::Click, champ, Qt::Key_unknown, QString(caractere),
+                            Qt::NoModifier);
+    }
+}
+
+// While it holds, the window's geometry waits to be built: what the window shows before the
+// track is measured stays in sight.
+std::atomic<bool> geometrieRetenue = false;
+
+std::optional<TGeometrie> construitUneFoisLibre(const TPoints& points, std::stop_token arret,
+                                                std::size_t pas) {
+    while (geometrieRetenue && !arret.stop_requested()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return TGeometrie::construis(points, arret, pas);
 }
 
 // Picks an entry of a drop-down list as the user does.
@@ -115,6 +139,7 @@ private:
 
 private slots:
     void init() {
+        geometrieRetenue = false;
         listePoints.reset();
         trace.reset();
         boites_.boites.clear();
@@ -213,16 +238,112 @@ private slots:
         lit(copie("trois-points.gpx", "tour.gpx"));
         QVERIFY(boites_.boites.empty());
         QCOMPARE(form1_->nbPoints->text(), QStringLiteral("3 points"));
-        QCOMPARE(entreesChoix(), (QStringList{"1", "Col", "3"}));
+        QTRY_COMPARE(entreesChoix(), (QStringList{"1 — km 0,0", "Col — km 13,6", "3 — km 27,2"}));
         QCOMPARE(form1_->cbPoints->indexChoisi(), 0);
-        QCOMPARE(form1_->cbPoints->texte(), QStringLiteral("1"));
+        QCOMPARE(form1_->cbPoints->texte(), QStringLiteral("1 — km 0,0"));
         QCOMPARE(temoin_.evenements, (QStringList{"show (main disabled)", "hide (main disabled)"}));
         QCOMPARE(form2_->nbPoints->text(), QStringLiteral("3"));
         QVERIFY(form1_->isEnabled());
 
         lit(copie("un-point-lf.gpx", "autre.gpx"));
         QCOMPARE(form1_->nbPoints->text(), QStringLiteral("1 points"));
-        QCOMPARE(entreesChoix(), QStringList{"1"});
+        QTRY_COMPARE(entreesChoix(), QStringList{"1 — km 0,0"});
+    }
+
+    // Each point's entry says where it lies along the track once the view has measured it; the
+    // named waypoints follow, each with its nearest point. An entry chosen follows its new
+    // text, a text typed meanwhile stays and picks again once the kilometres are known.
+    void theChooserSaysWhereEachPointLiesAndOffersTheWaypoints() {
+        cree(chemin(reglages_.chemin() / "vireloup.ini"), {}, &construitUneFoisLibre);
+        form1_->show();
+        geometrieRetenue = true;
+        lit(copie("waypoints.gpx", "tour.gpx"));
+        const QStringList waypoints = {"Gare SNCF — point 2, à 19 m", "Belvédère — point 4, à 0 m",
+                                       "Refuge — point 4, à 13,0 km",
+                                       "Belvédère — point 3, à 14 m"};
+        QCOMPARE(entreesChoix(), QStringList({"1", "2", "Col", "4", "5", "6"}) + waypoints);
+        QCOMPARE(form1_->cbPoints->texte(), QStringLiteral("1"));
+        geometrieRetenue = false;
+        QTRY_VERIFY(form1_->vueTrace->pret());
+        QCOMPARE(entreesChoix(), QStringList({"1 — km 0,0", "2 — km 2,6", "Col — km 5,2",
+                                              "4 — km 8,6", "5 — km 12,5", "6 — km 15,9"}) +
+                                     waypoints);
+        QCOMPARE(form1_->cbPoints->texte(), QStringLiteral("1 — km 0,0"));
+        QCOMPARE(form1_->cbPoints->indexChoisi(), 0);
+
+        geometrieRetenue = true;
+        lit(copie("waypoints.gpx", "autre.gpx"));
+        form1_->cbPoints->lineEdit()->clear();
+        QTest::keyClicks(form1_->cbPoints->lineEdit(), "km 8,6");
+        QCOMPARE(form1_->cbPoints->indexChoisi(), -1);
+        geometrieRetenue = false;
+        QTRY_VERIFY(form1_->vueTrace->pret());
+        QCOMPARE(form1_->cbPoints->texte(), QStringLiteral("km 8,6"));
+        QCOMPARE(form1_->cbPoints->indexChoisi(), 3);
+        QVERIFY(boites_.boites.empty());
+    }
+
+    // A waypoint's entry picks its nearest point on the view too, and the output is named by
+    // that point's own label.
+    void aWaypointEntryPicksItsNearestPoint() {
+        lit(copie("waypoints.gpx", "waypoints.gpx"));
+        QTRY_VERIFY(form1_->vueTrace->pret());
+        choisitEntree(form1_->cbPoints, 6);
+        QCOMPARE(form1_->cbPoints->texte(), QStringLiteral("Gare SNCF — point 2, à 19 m"));
+        QCOMPARE(form1_->vueTrace->choisi(), 1);
+        QTest::mouseClick(form1_->Button2, Qt::LeftButton);
+        QCOMPARE(boites_.boites.size(), 1U); // a loop: no question
+        QCOMPARE(boites_.boites[0].genre, QStringLiteral("information"));
+        QCOMPARE(litFichier(dossier_->chemin() / "waypoints_DEP_2.gpx"),
+                 litFichier(donnees / "attendu" / "waypoints_DEP_2.gpx"));
+        // The second of two of one name stands for its own point.
+        choisitEntree(form1_->cbPoints, 9);
+        QCOMPARE(form1_->vueTrace->choisi(), 2);
+    }
+
+    void aTypedTextPicksAPointByLabelKilometreOrWaypoint_data() {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<int>("point");
+        QTest::addColumn<QString>("sortie"); // the file written, none: the box of a start
+                                             // that is none of the list
+        QTest::newRow("km first") << "km 5,2" << 2 << "tour_DEP_Col.gpx";
+        QTest::newRow("km after") << "5,2 km" << 2 << "tour_DEP_Col.gpx";
+        QTest::newRow("a decimal point") << "km 5.2" << 2 << "tour_DEP_Col.gpx";
+        QTest::newRow("whole, without blanks") << "9km" << 3 << "tour_DEP_4.gpx";
+        QTest::newRow("zero") << "KM 0" << 0 << "tour_DEP_1.gpx";
+        QTest::newRow("the end") << "km 15,9" << 5 << "tour_DEP_6.gpx";
+        QTest::newRow("beyond the end") << "km 16" << -1 << "";
+        QTest::newRow("an entry's text") << "4 — km 8,6" << 3 << "tour_DEP_4.gpx";
+        QTest::newRow("a label") << "Col" << 2 << "tour_DEP_Col.gpx";
+        QTest::newRow("a number alone is a label") << "5" << 4 << "tour_DEP_5.gpx";
+        QTest::newRow("a waypoint's name") << "Gare SNCF" << 1 << "tour_DEP_2.gpx";
+        QTest::newRow("a waypoint's entry")
+            << "Refuge — point 4, à 13,0 km" << 3 << "tour_DEP_4.gpx";
+        QTest::newRow("nothing of the list") << "Sommet" << -1 << "";
+    }
+
+    void aTypedTextPicksAPointByLabelKilometreOrWaypoint() {
+        QFETCH(QString, texte);
+        QFETCH(int, point);
+        QFETCH(QString, sortie);
+        lit(copie("waypoints.gpx", "tour.gpx"));
+        QTRY_VERIFY(form1_->vueTrace->pret());
+        form1_->cbPoints->lineEdit()->clear();
+        ::tape(form1_->cbPoints->lineEdit(), texte);
+        QCOMPARE(form1_->vueTrace->choisi(), point);
+        boites_.reponse = true;
+        QTest::mouseClick(form1_->Button2, Qt::LeftButton);
+        QCOMPARE(boites_.boites.size(), 1U);
+        if (sortie.isEmpty()) {
+            QCOMPARE(boites_.boites[0].texte,
+                     QStringLiteral("Le nouveau point de départ n'est pas un point de la liste."));
+            QCOMPARE(QString::fromStdString(listeDossier(dossier_->chemin())),
+                     QStringLiteral("tour.gpx"));
+        } else {
+            QCOMPARE(boites_.boites[0].genre, QStringLiteral("information"));
+            QCOMPARE(QString::fromStdString(listeDossier(dossier_->chemin())),
+                     "tour.gpx " + sortie);
+        }
     }
 
     void aClickOnTheTrackPicksTheNearestPoint() {
@@ -234,13 +355,13 @@ private slots:
         QTest::mouseClick(vue, Qt::LeftButton, {},
                           (vue->pixelDuPoint(1) + QPointF(3, -4)).toPoint());
         QCOMPARE(form1_->cbPoints->indexChoisi(), 1);
-        QCOMPARE(form1_->cbPoints->texte(), QStringLiteral("Col"));
+        QCOMPARE(form1_->cbPoints->texte(), QStringLiteral("Col — km 13,6"));
         QTest::mouseClick(vue, Qt::LeftButton, {}, QPoint(2, vue->height() / 2));
         QCOMPARE(form1_->cbPoints->indexChoisi(), 1);
         // The keyboard moves the chosen point, and the list moves the view's.
         QTest::keyClick(vue, Qt::Key_Right);
         QCOMPARE(form1_->cbPoints->indexChoisi(), 2);
-        QCOMPARE(form1_->cbPoints->texte(), QStringLiteral("3"));
+        QCOMPARE(form1_->cbPoints->texte(), QStringLiteral("3 — km 27,2"));
         choisitEntree(form1_->cbPoints, 0);
         QTest::keyClick(vue, Qt::Key_Right);
         QCOMPARE(form1_->cbPoints->indexChoisi(), 1);
@@ -263,7 +384,7 @@ private slots:
                  QStringLiteral("Col — point 2 — 13,6 km — altitude 230 m — 2024-06-01T08:10:00Z"));
         QTest::mouseClick(profil, Qt::LeftButton, {}, col);
         QCOMPARE(form1_->cbPoints->indexChoisi(), 1);
-        QCOMPARE(form1_->cbPoints->texte(), QStringLiteral("Col"));
+        QCOMPARE(form1_->cbPoints->texte(), QStringLiteral("Col — km 13,6"));
         QCOMPARE(profil->serie().points.front().index, 1U);
         choisitEntree(form1_->cbPoints, 2);
         QCOMPARE(profil->serie().points.front().index, 2U);
@@ -295,7 +416,7 @@ private slots:
         QTest::mouseDClick(vue, Qt::LeftButton, {}, zoome);
         QTest::mouseRelease(vue, Qt::LeftButton, {}, zoome);
         QCOMPARE(form1_->cbPoints->indexChoisi(), 0);
-        QCOMPARE(form1_->cbPoints->texte(), QStringLiteral("1"));
+        QCOMPARE(form1_->cbPoints->texte(), QStringLiteral("1 — km 0,0"));
         QCOMPARE(vue->pixelDuPoint(1).toPoint(), ajuste);
         // A single click after it still picks.
         QTest::mouseClick(vue, Qt::LeftButton, {}, vue->pixelDuPoint(2).toPoint(), 500);
@@ -523,7 +644,7 @@ private slots:
         QCOMPARE(form1_->Edit1->text(), fichier);
         QVERIFY(form1_->nbPoints->text().isEmpty());
         QTRY_COMPARE(form1_->nbPoints->text(), QStringLiteral("3 points"));
-        QCOMPARE(entreesChoix(), (QStringList{"1", "Col", "3"}));
+        QTRY_COMPARE(entreesChoix(), (QStringList{"1 — km 0,0", "Col — km 13,6", "3 — km 27,2"}));
         QCOMPARE(temoin_.evenements, (QStringList{"show (main disabled)", "hide (main disabled)"}));
 
         form1_->ouvreFichierDonne(QStringLiteral("/traces/notes.txt"));
@@ -635,7 +756,7 @@ private slots:
         }
         QCOMPARE(form1_->Edit1->text(), autre);
         QTRY_COMPARE(form1_->nbPoints->text(), QStringLiteral("1 points"));
-        QCOMPARE(entreesChoix(), QStringList{"1"});
+        QTRY_COMPARE(entreesChoix(), QStringList{"1 — km 0,0"});
         QCOMPARE(temoin_.evenements, (QStringList{"show (main disabled)", "hide (main disabled)"}));
         QCOMPARE(form2_->nbPoints->text(), QStringLiteral("1"));
         QVERIFY(form1_->isEnabled());
@@ -712,7 +833,7 @@ private slots:
         dialogue_.reponse = fichier;
         QTest::mouseClick(form1_->Button1, Qt::LeftButton);
         QCOMPARE(form1_->nbPoints->text(), QStringLiteral("3 points"));
-        QCOMPARE(entreesChoix(), (QStringList{"1", "Col", "3"}));
+        QTRY_COMPARE(entreesChoix(), (QStringList{"1 — km 0,0", "Col — km 13,6", "3 — km 27,2"}));
         choisitEntree(form1_->cbOpe, 1);
         QTest::mouseClick(form1_->Button2, Qt::LeftButton);
         QCOMPARE(boites_.boites.size(), 1U);
@@ -892,7 +1013,7 @@ private slots:
         lit(QString::fromStdString(
             dossier_->ecrit("col.gpx", "<trkpt lat=\"45\" lon=\"5\"><name>/:.</name></trkpt>\n"
                                        "<trkpt lat=\"45.1\" lon=\"5.1\"/>\n")));
-        QCOMPARE(form1_->cbPoints->texte(), QStringLiteral("/:."));
+        QTRY_COMPARE(form1_->cbPoints->texte(), QStringLiteral("/:. — km 0,0"));
         QTest::mouseClick(form1_->Button2, Qt::LeftButton);
 
         const std::filesystem::path sousDossier = dossier_->chemin() / "sous-dossier";
