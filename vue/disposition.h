@@ -36,6 +36,9 @@ struct TDisposition {
     QRect texteAttribution;
     // The markers' labels, placed by the view once it knows where its markers are.
     std::vector<QRectF> etiquettes = {};
+    // The waypoints in the view, and their names' places (none: left out, or no name).
+    std::vector<QPointF> drapeaux = {};
+    std::vector<std::optional<QRectF>> nomsDrapeaux = {};
 
     // The boxes that the marker labels keep clear of.
     [[nodiscard]] std::vector<QRect> boites() const;

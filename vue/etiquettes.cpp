@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr double ecartEtiquette = 4; // pixels between a marker's edge and its label
+constexpr double ecartEtiquette = 4;     // pixels between a marker's edge and its label
+constexpr double aireNegligeable = 1e-6; // square pixels
 
 // The eight places around a marker, nearest first: right, left, above, below, then the
 // corners.
@@ -33,13 +34,38 @@ double aire(const QRectF& r) {
     return r.isEmpty() ? 0 : r.width() * r.height();
 }
 
-// How much of `place` is covered or lies outside the view; 0 for a free place.
+// How much of `place` is covered or lies outside the view; 0 for a free place. Less than
+// aireNegligeable is nothing but rounding: a place at fractional pixels, wholly in the view,
+// differs by a trace from its intersection with the view.
 double recouvrement(const QRectF& place, const QRectF& vue, const std::vector<QRectF>& pris) {
     double total = aire(place) - aire(place.intersected(vue));
     for (const QRectF& autre : pris) {
         total += aire(place.intersected(autre));
     }
-    return total;
+    return total < aireNegligeable ? 0 : total;
+}
+
+// The place of the eight that covers least, the first of them that covers nothing, and how
+// much it covers.
+struct TPlace {
+    QRectF rectangle;
+    double couvert = std::numeric_limits<double>::infinity();
+};
+TPlace moinsCouverte(const TEtiquette& etiquette, const QRectF& vue,
+                     const std::vector<QRectF>& pris, double rayon) {
+    TPlace meilleure;
+    for (const QRectF& autour : places(etiquette.marqueur, etiquette.taille, rayon)) {
+        // Moved into the view first: a label is never cut by its edge.
+        const QRectF place = dansVue(autour, vue);
+        const double couvert = recouvrement(place, vue, pris);
+        if (couvert < meilleure.couvert) {
+            meilleure = {place, couvert};
+        }
+        if (couvert == 0) {
+            break;
+        }
+    }
+    return meilleure;
 }
 
 } // namespace
@@ -53,22 +79,24 @@ std::vector<QRectF> placeEtiquettes(const std::vector<TEtiquette>& etiquettes, c
     }
     std::vector<QRectF> placees;
     for (const TEtiquette& etiquette : etiquettes) {
-        QRectF meilleure;
-        double moindre = std::numeric_limits<double>::infinity();
-        for (const QRectF& autour : places(etiquette.marqueur, etiquette.taille, rayonMarqueur)) {
-            // Moved into the view first: a label is never cut by its edge.
-            const QRectF place = dansVue(autour, vue);
-            const double couvert = recouvrement(place, vue, pris);
-            if (couvert < moindre) {
-                moindre = couvert;
-                meilleure = place;
-            }
-            if (couvert == 0) {
-                break;
-            }
+        placees.push_back(moinsCouverte(etiquette, vue, pris, rayonMarqueur).rectangle);
+        pris.push_back(placees.back());
+    }
+    return placees;
+}
+
+std::vector<std::optional<QRectF>>
+placeEtiquettesSiLibres(const std::vector<TEtiquette>& etiquettes, const QRectF& vue,
+                        std::vector<QRectF> pris, double rayonMarqueur) {
+    std::vector<std::optional<QRectF>> placees;
+    for (const TEtiquette& etiquette : etiquettes) {
+        const TPlace place = moinsCouverte(etiquette, vue, pris, rayonMarqueur);
+        if (place.couvert == 0) {
+            placees.emplace_back(place.rectangle);
+            pris.push_back(place.rectangle);
+        } else {
+            placees.emplace_back();
         }
-        placees.push_back(meilleure);
-        pris.push_back(meilleure);
     }
     return placees;
 }

@@ -72,6 +72,15 @@ std::vector<QRectF> placeEtiquettesMarques(const std::vector<TMarque>& marques,
     return placeEtiquettes(etiquettes, vue, obstacles, rayonAnneau);
 }
 
+std::vector<QRectF> cadresMarques(const std::vector<TMarque>& marques) {
+    std::vector<QRectF> cadres;
+    for (const TMarque& marque : marques) {
+        cadres.emplace_back(marque.centre - QPointF(rayonAnneau, rayonAnneau),
+                            QSizeF(2 * rayonAnneau, 2 * rayonAnneau));
+    }
+    return cadres;
+}
+
 void peintMarques(QPainter& peintre, const std::vector<TMarque>& marques,
                   const std::vector<QRectF>& etiquettes) {
     for (const TMarque& marque : marques) {

@@ -45,6 +45,8 @@ struct TMarque {
                                                          const QFontMetrics& mesures,
                                                          const QRectF& vue,
                                                          const std::vector<QRect>& boites);
+// The boxes that the markers cover.
+[[nodiscard]] std::vector<QRectF> cadresMarques(const std::vector<TMarque>& marques);
 void peintMarques(QPainter& peintre, const std::vector<TMarque>& marques,
                   const std::vector<QRectF>& etiquettes);
 

@@ -15,6 +15,8 @@ namespace {
 
 constexpr double margeAjustement = 36; // pixels around the fitted track
 constexpr double pasFleches = 90;      // pixels between two arrows
+// Pixels around the map's part where a waypoint still shows: its flag or its name reaches in.
+constexpr double margeDrapeaux = 24;
 
 } // namespace
 
@@ -51,7 +53,8 @@ void TVueTrace::fixeFond(TFournisseurTuiles* fond, bool actif) {
     update();
 }
 
-void TVueTrace::montre(const TListePoints& points, std::vector<TTraceDuFichier> traces) {
+void TVueTrace::montre(const TListePoints& points, std::vector<TTraceDuFichier> traces,
+                       std::vector<TWaypoint> waypoints) {
     construction_.arrete();
     points_ = &points;
     geometrie_.reset();
@@ -60,6 +63,7 @@ void TVueTrace::montre(const TListePoints& points, std::vector<TTraceDuFichier> 
     choisi_ = -1;
     info_.clear();
     traces_ = std::move(traces);
+    waypoints_ = std::move(waypoints);
     echec_.clear();
     survolProfil_.reset();
     profil_->oublie();
@@ -78,6 +82,7 @@ void TVueTrace::oublie() {
     choisi_ = -1;
     info_.clear();
     traces_.clear();
+    waypoints_.clear();
     boucle_ = {};
     survolProfil_.reset();
     profil_->oublie();
@@ -284,8 +289,22 @@ void TVueTrace::peintVue(QPainter& peintre, const TCouleursVue& couleurs, bool t
     metAJourDessin();
     peintTrace(peintre, tuiles ? couleurs.traceSurCarte : couleurs.trace);
     const std::vector<TMarque> lesMarques = marques(marqueurs());
-    disposition_.etiquettes = placeEtiquettesMarques(lesMarques, fontMetrics(), QRectF(zoneCarte()),
-                                                     disposition_.boites());
+    const std::vector<QRect> boites = disposition_.boites();
+    disposition_.etiquettes =
+        placeEtiquettesMarques(lesMarques, fontMetrics(), QRectF(zoneCarte()), boites);
+    // The waypoints' names keep clear of all that the markers show.
+    std::vector<QRectF> pris(boites.begin(), boites.end());
+    for (const std::vector<QRectF>& cadres : {cadresMarques(lesMarques), disposition_.etiquettes}) {
+        pris.insert(pris.end(), cadres.begin(), cadres.end());
+    }
+    const std::vector<TDrapeau> lesDrapeaux = drapeaux();
+    disposition_.nomsDrapeaux =
+        placeNomsDrapeaux(lesDrapeaux, fontMetrics(), QRectF(zoneCarte()), std::move(pris));
+    disposition_.drapeaux.clear();
+    for (const TDrapeau& drapeau : lesDrapeaux) {
+        disposition_.drapeaux.push_back(drapeau.pied);
+    }
+    peintDrapeaux(peintre, lesDrapeaux, disposition_.nomsDrapeaux);
     peintMarques(peintre, lesMarques, disposition_.etiquettes);
     if (survolProfil_) {
         peintPointSurvole(peintre, pixelDuPoint(*survolProfil_));
@@ -348,6 +367,28 @@ TMarqueurs TVueTrace::marqueurs() const {
         geometrie_->positionne(static_cast<std::size_t>(choisi_))) {
         resultat.nouveauDepart = pixelDuPoint(static_cast<std::size_t>(choisi_));
         resultat.etiquetteNouveauDepart = etiquetteNouveauDepart();
+    }
+    return resultat;
+}
+
+// Each waypoint goes round the world by whole turns to lie beside the track, as a track across
+// the antimeridian does. One just outside the map's part shows its flag's edge, not its name,
+// which would stand apart from it.
+std::vector<TDrapeau> TVueTrace::drapeaux() const {
+    const QRectF carte(zoneCarte());
+    const QRectF zone =
+        carte.adjusted(-margeDrapeaux, -margeDrapeaux, margeDrapeaux, margeDrapeaux);
+    const double centre = (geometrie_->coinMin().x + geometrie_->coinMax().x) / 2;
+    std::vector<TDrapeau> resultat;
+    for (const TWaypoint& waypoint : waypoints_) {
+        TPlan place = projette({waypoint.lat, waypoint.lon});
+        place.x += std::round(centre - place.x);
+        const QPointF pied = cadrage_.pixel(place);
+        if (zone.contains(pied)) {
+            resultat.push_back({pied, carte.contains(pied)
+                                          ? QString::fromStdString(waypoint.nom).trimmed()
+                                          : QString()});
+        }
     }
     return resultat;
 }

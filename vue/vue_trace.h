@@ -6,6 +6,7 @@
 #include "vue/couleurs_vue.h"
 #include "vue/dessin_trace.h"
 #include "vue/disposition.h"
+#include "vue/drapeaux.h"
 #include "vue/surimpressions.h"
 #include "vue/textes_vue.h"
 #include "vue/vue_profil.h"
@@ -43,10 +44,11 @@ public:
     explicit TVueTrace(QWidget* parent,
                        TConstructeurGeometrie constructeur = &TGeometrie::construis);
 
-    // A file just read, with its tracks in file order (none: the file as one): the view shows
-    // it once its geometry is built. The points must live until the next call; suspend() must
-    // come before anything replaces them.
-    void montre(const TListePoints& points, std::vector<TTraceDuFichier> traces);
+    // A file just read, with its tracks in file order (none: the file as one) and its
+    // waypoints: the view shows it once its geometry is built. The points must live until the
+    // next call; suspend() must come before anything replaces them.
+    void montre(const TListePoints& points, std::vector<TTraceDuFichier> traces,
+                std::vector<TWaypoint> waypoints = {});
     // Before a read that may replace the points: the background build stops.
     void suspend() { construction_.arrete(); }
     // The track is no longer the one to show: the view goes back to its hint, and the points
@@ -144,6 +146,8 @@ private:
     bool peintCarte(QPainter& peintre);
     void peintTrace(QPainter& peintre, const QColor& couleur) const;
     [[nodiscard]] TMarqueurs marqueurs() const;
+    // The waypoints that stand in the map's part of the view.
+    [[nodiscard]] std::vector<TDrapeau> drapeaux() const;
     [[nodiscard]] QString texteBas() const;
 
     const TListePoints* points_ = nullptr;
@@ -155,6 +159,7 @@ private:
     TMode mode_ = TMode::origine;
     TTexteBoucle boucle_;
     std::vector<TTraceDuFichier> traces_;
+    std::vector<TWaypoint> waypoints_;
     QString info_;
     QString echec_;
     std::optional<std::size_t> survolProfil_;

@@ -1,7 +1,7 @@
 // The view's side of the strip under the map: the profile follows the action and the chosen
 // start, its click picks like the map's, and each shows where the mouse is on the other.
 #include "geometrie/boucle.h"
-#include "geometrie/texte_nombre.h"
+#include "geometrie/kilometres.h"
 #include "track/traces_points.h"
 #include "vue/vue_trace.h"
 
@@ -70,6 +70,5 @@ QString TVueTrace::etiquetteNouveauDepart() const {
     const auto extremites = geometrie_->extremitesPositionnees(plageEcrite());
     const double metres = geometrie_->distanceDepuisDebut(static_cast<std::size_t>(choisi_)) -
                           (extremites ? geometrie_->distanceDepuisDebut(extremites->first) : 0.0);
-    return QStringLiteral("Nouveau départ — km ") +
-           QString::fromStdString(texteNombre(metres / 1000, 1));
+    return QStringLiteral("Nouveau départ — ") + QString::fromStdString(texteKm(metres));
 }

@@ -330,7 +330,7 @@ void TForm1::Button3Click() {
         libelles_.recharge(&*listePoints, trace->waypoints);
         cbPoints->choisit(libelles_.rowCount() > 0 ? 0 : -1);
         // Then the view, so that its geometry is built while the rest of the window follows.
-        vueTrace->montre(*listePoints, tracesDuFichier(*listePoints, *trace));
+        vueTrace->montre(*listePoints, tracesDuFichier(*listePoints, *trace), trace->waypoints);
         vueTrace->choisit(pointChoisi());
         services_.chargement.afficheNombreFinal(nombre);
         nbPoints->setText(QString::number(nombre) + QStringLiteral(" points"));

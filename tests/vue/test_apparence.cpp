@@ -4,6 +4,7 @@
 #include "track/lecture.h"
 #include "vue/couleurs_vue.h"
 #include "vue/disposition.h"
+#include "vue/drapeaux.h"
 #include "vue/surimpressions.h"
 #include "vue/vue_trace.h"
 
@@ -14,6 +15,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <map>
 
@@ -127,7 +129,8 @@ private slots:
         vue.fixeFond(&fond, false);
         vue.montre(document.points,
                    {{.points = {0, document.points.points.size()},
-                     .noteSegments = QStringLiteral("2 segments réunis en un seul")}});
+                     .noteSegments = QStringLiteral("2 segments réunis en un seul")}},
+                   {{.lat = 45.015, .lon = 5.002, .nom = "Refuge"}});
         QTRY_VERIFY(vue.pret());
         vue.choisit(2);
         if (survol) {
@@ -151,10 +154,77 @@ private slots:
             textes.emplace_back(QStringLiteral("label"),
                                 etiquette.toAlignedRect().adjusted(3, 2, -3, -2));
         }
+        QCOMPARE(places.nomsDrapeaux.size(), 1U);
+        QVERIFY(places.nomsDrapeaux[0].has_value());
+        textes.emplace_back(QStringLiteral("waypoint"),
+                            places.nomsDrapeaux[0]->toAlignedRect().adjusted(3, 2, -3, -2));
         for (const auto& [nom, zone] : textes) {
             const double mesure = contrasteTexte(image, zone);
             QVERIFY2(mesure >= 4.5, qPrintable(nom + QStringLiteral(": %1").arg(mesure)));
         }
+    }
+
+    // Waypoints at the markers' places and crowded at one place: each name shown covers no
+    // marker, no marker's label, no box, no flag and no other name, and a name without a free
+    // place is left out; a waypoint out of sight is not drawn.
+    void waypointNamesCoverNothingTheMarkersShow() {
+        const TDocument document = lit(boucle);
+        TVueTrace vue(nullptr);
+        sansLissage(vue);
+        vue.resize(600, 500);
+        std::vector<TWaypoint> waypoints = {{.lat = 45, .lon = 5, .nom = "Au départ"},
+                                            {.lat = 45.02, .lon = 5, .nom = "Au nouveau départ"},
+                                            {.lat = 10, .lon = 10, .nom = "Hors de vue"},
+                                            {.lat = 45.01, .lon = 4.99, .nom = ""}};
+        for (int i = 0; i < 12; ++i) {
+            waypoints.push_back({.lat = 45.01, .lon = 5.01, .nom = "Foule " + std::to_string(i)});
+        }
+        vue.montre(document.points, {}, waypoints);
+        QTRY_VERIFY(vue.pret());
+        vue.choisit(2);
+        // Zoomed out, the track stands clear of the bands: the names have room beside it.
+        const QPointF centre = QRectF(vue.rect()).center();
+        QWheelEvent molette(centre, vue.mapToGlobal(centre), {}, {0, -480}, Qt::NoButton,
+                            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&vue, &molette);
+        (void)vue.grab();
+        const TDisposition& places = vue.disposition();
+        QCOMPARE(places.drapeaux.size(), waypoints.size() - 1);
+        QCOMPARE(places.nomsDrapeaux.size(), places.drapeaux.size());
+        const std::vector<QRect> boites = places.boites();
+        std::vector<QRectF> pris(boites.begin(), boites.end());
+        pris.insert(pris.end(), places.etiquettes.begin(), places.etiquettes.end());
+        for (const std::size_t point : {0U, 2U}) { // the start and end, the new start
+            const double rayon = 11;
+            pris.emplace_back(vue.pixelDuPoint(point) - QPointF(rayon, rayon),
+                              QSizeF(2 * rayon, 2 * rayon));
+        }
+        for (const QPointF pied : places.drapeaux) {
+            pris.push_back(cadreDrapeau(pied));
+        }
+        int montres = 0;
+        for (const std::optional<QRectF>& nom : places.nomsDrapeaux) {
+            if (!nom) {
+                continue;
+            }
+            ++montres;
+            QVERIFY(QRectF(vue.rect()).contains(*nom));
+            for (const QRectF& autre : pris) {
+                // Less than a millionth of a pixel is only rounding of fractional places.
+                const QRectF commun = nom->intersected(autre);
+                QVERIFY2(commun.width() * commun.height() < 1e-6,
+                         qPrintable(QStringLiteral("%1,%2 %3,%4")
+                                        .arg(nom->x())
+                                        .arg(nom->y())
+                                        .arg(autre.x())
+                                        .arg(autre.y())));
+            }
+            pris.push_back(*nom);
+        }
+        QVERIFY(places.nomsDrapeaux[0].has_value() && places.nomsDrapeaux[1].has_value());
+        QVERIFY(!places.nomsDrapeaux[2].has_value()); // no name: the flag alone
+        QVERIFY(montres >= 5);
+        QVERIFY(montres < static_cast<int>(places.nomsDrapeaux.size()) - 1);
     }
 
     void theMessagesAreReadable_data() {

@@ -73,6 +73,68 @@ TEST(PlaceEtiquettes, BesideItsMarker) {
     EXPECT_DOUBLE_EQ(places[0].center().y(), 150);
 }
 
+// At fractional pixels, as the view's markers stand, a label still takes the first free place:
+// the rounding of areas is no cover. (A view at twice the scale had these.)
+TEST(PlaceEtiquettes, AtFractionalPixelsTheFirstFreePlace) {
+    const QRectF grande(0, 0, 456, 392);
+    const QPointF marqueur(234.83, 274.633);
+    const QSizeF large(77, 16);
+    const std::vector<QRectF> places = placeEtiquettes({{marqueur, large}}, grande, {}, rayon);
+    ASSERT_EQ(places.size(), 1U);
+    EXPECT_GT(places[0].left(), marqueur.x() + rayon);
+    const std::vector<std::optional<QRectF>> libres =
+        placeEtiquettesSiLibres({{marqueur, large}}, grande, {}, rayon);
+    ASSERT_EQ(libres.size(), 1U);
+    ASSERT_TRUE(libres[0].has_value());
+    EXPECT_EQ(*libres[0], places[0]);
+}
+
+// Labels that may be left out take a free place or none: never one that covers a box, what
+// was taken before them, or another of them.
+TEST(PlaceEtiquettes, ALabelThatFindsNoFreePlaceIsLeftOut) {
+    struct TCas {
+        const char* nom;
+        std::vector<QPointF> marqueurs;
+        std::vector<QRectF> pris;
+        std::vector<bool> places;
+        QSizeF taille = ::taille;
+    };
+    const QRectF autour(150, 110, 140, 80); // covers every place around (220, 150)
+    const std::vector<TCas> cas = {
+        {"free", {{200.5, 150.5}}, {}, {true}},
+        {"everything around taken", {{220, 150}}, {autour}, {false}},
+        {"wider than the view", {{200, 150}}, {}, {false}, QSizeF(420, 16)},
+        {"ten at one place: eight places at most, corners overlapping the sides",
+         std::vector<QPointF>(10, QPointF(200.3, 150.7)),
+         {},
+         {true, true, true, true, false, false, false, false, false, false}},
+        {"by a box's edge", {{20, 60}}, {QRectF(0, 0, 400, 54)}, {true}},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::vector<TEtiquette> etiquettes;
+        for (const QPointF marqueur : c.marqueurs) {
+            etiquettes.push_back({marqueur, c.taille});
+        }
+        std::vector<QRectF> pris = c.pris;
+        pris.insert(pris.end(), boites.begin(), boites.end());
+        const std::vector<std::optional<QRectF>> places =
+            placeEtiquettesSiLibres(etiquettes, vue, pris, rayon);
+        ASSERT_EQ(places.size(), c.places.size());
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            EXPECT_EQ(places[i].has_value(), c.places[i]) << i;
+            if (!places[i]) {
+                continue;
+            }
+            EXPECT_TRUE(vue.contains(*places[i]));
+            for (const QRectF& autre : pris) {
+                EXPECT_FALSE(couvre(*places[i], autre)) << i;
+            }
+            pris.push_back(*places[i]);
+        }
+    }
+}
+
 // Where every place covers something, the label takes the one that covers least.
 TEST(PlaceEtiquettes, WhenNothingIsFreeTheLeastCovered) {
     const QRectF etroite(0, 0, 120, 40);
