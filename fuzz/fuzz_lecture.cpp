@@ -6,6 +6,7 @@
 #include "rewrite/actions.h"
 #include "track/lecture.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -77,6 +78,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
                             ligne.data() + ligne.size() <= vue.data() + vue.size(),
                         "a point's lines within its text");
             }
+        }
+        for (const TWaypoint& waypoint : trace->waypoints) {
+            verifie(std::abs(waypoint.lat) <= 90 && std::abs(waypoint.lon) <= 180,
+                    "a waypoint's position");
         }
         const TGeometrie geometrie(listePoints->points);
         double precedente = 0;

@@ -74,6 +74,7 @@ std::vector<QRectF> placeEtiquettesMarques(const std::vector<TMarque>& marques,
 
 std::vector<QRectF> cadresMarques(const std::vector<TMarque>& marques) {
     std::vector<QRectF> cadres;
+    cadres.reserve(marques.size());
     for (const TMarque& marque : marques) {
         cadres.emplace_back(marque.centre - QPointF(rayonAnneau, rayonAnneau),
                             QSizeF(2 * rayonAnneau, 2 * rayonAnneau));
