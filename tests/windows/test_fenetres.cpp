@@ -258,9 +258,9 @@ private slots:
         form1_->show();
         geometrieRetenue = true;
         lit(copie("waypoints.gpx", "tour.gpx"));
-        const QStringList waypoints = {"Gare SNCF — point 2, à 19 m", "Belvédère — point 4, à 0 m",
-                                       "Refuge — point 4, à 13,0 km",
-                                       "Belvédère — point 3, à 14 m"};
+        const QStringList waypoints = {"Gare SNCF — point 2, à 19 m", "Source — point 4, à 0 m",
+                                       "Refuge — point 4, à 13,0 km", "Source — point 3, à 14 m",
+                                       "Belvédère — point 5, à 14 m"};
         QCOMPARE(entreesChoix(), QStringList({"1", "2", "Col", "4", "5", "6"}) + waypoints);
         QCOMPARE(form1_->cbPoints->texte(), QStringLiteral("1"));
         geometrieRetenue = false;
@@ -317,6 +317,8 @@ private slots:
         QTest::newRow("a label") << "Col" << 2 << "tour_DEP_Col.gpx";
         QTest::newRow("a number alone is a label") << "5" << 4 << "tour_DEP_5.gpx";
         QTest::newRow("a waypoint's name") << "Gare SNCF" << 1 << "tour_DEP_2.gpx";
+        QTest::newRow("a waypoint's name beyond ASCII") << "Belvédère" << 4 << "tour_DEP_5.gpx";
+        QTest::newRow("the first waypoint of a name") << "Source" << 3 << "tour_DEP_4.gpx";
         QTest::newRow("a waypoint's entry")
             << "Refuge — point 4, à 13,0 km" << 3 << "tour_DEP_4.gpx";
         QTest::newRow("nothing of the list") << "Sommet" << -1 << "";
