@@ -16,7 +16,7 @@
 struct TOrdreSortie {
     bool nouveauDepart = true;
     bool inverse = false;
-    std::optional<std::size_t> depart;
+    std::optional<std::size_t> depart = std::nullopt;
     // The points that the new start turns round: those of the track that holds it.
     TPlagePoints trace = tousLesPoints;
 
