@@ -19,6 +19,12 @@ TCauseSysteme causeSysteme(int code) {
         return TCauseSysteme::tropGrand;
     case EISDIR:
         return TCauseSysteme::dossier;
+    case EBUSY:
+        return TCauseSysteme::occupe;
+    // What a file's creation or opening says of a name that its file system refuses: a name of
+    // Windows' kind on a FAT card, an NTFS disk or a shared folder.
+    case EINVAL:
+        return TCauseSysteme::nomIntenable;
     case ENAMETOOLONG:
         return TCauseSysteme::nomTropLong;
     default:

@@ -8,6 +8,8 @@ enum class TCauseSysteme {
     disquePlein,  // no space left, or no quota
     tropGrand,    // larger than the system lets a file grow
     dossier,      // a folder bears the name
+    occupe,       // another program holds the file and shares it with no one
+    nomIntenable, // a name the file system cannot give a file (Windows' rules)
     nomTropLong,
     autre,
 };

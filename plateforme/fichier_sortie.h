@@ -10,6 +10,11 @@
 // is opened once and every name is taken relative to it. Each returns -1 or false on failure,
 // errno saying why, and the caller tells which step failed.
 
+// Where the name of the file `chemin` begins within it, past the folders that lead to it.
+[[nodiscard]] std::size_t debutNom(std::string_view chemin);
+// Whether the system lets a file of a folder bear the name `nom`; errno EINVAL when it does
+// not.
+[[nodiscard]] bool nomTenable(std::string_view nom);
 // The folder `chemin`, opened to name files in it.
 [[nodiscard]] int ouvreDossier(const std::string& chemin);
 // A file of the folder with no name yet, open to write; errno EOPNOTSUPP where the folder's

@@ -23,9 +23,12 @@ TFichierSortie::TFichierSortie(std::string nom, std::uint32_t droits)
     }
     // Names are taken relative to the folder: a temporary name then adds nothing to the
     // length of a path near the system's limit.
-    const std::size_t barre = nom_.rfind('/');
-    const std::string dossier = barre == std::string::npos ? "." : nom_.substr(0, barre + 1);
-    base_ = barre == std::string::npos ? nom_ : nom_.substr(barre + 1);
+    const std::size_t debut = debutNom(nom_);
+    const std::string dossier = debut == 0 ? "." : nom_.substr(0, debut);
+    base_ = nom_.substr(debut);
+    if (!nomTenable(base_)) {
+        echoue("cannot create");
+    }
     dossier_ = ouvreDossier(dossier);
     if (dossier_ < 0) {
         echoue("cannot create");

@@ -64,6 +64,12 @@ std::string messageEchecLecture(std::string_view nomFichier, std::string_view ca
 
 namespace {
 
+// Windows' rules for a name, which a FAT card keeps on any system.
+constexpr std::string_view nomIntenable =
+    "Ce nom de fichier est impossible sous Windows et sur une carte FAT\u00A0: CON, PRN, AUX, "
+    "NUL, COM1 à COM9 et LPT1 à LPT9 y désignent des périphériques, avec ou sans extension, et "
+    "un nom ne peut ni contenir / \\ : * ? \" < > |, ni finir par un point ou une espace.";
+
 std::string causeFichier(int code) {
     if (code == erreurPasFichierOrdinaire) {
         return "Ce n'est pas un fichier ordinaire (un périphérique ou un tube, par exemple).";
@@ -78,6 +84,11 @@ std::string causeFichier(int code) {
         return "L'accès au fichier est refusé.";
     case TCauseSysteme::dossier:
         return "C'est un dossier, pas un fichier.";
+    case TCauseSysteme::occupe:
+        return "Le fichier est ouvert dans un autre programme, qui n'en permet pas la "
+               "lecture\u00A0: fermez-le dans ce programme, puis recommencez.";
+    case TCauseSysteme::nomIntenable:
+        return std::string(nomIntenable);
     case TCauseSysteme::nomTropLong:
         return "Le nom du fichier est trop long.";
     default:
@@ -101,6 +112,11 @@ std::string causeEcriture(int code) {
         return "Le fichier dépasse la taille permise.";
     case TCauseSysteme::dossier:
         return "Un dossier porte déjà ce nom.";
+    case TCauseSysteme::occupe:
+        return "Le fichier de ce nom est ouvert dans un autre programme, qui ne permet pas de "
+               "le remplacer\u00A0: fermez-le dans ce programme, puis recommencez.";
+    case TCauseSysteme::nomIntenable:
+        return std::string(nomIntenable);
     case TCauseSysteme::nomTropLong:
         return "Le nom du fichier est trop long.";
     default:

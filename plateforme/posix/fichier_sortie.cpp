@@ -5,6 +5,17 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+std::size_t debutNom(std::string_view chemin) {
+    const std::size_t barre = chemin.rfind('/');
+    return barre == std::string_view::npos ? 0 : barre + 1;
+}
+
+// Any name a folder can list, Linux can give; a file system of Windows' kind says for itself
+// which it refuses (EINVAL) when the file is created.
+bool nomTenable(std::string_view /*nom*/) {
+    return true;
+}
+
 int ouvreDossier(const std::string& chemin) {
     return ::open(chemin.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
 }

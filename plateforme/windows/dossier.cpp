@@ -27,5 +27,10 @@ std::optional<std::time_t> instantEcriture(int dossier, const char* nom) {
 }
 
 void retireNom(int dossier, const char* nom) noexcept {
-    ::DeleteFileW(cheminDans(dossier, nom).c_str());
+    const std::wstring chemin = cheminDans(dossier, nom);
+    // The temporary of a read-only output is read-only itself, which DeleteFileW refuses.
+    if (::DeleteFileW(chemin.c_str()) == 0 && ::GetLastError() == ERROR_ACCESS_DENIED &&
+        oteLectureSeule(chemin)) {
+        ::DeleteFileW(chemin.c_str());
+    }
 }

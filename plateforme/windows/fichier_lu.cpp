@@ -18,14 +18,18 @@ int ouvreEnLecture(const char* chemin) {
 }
 
 std::optional<TEtatFichier> etatDe(int fd) {
+    using TGenre = TEtatFichier::TGenre;
+    // A console, a printer or a pipe, which a device's name opens (NUL, CON.gpx...), has none of
+    // a file's information to give.
+    if (::GetFileType(poignee(fd)) != FILE_TYPE_DISK) {
+        return TEtatFichier{.genre = TGenre::autre};
+    }
     BY_HANDLE_FILE_INFORMATION info{};
     if (::GetFileInformationByHandle(poignee(fd), &info) == 0) {
         noteErreurWindows();
         return std::nullopt;
     }
-    using TGenre = TEtatFichier::TGenre;
     const bool dossier = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    const bool ordinaire = !dossier && ::GetFileType(poignee(fd)) == FILE_TYPE_DISK;
     // In 100 ns steps since 1601.
     const std::int64_t modification =
         (static_cast<std::int64_t>(info.ftLastWriteTime.dwHighDateTime) << 32) |
@@ -33,9 +37,7 @@ std::optional<TEtatFichier> etatDe(int fd) {
     constexpr std::int64_t pasParSeconde = 10'000'000;
     constexpr std::int64_t secondes1601a1970 = 11'644'473'600;
     return TEtatFichier{
-        .genre = dossier     ? TGenre::dossier
-                 : ordinaire ? TGenre::ordinaire
-                             : TGenre::autre,
+        .genre = dossier ? TGenre::dossier : TGenre::ordinaire,
         .taille = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow,
         .droits = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0 ? 0444U : 0666U,
         .secondesModification = modification / pasParSeconde - secondes1601a1970,

@@ -1,11 +1,29 @@
 #include "plateforme/fichier_sortie.h"
 
+#include "plateforme/noms_windows.h"
 #include "plateforme/windows/systeme.h"
 
 #include <cerrno>
 
 #include <fcntl.h>
 #include <io.h>
+
+// C:\Traces\tour.gpx and C:/Traces/tour.gpx, or C:tour.gpx in the current folder of the
+// drive C:.
+std::size_t debutNom(std::string_view chemin) {
+    const std::size_t separateur = chemin.find_last_of("\\/:");
+    return separateur == std::string_view::npos ? 0 : separateur + 1;
+}
+
+// The files are named through long paths (see cheminDans), which would create what Windows'
+// own programs can neither open nor remove.
+bool nomTenable(std::string_view nom) {
+    if (!nomTenuParWindows(nom)) {
+        errno = EINVAL;
+        return false;
+    }
+    return true;
+}
 
 int ouvreDossier(const std::string& chemin) {
     const int fd =
@@ -72,11 +90,48 @@ bool donneNom(int /*fd*/, int /*dossier*/, const char* /*nom*/) {
     return false;
 }
 
-bool remplace(int dossier, const char* ancien, const char* nouveau) {
-    if (::MoveFileExW(cheminDans(dossier, ancien).c_str(), cheminDans(dossier, nouveau).c_str(),
-                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
-        noteErreurWindows();
-        return false;
+namespace {
+
+// Why Windows refused to replace the file `cible`: it says "access denied" for a folder that
+// bears the name and for a file open in another program too, which the causes tell apart.
+void noteEchecRemplacement(const std::wstring& cible) {
+    noteErreurWindows();
+    if (errno != EACCES) {
+        return;
     }
-    return true;
+    const DWORD attributs = ::GetFileAttributesW(cible.c_str());
+    if (attributs != INVALID_FILE_ATTRIBUTES && (attributs & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        errno = EISDIR;
+        return;
+    }
+    // Opened for no one else to share, it shows whether any other program holds it.
+    const HANDLE essai =
+        ::CreateFileW(cible.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (essai != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(essai);
+    } else if (::GetLastError() == ERROR_SHARING_VIOLATION) {
+        errno = EBUSY;
+    }
+}
+
+} // namespace
+
+// MoveFileExW rather than ReplaceFileW: it renames in one step whether the name is taken or not,
+// where ReplaceFileW needs a file to replace, and leaves the output its own attributes, those
+// of the file it was made from, where ReplaceFileW would give it those of the file it replaces.
+bool remplace(int dossier, const char* ancien, const char* nouveau) {
+    const std::wstring cible = cheminDans(dossier, nouveau);
+    // A read-only file is replaced as on Linux, where only the folder says whether its files
+    // may be: its attribute, which Windows would stop at, is taken off for the time of the
+    // step, and given back should the step fail.
+    const std::optional<DWORD> attributs = oteLectureSeule(cible);
+    if (::MoveFileExW(cheminDans(dossier, ancien).c_str(), cible.c_str(),
+                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0) {
+        return true;
+    }
+    noteEchecRemplacement(cible);
+    if (attributs) {
+        (void)::SetFileAttributesW(cible.c_str(), *attributs);
+    }
+    return false;
 }

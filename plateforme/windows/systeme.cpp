@@ -58,37 +58,69 @@ int descripteurDe(HANDLE h, int mode) {
     return fd;
 }
 
-void noteErreurWindows() {
-    switch (::GetLastError()) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-    case ERROR_BAD_NETPATH:
-        errno = ENOENT;
-        break;
-    case ERROR_ACCESS_DENIED:
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
-        errno = EACCES;
-        break;
-    case ERROR_WRITE_PROTECT:
-        errno = EROFS;
-        break;
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-        errno = ENOSPC;
-        break;
-    case ERROR_FILE_EXISTS:
-    case ERROR_ALREADY_EXISTS:
-        errno = EEXIST;
-        break;
-    case ERROR_FILENAME_EXCED_RANGE:
-        errno = ENAMETOOLONG;
-        break;
-    case ERROR_INVALID_NAME:
-    case ERROR_DIRECTORY:
-        errno = EINVAL;
-        break;
-    default:
-        errno = EIO;
+namespace {
+
+// Newer than the MinGW-w64 headers.
+constexpr DWORD erreurQuotaDepasse = 1295; // ERROR_DISK_QUOTA_EXCEEDED
+
+struct TCorrespondance {
+    DWORD code;
+    int numero;
+};
+
+constexpr TCorrespondance correspondances[] = {
+    {ERROR_FILE_NOT_FOUND, ENOENT},
+    {ERROR_PATH_NOT_FOUND, ENOENT},
+    {ERROR_INVALID_DRIVE, ENOENT},
+    {ERROR_BAD_NETPATH, ENOENT},
+    {ERROR_BAD_NET_NAME, ENOENT},
+    // A drive with no medium in it: a card reader without its card.
+    {ERROR_NOT_READY, ENOENT},
+    {ERROR_DIRECTORY, ENOTDIR},
+    {ERROR_ACCESS_DENIED, EACCES},
+    // Another program holds the file open, and lets no one else at it.
+    {ERROR_SHARING_VIOLATION, EBUSY},
+    {ERROR_LOCK_VIOLATION, EBUSY},
+    {ERROR_USER_MAPPED_FILE, EBUSY},
+    {ERROR_WRITE_PROTECT, EROFS},
+    {ERROR_DISK_FULL, ENOSPC},
+    {ERROR_HANDLE_DISK_FULL, ENOSPC},
+    // The C library has no number for a quota: a full one is a full disk.
+    {erreurQuotaDepasse, ENOSPC},
+    {ERROR_FILE_TOO_LARGE, EFBIG},
+    {ERROR_FILE_EXISTS, EEXIST},
+    {ERROR_ALREADY_EXISTS, EEXIST},
+    {ERROR_FILENAME_EXCED_RANGE, ENAMETOOLONG},
+    {ERROR_INVALID_NAME, EINVAL},
+    {ERROR_BAD_PATHNAME, EINVAL},
+};
+
+} // namespace
+
+int numeroErreur(DWORD code) {
+    for (const TCorrespondance& correspondance : correspondances) {
+        if (correspondance.code == code) {
+            return correspondance.numero;
+        }
     }
+    return EIO;
+}
+
+void noteErreurWindows() {
+    errno = numeroErreur(::GetLastError());
+}
+
+std::optional<DWORD> oteLectureSeule(const std::wstring& chemin) {
+    const DWORD attributs = ::GetFileAttributesW(chemin.c_str());
+    if (attributs == INVALID_FILE_ATTRIBUTES ||
+        (attributs & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) !=
+            FILE_ATTRIBUTE_READONLY) {
+        return std::nullopt;
+    }
+    // None left is said with the one that stands alone.
+    const DWORD sans = attributs & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY);
+    if (::SetFileAttributesW(chemin.c_str(), sans == 0 ? FILE_ATTRIBUTE_NORMAL : sans) == 0) {
+        return std::nullopt;
+    }
+    return attributs;
 }

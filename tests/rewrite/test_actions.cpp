@@ -504,6 +504,12 @@ TEST(Actions, WriteAnOutputWhosePathIsNearTheSystemsLimit) {
     EXPECT_EQ(litFichier(sortie), litFichier(donnees / "attendu" / "trois-points_INV.gpx"));
 }
 
+// What a read and a write say of a name that Windows, or a FAT card, refuses.
+const std::string nomImpossible =
+    "Ce nom de fichier est impossible sous Windows et sur une carte FAT\u00A0: CON, PRN, AUX, NUL, "
+    "COM1 à COM9 et LPT1 à LPT9 y désignent des périphériques, avec ou sans extension, et un nom "
+    "ne peut ni contenir / \\ : * ? \" < > |, ni finir par un point ou une espace.";
+
 TEST(Messages, AFailedReadSaysItsCauseAndAFaultIsNoFailedRead) {
     const auto cause = [](const auto& echec) {
         try {
@@ -514,6 +520,10 @@ TEST(Messages, AFailedReadSaysItsCauseAndAFaultIsNoFailedRead) {
     };
     EXPECT_EQ(cause(EInOutError("x", EACCES)), "L'accès au fichier est refusé.");
     EXPECT_EQ(cause(EInOutError("x", ENOENT)), "Le fichier n'existe pas.");
+    EXPECT_EQ(cause(EInOutError("x", EBUSY)),
+              "Le fichier est ouvert dans un autre programme, qui n'en permet pas la "
+              "lecture\u00A0: fermez-le dans ce programme, puis recommencez.");
+    EXPECT_EQ(cause(EInOutError("x", EINVAL)), nomImpossible);
     EXPECT_EQ(cause(ETraceInvalide(ETraceInvalide::TRaison::tropGrand, "x")),
               "Le fichier est trop volumineux\u00A0: 4 Gio au plus.");
     EXPECT_EQ(cause(EInOutError("x", erreurFichierChange)),
@@ -539,6 +549,10 @@ TEST(Messages, AFailedWriteSaysItsCause) {
     EXPECT_EQ(cause(EInOutError("x", EROFS)), interdit);
     EXPECT_EQ(cause(EInOutError("x", ENOSPC)), "Le disque est plein.");
     EXPECT_EQ(cause(EInOutError("x", EDQUOT)), "Le disque est plein.");
+    EXPECT_EQ(cause(EInOutError("x", EBUSY)),
+              "Le fichier de ce nom est ouvert dans un autre programme, qui ne permet pas de le "
+              "remplacer\u00A0: fermez-le dans ce programme, puis recommencez.");
+    EXPECT_EQ(cause(EInOutError("x", EINVAL)), nomImpossible);
     EXPECT_EQ(cause(EInOutError("x", EIO)),
               "Le fichier ne peut pas être écrit (erreur système " + std::to_string(EIO) + ").");
     EXPECT_EQ(cause(std::bad_alloc()), "La mémoire manque pour écrire ce fichier.");
