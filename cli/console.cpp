@@ -15,7 +15,7 @@ public:
     TSuiviTerminal() : actif_(erreursSurTerminal()) {}
     ~TSuiviTerminal() {
         if (affiche_) {
-            std::fputs("\r\033[K", stderr);
+            ecritTexte(stderr, "\r\033[K");
         }
     }
     TSuiviTerminal(const TSuiviTerminal&) = delete;
@@ -24,7 +24,7 @@ public:
     void debutLecture() override {}
     void pointTrouve(std::int32_t n) override {
         if (actif_ && n % 100'000 == 0) {
-            std::fprintf(stderr, "\rLecture\u00A0: %d points", n);
+            ecritTexte(stderr, "\rLecture\u00A0: " + std::to_string(n) + " points");
             affiche_ = true;
         }
     }
@@ -37,8 +37,8 @@ private:
 } // namespace
 
 void ecrit(std::FILE* flux, std::string_view texte) {
-    std::fwrite(texte.data(), 1, texte.size(), flux);
-    std::fputc('\n', flux);
+    ecritTexte(flux, texte);
+    ecritTexte(flux, "\n");
 }
 
 void TConsole::erreur(std::string_view texte) {
@@ -57,8 +57,7 @@ void TConsole::montre(const TMessage& message) {
 }
 
 int usage(std::string_view probleme) {
-    const std::string sur = echappe(probleme);
-    std::fprintf(stderr, "vireloup-cli\u00A0: %s\nVoir vireloup-cli --help\n", sur.c_str());
+    ecritTexte(stderr, "vireloup-cli\u00A0: " + echappe(probleme) + "\nVoir vireloup-cli --help\n");
     return erreurUsage;
 }
 
@@ -86,7 +85,7 @@ void ecritNoteSegments(TConsole& console, const TTracePoints& tournee) {
 int verifieSorties(int statut) {
     const bool sortieEchouee = std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
     if (sortieEchouee) {
-        std::fputs("vireloup-cli\u00A0: impossible d'écrire sur la sortie standard\n", stderr);
+        ecritTexte(stderr, "vireloup-cli\u00A0: impossible d'écrire sur la sortie standard\n");
     }
     const bool erreurEchouee = std::fflush(stderr) != 0 || std::ferror(stderr) != 0;
     return sortieEchouee || erreurEchouee ? std::max(statut, echec) : statut;

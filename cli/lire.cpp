@@ -2,6 +2,7 @@
 #include "cli/terminal.h"
 #include "geometrie/chiffres.h"
 #include "geometrie/geometrie_trace.h"
+#include "plateforme/console.h"
 #include "track/lecture.h"
 
 #include <array>
@@ -22,9 +23,8 @@ void ecritDetails(const TListePoints& liste) {
             geometrie.positionne(i)
                 ? std::to_string(std::lround(geometrie.distanceDepuisDebut(i))) + " m"
                 : "-";
-        std::printf("%zu\t", i + 1);
-        ecrit(stdout, echappe(point.nom()) + "\t" + echappe(point.lat()) + "\t" +
-                          echappe(point.lon()) + "\t" + distance);
+        ecrit(stdout, std::to_string(i + 1) + "\t" + echappe(point.nom()) + "\t" +
+                          echappe(point.lat()) + "\t" + echappe(point.lon()) + "\t" + distance);
     }
 }
 
@@ -65,7 +65,7 @@ int commandeLire(const std::vector<std::string>& arguments, TConsole& console) {
     if (!lit(fichiers[0], console, TNoteSegments::avec)) {
         return echec;
     }
-    std::printf("%zu points\n", listePoints->points.size());
+    ecrit(stdout, std::to_string(listePoints->points.size()) + " points");
     if (details) {
         ecritDetails(*listePoints);
         return succes;
@@ -95,10 +95,10 @@ int commandeLire(const std::vector<std::string>& arguments, TConsole& console) {
         }
         lignes += '\n';
         if (lignes.size() >= bloc) {
-            std::fwrite(lignes.data(), 1, lignes.size(), stdout);
+            ecritTexte(stdout, lignes);
             lignes.clear();
         }
     }
-    std::fwrite(lignes.data(), 1, lignes.size(), stdout);
+    ecritTexte(stdout, lignes);
     return succes;
 }

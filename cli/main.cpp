@@ -1,6 +1,8 @@
 // vireloup-cli: the window's actions for scripts and batch use, on the same reader and
 // writers, with the same messages.
 #include "cli/commandes.h"
+#include "plateforme/arguments.h"
+#include "plateforme/console.h"
 #include "plateforme/processus.h"
 
 #include <algorithm>
@@ -89,11 +91,11 @@ fichiers, les suivants sont traités quand même), 2 pour une erreur d'utilisati
 int lanceCommande(std::string_view commande, const std::vector<std::string>& arguments) {
     TConsole console;
     if (commande == "--help" || commande == "-h") {
-        std::fwrite(aide.data(), 1, aide.size(), stdout);
+        ecritTexte(stdout, aide);
         return succes;
     }
     if (commande == "--version") {
-        std::puts("vireloup-cli " VIRELOUP_VERSION);
+        ecrit(stdout, "vireloup-cli " VIRELOUP_VERSION);
         return succes;
     }
     if (commande == "lire") {
@@ -113,6 +115,10 @@ int lanceCommande(std::string_view commande, const std::vector<std::string>& arg
 
 int main(int argc, char** argv) {
     prepareSignaux();
-    const std::vector<std::string> arguments(argv + std::min(argc, 2), argv + argc);
-    return verifieSorties(lanceCommande(argc > 1 ? argv[1] : "", arguments));
+    prepareConsole();
+    const std::vector<std::string> tous = argumentsDuProgramme(argc, argv);
+    // After the program's name and the command.
+    const auto debut = std::min<std::ptrdiff_t>(std::ssize(tous), 2);
+    const std::vector<std::string> arguments(tous.begin() + debut, tous.end());
+    return verifieSorties(lanceCommande(tous.size() > 1 ? tous[1] : "", arguments));
 }
