@@ -46,8 +46,9 @@ for ((i = 0; i < ${#fichiers[@]}; i += 2)); do
         echecs=1
     fi
 done
-# Nothing else was written: no other output, no temporary file.
-attendus=$(printf '%s\n' $avant obtenu.sortie obtenu.erreurs "${ecrits[@]}" | sort -u)
+# Nothing else was written: no other output, no temporary file. A name a line, whatever blanks
+# it holds.
+attendus=$(printf '%s\n' "$avant" obtenu.sortie obtenu.erreurs "${ecrits[@]}" | sort -u)
 if [ "$(ls -A | sort)" != "$attendus" ]; then
     echo "FAIL the folder holds: $(ls -A | tr '\n' ' ')"
     echecs=1
