@@ -9,13 +9,15 @@
 
 namespace {
 
-// Counts the points found on the terminal; says nothing when the error output is not one.
+// Counts the points found on the terminal; says nothing when the error output is not one. The
+// line is rewritten after a carriage return, and blanked at the end: no terminal escape, which
+// not every console takes.
 class TSuiviTerminal final : public TRecepteurLecture {
 public:
     TSuiviTerminal() : actif_(erreursSurTerminal()) {}
     ~TSuiviTerminal() {
-        if (affiche_) {
-            ecritTexte(stderr, "\r\033[K");
+        if (colonnes_ > 0) {
+            ecritTexte(stderr, "\r" + std::string(colonnes_, ' ') + "\r");
         }
     }
     TSuiviTerminal(const TSuiviTerminal&) = delete;
@@ -24,14 +26,16 @@ public:
     void debutLecture() override {}
     void pointTrouve(std::int32_t n) override {
         if (actif_ && n % 100'000 == 0) {
-            ecritTexte(stderr, "\rLecture\u00A0: " + std::to_string(n) + " points");
-            affiche_ = true;
+            const std::string ligne = "Lecture\u00A0: " + std::to_string(n) + " points";
+            ecritTexte(stderr, "\r" + ligne);
+            // The no-break space takes two bytes and one column.
+            colonnes_ = ligne.size() - 1;
         }
     }
 
 private:
     bool actif_;
-    bool affiche_ = false;
+    std::size_t colonnes_ = 0; // of the line shown, none before the first
 };
 
 } // namespace

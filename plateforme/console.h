@@ -7,8 +7,8 @@
 // them: no line end turned into CR LF on Windows.
 void prepareConsole();
 
-// Whether the error output is a terminal, where a line may be rewritten in place ("\r" and
-// "\033[K").
+// Whether the error output is a terminal or a console, where a line may be written over after
+// a carriage return.
 [[nodiscard]] bool erreursSurTerminal();
 
 // Writes the UTF-8 text `texte` to `flux` (the standard output or error): to a file or a pipe

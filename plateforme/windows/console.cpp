@@ -24,12 +24,8 @@ void prepareConsole() {
     (void)::_setmode(::_fileno(stderr), _O_BINARY);
 }
 
-// A console rewrites a line when it takes the terminals' escapes, which it must be asked to.
 bool erreursSurTerminal() {
-    const HANDLE console = consoleDe(stderr);
-    DWORD mode = 0;
-    return console != nullptr && ::GetConsoleMode(console, &mode) != 0 &&
-           ::SetConsoleMode(console, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
+    return consoleDe(stderr) != nullptr;
 }
 
 // In UTF-16 through WriteConsoleW rather than by a UTF-8 code page (SetConsoleOutputCP): that
