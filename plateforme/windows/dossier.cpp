@@ -20,10 +20,8 @@ std::optional<std::time_t> instantEcriture(int dossier, const char* nom) {
                                &attributs) == 0) {
         return std::nullopt;
     }
-    const std::int64_t pas =
-        (static_cast<std::int64_t>(attributs.ftLastWriteTime.dwHighDateTime) << 32) |
-        attributs.ftLastWriteTime.dwLowDateTime;
-    return static_cast<std::time_t>(pas / 10'000'000 - 11'644'473'600);
+    return static_cast<std::time_t>(pasDe(attributs.ftLastWriteTime) / pasParSeconde -
+                                    secondes1601a1970);
 }
 
 void retireNom(int dossier, const char* nom) noexcept {

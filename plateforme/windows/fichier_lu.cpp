@@ -30,12 +30,7 @@ std::optional<TEtatFichier> etatDe(int fd) {
         return std::nullopt;
     }
     const bool dossier = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    // In 100 ns steps since 1601.
-    const std::int64_t modification =
-        (static_cast<std::int64_t>(info.ftLastWriteTime.dwHighDateTime) << 32) |
-        info.ftLastWriteTime.dwLowDateTime;
-    constexpr std::int64_t pasParSeconde = 10'000'000;
-    constexpr std::int64_t secondes1601a1970 = 11'644'473'600;
+    const std::int64_t modification = pasDe(info.ftLastWriteTime);
     return TEtatFichier{
         .genre = dossier ? TGenre::dossier : TGenre::ordinaire,
         .taille = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow,

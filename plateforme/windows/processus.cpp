@@ -9,6 +9,8 @@
 #include <atomic>
 #include <cerrno>
 
+#include <winternl.h>
+
 namespace {
 
 // When the process began, in 100 ns steps since 1601: with its number, it tells it from any
@@ -21,8 +23,7 @@ std::optional<std::string> debutDe(HANDLE processus) {
     if (::GetProcessTimes(processus, &creation, &fin, &noyau, &utilisateur) == 0) {
         return std::nullopt;
     }
-    return std::to_string((static_cast<std::uint64_t>(creation.dwHighDateTime) << 32) |
-                          creation.dwLowDateTime);
+    return std::to_string(pasDe(creation));
 }
 
 } // namespace
@@ -54,8 +55,16 @@ std::optional<TEcrivain> ecrivainCourant() {
     return ecrivainDe(static_cast<pid_t>(::GetCurrentProcessId()));
 }
 
+// As the system keeps it, one value for the whole boot: the clock less the time since the boot,
+// each read to the second, moves by a second from one reading to another, and the temporary of
+// a writer killed then seemed of another boot and stayed.
 std::time_t instantDemarrage() {
-    return std::time(nullptr) - static_cast<std::time_t>(::GetTickCount64() / 1000);
+    SYSTEM_TIMEOFDAY_INFORMATION heure{};
+    if (::NtQuerySystemInformation(SystemTimeOfDayInformation, &heure, sizeof heure, nullptr) !=
+        0) {
+        return std::time(nullptr) - static_cast<std::time_t>(::GetTickCount64() / 1000);
+    }
+    return static_cast<std::time_t>(heure.BootTime.QuadPart / pasParSeconde - secondes1601a1970);
 }
 
 TEtatEcrivain etatEcrivain(const TEcrivain& ecrivain, const TEcrivain& nous) {

@@ -1,13 +1,21 @@
 #pragma once
 
-// What the Windows implementations share: names in UTF-16, the handle behind a descriptor, and
-// Windows' error codes as the error numbers the core tells apart.
+// What the Windows implementations share: Windows' time, names in UTF-16, the handle behind a
+// descriptor, and Windows' error codes as the error numbers the core tells apart.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include <windows.h>
+
+// Windows counts time in steps of 100 ns since 1601.
+inline constexpr std::int64_t pasParSeconde = 10'000'000;
+inline constexpr std::int64_t secondes1601a1970 = 11'644'473'600;
+[[nodiscard]] inline std::int64_t pasDe(const FILETIME& instant) {
+    return (static_cast<std::int64_t>(instant.dwHighDateTime) << 32) | instant.dwLowDateTime;
+}
 
 // `utf8` as Windows takes names.
 [[nodiscard]] std::wstring large(std::string_view utf8);

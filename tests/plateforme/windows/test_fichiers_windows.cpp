@@ -3,6 +3,7 @@
 #include "plateforme/erreurs_systeme.h"
 #include "plateforme/fichier_lu.h"
 #include "plateforme/fichier_projete.h"
+#include "plateforme/processus.h"
 #include "plateforme/windows/systeme.h"
 #include "rewrite/sortie.h"
 #include "tests/support/fichiers.h"
@@ -13,8 +14,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -231,6 +234,18 @@ TEST(ProjectionWindows, AMappedFileCannotBeCutShort) {
     }
     EXPECT_TRUE(ferme(fd));
     EXPECT_EQ(litFichier(fichier), octets);
+}
+
+// A temporary names its writer's boot, which must read the same all through the boot: read
+// all through a second, in which a reading made of the clock and the time since the boot, each
+// to the second, would move once.
+TEST(ProcessusWindows, TheBootsInstantReadsTheSameAllThroughASecond) {
+    const std::time_t premier = instantDemarrage();
+    for (int i = 0; i < 42; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        EXPECT_EQ(instantDemarrage(), premier) << i;
+    }
+    EXPECT_EQ(ecrivainCourant()->demarrage, std::to_string(premier));
 }
 
 } // namespace
