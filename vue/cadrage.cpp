@@ -15,11 +15,9 @@ TCadrage::TCadrage(TPlan centre, double echelle, QSizeF taille)
     gardeCentre();
 }
 
-TCadrage TCadrage::ajuste(TPlan min, TPlan max, QSizeF taille, double marge) {
-    // A small view keeps most of its room for the track.
-    const double largeur = std::max(1.0, taille.width() - 2 * std::min(marge, taille.width() / 8));
-    const double hauteur =
-        std::max(1.0, taille.height() - 2 * std::min(marge, taille.height() / 8));
+TCadrage TCadrage::ajuste(TPlan min, TPlan max, QSizeF taille, const QRectF& zone) {
+    const double largeur = std::max(1.0, zone.width());
+    const double hauteur = std::max(1.0, zone.height());
     const double etendueX = max.x - min.x;
     const double etendueY = max.y - min.y;
     // One place alone: about 250 m across the view, whatever its size.
@@ -28,7 +26,12 @@ TCadrage TCadrage::ajuste(TPlan min, TPlan max, QSizeF taille, double marge) {
         echelle = std::min(etendueX > 0 ? largeur / etendueX : echelleMax,
                            etendueY > 0 ? hauteur / etendueY : echelleMax);
     }
-    return {{(min.x + max.x) / 2, (min.y + max.y) / 2}, echelle, taille};
+    echelle = std::clamp(echelle, echelleMin, echelleMax);
+    // The box's middle stands at the zone's centre, which may be off the view's.
+    const QPointF ecart = zone.center() - QPointF(taille.width() / 2, taille.height() / 2);
+    return {{(min.x + max.x) / 2 - ecart.x() / echelle, (min.y + max.y) / 2 - ecart.y() / echelle},
+            echelle,
+            taille};
 }
 
 QPointF TCadrage::pixel(TPlan place) const {

@@ -3,6 +3,7 @@
 #include "geometrie/sphere.h"
 
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 
 // How the Web Mercator plane is laid on the view: which place of the plane stands at the
@@ -12,9 +13,9 @@ public:
     TCadrage() = default;
     TCadrage(TPlan centre, double echelle, QSizeF taille);
 
-    // The whole box from `min` to `max` in a view of `taille`, with `marge` pixels around it and
-    // its aspect kept. A box of no size (one place) is shown at a street's scale.
-    [[nodiscard]] static TCadrage ajuste(TPlan min, TPlan max, QSizeF taille, double marge);
+    // The whole box from `min` to `max` in a view of `taille`, fitted into `zone`, a part of the
+    // view, its aspect kept. A box of no size (one place) is shown at a street's scale.
+    [[nodiscard]] static TCadrage ajuste(TPlan min, TPlan max, QSizeF taille, const QRectF& zone);
 
     [[nodiscard]] QPointF pixel(TPlan place) const;
     [[nodiscard]] TPlan plan(QPointF pixel) const;

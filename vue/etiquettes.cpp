@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 
 namespace {
 
@@ -45,27 +44,17 @@ double recouvrement(const QRectF& place, const QRectF& vue, const std::vector<QR
     return total < aireNegligeable ? 0 : total;
 }
 
-// The place of the eight that covers least, the first of them that covers nothing, and how
-// much it covers.
-struct TPlace {
-    QRectF rectangle;
-    double couvert = std::numeric_limits<double>::infinity();
-};
-TPlace moinsCouverte(const TEtiquette& etiquette, const QRectF& vue,
-                     const std::vector<QRectF>& pris, double rayon) {
-    TPlace meilleure;
+// The first of the eight places that covers nothing, or none.
+std::optional<QRectF> premiereLibre(const TEtiquette& etiquette, const QRectF& vue,
+                                    const std::vector<QRectF>& pris, double rayon) {
     for (const QRectF& autour : places(etiquette.marqueur, etiquette.taille, rayon)) {
         // Moved into the view first: a label is never cut by its edge.
         const QRectF place = dansVue(autour, vue);
-        const double couvert = recouvrement(place, vue, pris);
-        if (couvert < meilleure.couvert) {
-            meilleure = {place, couvert};
-        }
-        if (couvert == 0) {
-            break;
+        if (recouvrement(place, vue, pris) == 0) {
+            return place;
         }
     }
-    return meilleure;
+    return std::nullopt;
 }
 
 } // namespace
@@ -78,9 +67,9 @@ std::vector<QRectF> placeEtiquettes(const std::vector<TEtiquette>& etiquettes, c
                           QSizeF(2 * rayonMarqueur, 2 * rayonMarqueur));
     }
     std::vector<QRectF> placees;
-    for (const TEtiquette& etiquette : etiquettes) {
-        placees.push_back(moinsCouverte(etiquette, vue, pris, rayonMarqueur).rectangle);
-        pris.push_back(placees.back());
+    for (const std::optional<QRectF>& place :
+         placeEtiquettesSiLibres(etiquettes, vue, std::move(pris), rayonMarqueur)) {
+        placees.push_back(place.value_or(QRectF()));
     }
     return placees;
 }
@@ -90,12 +79,9 @@ placeEtiquettesSiLibres(const std::vector<TEtiquette>& etiquettes, const QRectF&
                         std::vector<QRectF> pris, double rayonMarqueur) {
     std::vector<std::optional<QRectF>> placees;
     for (const TEtiquette& etiquette : etiquettes) {
-        const TPlace place = moinsCouverte(etiquette, vue, pris, rayonMarqueur);
-        if (place.couvert == 0) {
-            placees.emplace_back(place.rectangle);
-            pris.push_back(place.rectangle);
-        } else {
-            placees.emplace_back();
+        placees.push_back(premiereLibre(etiquette, vue, pris, rayonMarqueur));
+        if (placees.back()) {
+            pris.push_back(*placees.back());
         }
     }
     return placees;

@@ -96,6 +96,9 @@ void peintMarques(QPainter& peintre, const std::vector<TMarque>& marques,
         }
     }
     for (std::size_t i = 0; i < marques.size() && i < etiquettes.size(); ++i) {
+        if (etiquettes[i].isEmpty()) {
+            continue; // left out: no free place around its marker
+        }
         peintre.setPen(Qt::NoPen);
         peintre.setBrush(fondEtiquette);
         peintre.drawRoundedRect(etiquettes[i], 3, 3);

@@ -40,7 +40,8 @@ struct TMarque {
     bool anneau = false;
 };
 [[nodiscard]] std::vector<TMarque> marques(const TMarqueurs& marqueurs);
-// Where their labels go, clear of each other, of the markers and of `boites`.
+// Where their labels go, clear of each other, of the markers and of `boites`; an empty place
+// for a label left out.
 [[nodiscard]] std::vector<QRectF> placeEtiquettesMarques(const std::vector<TMarque>& marques,
                                                          const QFontMetrics& mesures,
                                                          const QRectF& vue,

@@ -10,8 +10,11 @@
 
 namespace {
 
-constexpr int hauteurCourbe = 120; // pixels of the profile under the figures' line
-constexpr int margeTexte = 8;      // pixels around the figures and beside the axes
+// Pixels of the profile under the figures' line: its full height, and the least it keeps when
+// a small window needs the room for the map.
+constexpr int hauteurCourbe = 120;
+constexpr int hauteurCourbeMin = 60;
+constexpr int margeTexte = 8; // pixels around the figures and beside the axes
 const QString separateur = QStringLiteral(" — ");
 
 QString texteChiffres(const TChiffres& chiffres) {
@@ -41,8 +44,13 @@ TVueProfil::TVueProfil(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-int TVueProfil::hauteur(int largeur) const {
-    return hauteurChiffres(largeur) + hauteurCourbe;
+int TVueProfil::hauteur(int largeur, int place) const {
+    const int chiffres = hauteurChiffres(largeur);
+    return chiffres + std::clamp(place - chiffres, hauteurCourbeMin, hauteurCourbe);
+}
+
+int TVueProfil::hauteurMinimale() const {
+    return hauteurBandeau(fontMetrics()) + hauteurCourbeMin;
 }
 
 int TVueProfil::hauteurChiffres(int largeur) const {

@@ -30,8 +30,11 @@ public:
     // The point under the mouse on the map, shown by the cursor; none takes the cursor away.
     void montreCurseur(std::optional<std::size_t> index);
 
-    // The strip's height at a width: the figures' line (wrapped when narrow) and the profile.
-    [[nodiscard]] int hauteur(int largeur) const;
+    // The strip's height at a width when it may take `place` pixels: the figures' line (wrapped
+    // when narrow), then the profile, from its least height up to its full one as room allows.
+    [[nodiscard]] int hauteur(int largeur, int place) const;
+    // The least strip: one line of figures over the shortest profile.
+    [[nodiscard]] int hauteurMinimale() const;
     [[nodiscard]] QString texteChiffres() const { return texteChiffres_; }
     [[nodiscard]] const TSerieProfil& serie() const { return serie_; }
     // Where the point is drawn on the profile, in the strip's pixels; none when it is not.

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double margeAjustement = 36; // pixels around the fitted track
+constexpr double margeAjustement = 36; // pixels between the fitted track and the bands and boxes
 constexpr double pasFleches = 90;      // pixels between two arrows
 // Pixels around the map's part where a waypoint still shows: its flag or its name reaches in.
 constexpr double margeDrapeaux = 24;
@@ -126,7 +126,7 @@ void TVueTrace::ajuste() {
         return;
     }
     cadrage_ = TCadrage::ajuste(geometrie_->coinMin(), geometrie_->coinMax(), zoneCarte().size(),
-                                margeAjustement + 2 * hauteurBandeau());
+                                zoneAjustement());
     ajustee_ = true;
     update();
 }
@@ -164,8 +164,39 @@ std::optional<std::size_t> TVueTrace::pointPres(QPointF pixel) const {
     return ::pointPres(*geometrie_, *cadrageDessin_, ligne_, pixel - decalageDessin(), porteeClic);
 }
 
-int TVueTrace::hauteurBandeau() const {
-    return ::hauteurBandeau(fontMetrics());
+// The scale bar's length changes with the fit, its height does not: the boxes' heights, all
+// that the zone depends on, are known before the fit.
+QRectF TVueTrace::zoneAjustement() const {
+    const QRect carte = zoneCarte();
+    const TDisposition places =
+        ::disposition(carte.size(), fontMetrics(),
+                      contenu(echelleRonde(cadrage_.metresParPixel()), carteMontree()));
+    int bas = places.bandeauBas.top();
+    for (const QRect& boite : {places.echelle, places.caseCarte, places.attribution}) {
+        if (!boite.isEmpty()) {
+            bas = std::min(bas, boite.top());
+        }
+    }
+    const int haut = places.bandeauHaut.bottom() + 1;
+    const QRectF libre(0, haut, carte.width(), std::max(0, bas - haut));
+    // A small view keeps most of its room for the track.
+    const double margeX = std::min(margeAjustement, libre.width() / 8);
+    const double margeY = std::min(margeAjustement, libre.height() / 8);
+    return libre.adjusted(margeX, margeY, -margeX, -margeY);
+}
+
+TContenuVue TVueTrace::contenu(const TEchelle& echelle, bool attribution) const {
+    return {.boucle = boucle_.texte,
+            .segments = texteSegments(),
+            .bas = texteBas(),
+            .echelle = echelle.texte,
+            .longueurEchelle = echelle.longueur,
+            .caseCarte = fond_ == nullptr ? std::nullopt : std::optional(caseCarte_->sizeHint()),
+            .attribution = attribution ? fond_->source()->attribution() : QString()};
+}
+
+QSize TVueTrace::tailleUtilisable() const {
+    return {carteUtilisable.width(), carteUtilisable.height() + profil_->hauteurMinimale()};
 }
 
 void TVueTrace::resizeEvent(QResizeEvent* evenement) {
@@ -236,15 +267,7 @@ void TVueTrace::paintEvent(QPaintEvent*) {
     const QString message = messageSansTrace();
     const bool tuiles = message.isEmpty() && carteMontree() && peintCarte(peintre);
     const TEchelle echelle = echelleRonde(cadrage_.metresParPixel());
-    disposition_ = ::disposition(
-        carte.size(), fontMetrics(),
-        {.boucle = boucle_.texte,
-         .segments = texteSegments(),
-         .bas = texteBas(),
-         .echelle = echelle.texte,
-         .longueurEchelle = echelle.longueur,
-         .caseCarte = fond_ == nullptr ? std::nullopt : std::optional(caseCarte_->sizeHint()),
-         .attribution = tuiles ? fond_->source()->attribution() : QString()});
+    disposition_ = ::disposition(carte.size(), fontMetrics(), contenu(echelle, tuiles));
     // The map's box stands where the bands leave room, and they grow with their texts. A child
     // moved during its parent's paint is not painted at its new place: it moves once the paint
     // is over, which paints both places again.

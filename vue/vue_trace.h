@@ -84,6 +84,12 @@ public:
     // Why the track cannot be drawn (its geometry could not be built), or nothing; the track
     // read stays the window's to work on.
     [[nodiscard]] QString texteEchec() const { return echec_; }
+    // The map's part of the view, above the profile.
+    [[nodiscard]] QRect zoneCarte() const;
+    // The least map that stays usable, and the least view that holds it over its strip: the
+    // window gives the view that much where it has the room.
+    static constexpr QSize carteUtilisable{360, 260};
+    [[nodiscard]] QSize tailleUtilisable() const;
     // Where the last paint put the bands, boxes and labels.
     [[nodiscard]] const TDisposition& disposition() const { return disposition_; }
     // Why the map does not show, or nothing.
@@ -129,11 +135,13 @@ private:
     [[nodiscard]] TPlagePoints plageEcrite() const;
     // The strip under the map, as high as its figures need at the view's width.
     void placeProfil();
+    [[nodiscard]] int hauteurProfil() const;
     [[nodiscard]] QString etiquetteNouveauDepart() const;
-    // The map's part of the view, above the profile.
-    [[nodiscard]] QRect zoneCarte() const;
+    // What the bands and boxes say, for the scale `echelle`, with the map's credit or without.
+    [[nodiscard]] TContenuVue contenu(const TEchelle& echelle, bool attribution) const;
+    // Where the fitted track goes: between the band above and the boxes below it, clear of them.
+    [[nodiscard]] QRectF zoneAjustement() const;
     [[nodiscard]] std::optional<std::size_t> pointPres(QPointF pixel) const;
-    [[nodiscard]] int hauteurBandeau() const;
     void metAJourDessin() const;
     // How far the view has been panned since the line was cut, in pixels.
     [[nodiscard]] QPointF decalageDessin() const;

@@ -49,7 +49,7 @@ void TVueTrace::suitOrdre() {
                         .depart = choisi_ >= 0 ? std::optional<std::size_t>(choisi_) : std::nullopt,
                         .trace = plageEcrite()});
     // Another track's figures may take another number of lines.
-    if (!profil_->isHidden() && profil_->hauteur(width()) != profil_->height()) {
+    if (!profil_->isHidden() && hauteurProfil() != profil_->height()) {
         placeProfil();
     }
 }
@@ -59,8 +59,13 @@ QRect TVueTrace::zoneCarte() const {
     return profil_->isHidden() ? rect() : QRect(0, 0, width(), height() - profil_->height());
 }
 
+// The strip takes what the least usable map leaves, within its own least and full heights.
+int TVueTrace::hauteurProfil() const {
+    return profil_->hauteur(width(), height() - carteUtilisable.height());
+}
+
 void TVueTrace::placeProfil() {
-    const int hauteur = profil_->hauteur(width());
+    const int hauteur = hauteurProfil();
     profil_->setGeometry(0, height() - hauteur, width(), hauteur);
     cadrage_.redimensionne(zoneCarte().size());
 }

@@ -184,7 +184,7 @@ private slots:
         vue.choisit(2);
         // Zoomed out, the track stands clear of the bands: the names have room beside it.
         const QPointF centre = QRectF(vue.rect()).center();
-        QWheelEvent molette(centre, vue.mapToGlobal(centre), {}, {0, -480}, Qt::NoButton,
+        QWheelEvent molette(centre, vue.mapToGlobal(centre), {}, {0, -360}, Qt::NoButton,
                             Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(&vue, &molette);
         (void)vue.grab();

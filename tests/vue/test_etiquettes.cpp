@@ -135,17 +135,24 @@ TEST(PlaceEtiquettes, ALabelThatFindsNoFreePlaceIsLeftOut) {
     }
 }
 
-// Where every place covers something, the label takes the one that covers least.
-TEST(PlaceEtiquettes, WhenNothingIsFreeTheLeastCovered) {
+// Where every place covers something, the label is left out, and the labels placed before it
+// keep theirs: none is drawn over another, over a marker or over a box.
+TEST(PlaceEtiquettes, WhenNothingIsFreeTheLabelIsLeftOut) {
     const QRectF etroite(0, 0, 120, 40);
-    const std::vector<QRectF> places =
-        placeEtiquettes({{{60, 20}, taille}}, etroite, {QRectF(0, 0, 120, 10)}, rayon);
-    ASSERT_EQ(places.size(), 1U);
-    // Moved into the view, each place covers the marker or the band: below, the marker's
-    // lowest rows only.
-    EXPECT_TRUE(etroite.contains(places[0]));
-    EXPECT_DOUBLE_EQ(places[0].center().x(), 60);
-    EXPECT_DOUBLE_EQ(places[0].bottom(), 40);
+    const std::vector<QRectF> bande = {QRectF(0, 0, 120, 10)};
+    const std::vector<QRectF> seule = placeEtiquettes({{{60, 20}, taille}}, etroite, bande, rayon);
+    ASSERT_EQ(seule.size(), 1U);
+    EXPECT_TRUE(seule[0].isEmpty());
+
+    // Between two bands, the start's label right of it leaves the end's no free place.
+    const QRectF basse(0, 0, 200, 60);
+    const std::vector<QRectF> bandes = {QRectF(0, 0, 200, 14), QRectF(0, 46, 200, 14)};
+    const QSizeF large(100, 16);
+    const std::vector<QRectF> deux =
+        placeEtiquettes({{{20, 30}, large}, {{180, 30}, large}}, basse, bandes, rayon);
+    ASSERT_EQ(deux.size(), 2U);
+    EXPECT_FALSE(deux[0].isEmpty());
+    EXPECT_TRUE(deux[1].isEmpty());
 }
 
 } // namespace

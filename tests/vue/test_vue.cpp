@@ -140,8 +140,8 @@ private slots:
             lit("<trkpt lat=\"45\" lon=\"5\"/>\n<trkpt lat=\"45\" lon=\"5.01\"/>\n"
                 "<trkpt lat=\"45\" lon=\"5.1\"/>\n");
         const TGeometrie geometrie(document.points.points);
-        const TCadrage cadrage =
-            TCadrage::ajuste(geometrie.coinMin(), geometrie.coinMax(), QSizeF(500, 200), 20);
+        const TCadrage cadrage = TCadrage::ajuste(geometrie.coinMin(), geometrie.coinMax(),
+                                                  QSizeF(500, 200), QRectF(20, 20, 460, 160));
         const QPolygonF ligne = ligneDecimee(geometrie, cadrage, QRectF(0, 0, 500, 200));
         const QPointF deuxieme = cadrage.pixel(geometrie.plan(1));
         const QPointF troisieme = cadrage.pixel(geometrie.plan(2));

@@ -40,7 +40,7 @@ private slots:
     void init() {
         document_ = lit(quatrePoints);
         profil_ = std::make_unique<TVueProfil>(nullptr);
-        profil_->resize(600, profil_->hauteur(600));
+        profil_->resize(600, profil_->hauteur(600, 1000));
         profil_->show();
         QVERIFY(QTest::qWaitForWindowExposed(profil_.get()));
         profil_->montre(document_.points.points,
@@ -97,8 +97,8 @@ private slots:
     // In a narrow view (a large scale) the figures wrap between two figures and the strip grows
     // to hold them: none is cut.
     void theFiguresWrapInANarrowStrip() {
-        const int large = profil_->hauteur(2000);
-        const int etroit = profil_->hauteur(200);
+        const int large = profil_->hauteur(2000, 1000);
+        const int etroit = profil_->hauteur(200, 1000);
         QVERIFY2(etroit >= large + 2 * profil_->fontMetrics().height(),
                  qPrintable(QStringLiteral("%1 %2").arg(large).arg(etroit)));
         profil_->resize(200, etroit);
