@@ -1,8 +1,11 @@
 #include "windows/attente_chargement.h"
+#include "windows/place_fenetre.h"
 #include "windows/placement.h"
 #include "windows/police.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace {
 
@@ -14,7 +17,6 @@ TForm2::TForm2() {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Patience ..."));
     setFont(policeFenetre());
-    move(309, 294);
     resize(528, 129);
     Label1 = placeLabel(this, "Label1", QStringLiteral("Chargement du fichier en cours ...."), 168,
                         16, enGras(font()));
@@ -22,7 +24,10 @@ TForm2::TForm2() {
     nbPoints = placeLabel(this, "nbPoints", QStringLiteral("nbPoints"), 256, 48, enGras(font()));
 }
 
-void TForm2::montreComptage() {
+void TForm2::montreComptage(const QRect& dessous) {
+    const QScreen* const ecran = QGuiApplication::screenAt(dessous.center());
+    const QRect disponible = (ecran != nullptr ? ecran : screen())->availableGeometry();
+    move(centreSur(size().grownBy(cadreFenetre(windowHandle())), dessous, disponible).topLeft());
     show();
     raise();
     activateWindow();

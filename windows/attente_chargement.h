@@ -13,8 +13,9 @@ class TForm2 : public QWidget {
 public:
     TForm2();
 
-    // Shows the window in front, painted, first with its previous count and then with "0".
-    void montreComptage();
+    // Shows the window in front, centred over `dessous` (the main window's frame), painted,
+    // first with its previous count and then with "0".
+    void montreComptage(const QRect& dessous);
     // Shows a new count. Painting is the costly part, so the window paints at most about 60
     // times a second; the final count goes through afficheNombreFinal.
     void afficheNombre(std::int32_t nombre);

@@ -5,17 +5,16 @@
 #include <QString>
 #include <QWidget>
 
-// Where the window's design puts its controls.
+// How the windows make their controls.
 
-// A label placed at (gauche, haut) that sizes itself to its text.
+// A label of its designed name, text and font, sized to its text.
+QLabel* creeLabel(QWidget* parent, const char* nom, const QString& texte, const QFont& police);
+// The same, placed at (gauche, haut).
 QLabel* placeLabel(QWidget* parent, const char* nom, const QString& texte, int gauche, int haut,
                    const QFont& police);
 
-// A control with its designed name, place and size.
-template <class Controle>
-Controle* place(Controle* controle, const char* nom, int gauche, int haut, int largeur,
-                int hauteur) {
+// A control with its designed name.
+template <class Controle> Controle* nomme(Controle* controle, const char* nom) {
     controle->setObjectName(QString::fromLatin1(nom));
-    controle->setGeometry(gauche, haut, largeur, hauteur);
     return controle;
 }

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cmath>
 #include <optional>
 
 #include <fcntl.h>
@@ -30,6 +31,12 @@ constexpr TEntree hautFenetre{"FENETRE", "haut"};
 constexpr TEntree largeurFenetre{"FENETRE", "largeur"};
 constexpr TEntree hauteurFenetre{"FENETRE", "hauteur"};
 constexpr TEntree fenetreMaximisee{"FENETRE", "maximisee"};
+constexpr TEntree ecranFenetre{"FENETRE", "ecran"};
+constexpr TEntree partGaucheFenetre{"FENETRE", "partGauche"};
+constexpr TEntree partHautFenetre{"FENETRE", "partHaut"};
+constexpr TEntree partLargeurFenetre{"FENETRE", "partLargeur"};
+constexpr TEntree partHauteurFenetre{"FENETRE", "partHauteur"};
+constexpr TEntree partEtapesFenetre{"FENETRE", "partEtapes"};
 constexpr qsizetype longueurMaximale = 2047;
 
 // The settings file's text, empty when there is none; none when something else than a regular
@@ -59,6 +66,29 @@ std::optional<int> lisEntier(const QString& reglages, TEntree entree) {
     bool lu = false;
     const int valeur = lis(reglages, entree).value_or(QString()).toInt(&lu);
     return lu ? std::optional(valeur) : std::nullopt;
+}
+
+// A share, written with a dot whatever the language.
+std::optional<double> lisPart(const QString& reglages, TEntree entree) {
+    bool lu = false;
+    const double valeur = lis(reglages, entree).value_or(QString()).toDouble(&lu);
+    return lu && std::isfinite(valeur) ? std::optional(valeur) : std::nullopt;
+}
+
+QString textePart(double part) {
+    return QString::number(part, 'f', 4);
+}
+
+// The client area in shares of its screen, when all four are there and it has a size.
+std::optional<QRectF> lisPartFenetre(const QString& reglages) {
+    const std::optional<double> gauche = lisPart(reglages, partGaucheFenetre);
+    const std::optional<double> haut = lisPart(reglages, partHautFenetre);
+    const std::optional<double> largeur = lisPart(reglages, partLargeurFenetre);
+    const std::optional<double> hauteur = lisPart(reglages, partHauteurFenetre);
+    if (!gauche || !haut || !largeur || !hauteur || *largeur <= 0 || *hauteur <= 0) {
+        return std::nullopt;
+    }
+    return QRectF(*gauche, *haut, *largeur, *hauteur);
 }
 
 struct TValeur {
@@ -142,16 +172,29 @@ std::optional<TPlaceFenetre> lisPlaceFenetre(const QString& reglages) {
     if (!gauche || !haut || !largeur || !hauteur || *largeur <= 0 || *hauteur <= 0) {
         return std::nullopt;
     }
-    return TPlaceFenetre{.interieur = QRect(*gauche, *haut, *largeur, *hauteur),
-                         .maximisee = lisEntier(reglages, fenetreMaximisee).value_or(0) != 0};
+    const std::optional<double> partEtapes = lisPart(reglages, partEtapesFenetre);
+    return TPlaceFenetre{
+        .interieur = QRect(*gauche, *haut, *largeur, *hauteur),
+        .ecran = lis(reglages, ecranFenetre).value_or(QString()),
+        .part = lisPartFenetre(reglages),
+        .maximisee = lisEntier(reglages, fenetreMaximisee).value_or(0) != 0,
+        .partEtapes = partEtapes && *partEtapes > 0 && *partEtapes < 1 ? partEtapes : std::nullopt};
 }
 
+// The pixels go on being written, for the versions that read only them.
 void ecritPlaceFenetre(const QString& reglages, const TPlaceFenetre& place) {
     const QRect& r = place.interieur;
+    const QRectF part = place.part.value_or(QRectF());
     ecrit(reglages,
           {{gaucheFenetre, QString::number(r.left())},
            {hautFenetre, QString::number(r.top())},
            {largeurFenetre, QString::number(r.width())},
            {hauteurFenetre, QString::number(r.height())},
-           {fenetreMaximisee, place.maximisee ? QStringLiteral("1") : QStringLiteral("0")}});
+           {fenetreMaximisee, place.maximisee ? QStringLiteral("1") : QStringLiteral("0")},
+           {ecranFenetre, place.ecran},
+           {partGaucheFenetre, textePart(part.left())},
+           {partHautFenetre, textePart(part.top())},
+           {partLargeurFenetre, textePart(part.width())},
+           {partHauteurFenetre, textePart(part.height())},
+           {partEtapesFenetre, place.partEtapes ? textePart(*place.partEtapes) : QString()}});
 }

@@ -8,6 +8,7 @@
 #include "track/valeurs_point.h"
 #include "vue/textes_vue.h"
 #include "windows/attente_chargement.h"
+#include "windows/champ_fichier.h"
 #include "windows/depot.h"
 #include "windows/placement.h"
 #include "windows/police.h"
@@ -25,19 +26,17 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
-// The designed place and size, the smallest the window takes, and the least it opens at where
-// the screen has room: room for the track beside the five steps. The sizes are outer ones,
-// frame included. The designed height grew by two check box rows, for cbHeures and cbNommer,
-// which pushed the execute button down.
-constexpr QPoint coinDessine(275, 247);
-constexpr QSize tailleExterieure(686, 374);
-constexpr QSize tailleOuverture(1100, 560);
-// The track view stands right of the steps, clear of the point count that grows to its right.
-constexpr int gaucheVue = 600;
+// Around the view, and the least width it keeps in the smallest window.
 constexpr int margeVue = 8;
+constexpr int vueMinimale = 160;
+// The widest count the field of points says: the most points a track can have.
+const QString nombreLePlusLong = QStringLiteral("2147483647 points");
+// The starting point list has room for a point name of this many characters.
+constexpr int caracteresPoint = 20;
 
 // The actions of the list, in its order.
 constexpr int actionOrigine = 0;
@@ -57,7 +56,7 @@ public:
 
     void debutLecture() override {
         principale_.setEnabled(false);
-        chargement_.montreComptage();
+        chargement_.montreComptage(principale_.frameGeometry());
     }
     void pointTrouve(std::int32_t n) override { chargement_.afficheNombre(n); }
 
@@ -91,6 +90,17 @@ std::vector<TVueTrace::TTraceDuFichier> tracesDuFichier(const TListePoints& poin
     return traces;
 }
 
+// The screen a place was kept on: by its name, else the one under its middle; none when it is
+// gone.
+const QScreen* ecranMemorise(const TPlaceFenetre& place) {
+    for (const QScreen* ecran : QGuiApplication::screens()) {
+        if (!place.ecran.isEmpty() && ecran->name() == place.ecran) {
+            return ecran;
+        }
+    }
+    return QGuiApplication::screenAt(place.interieur.center());
+}
+
 } // namespace
 
 TForm1::TForm1(TServicesFenetre services) : services_(services), libelles_(this) {
@@ -98,8 +108,7 @@ TForm1::TForm1(TServicesFenetre services) : services_(services), libelles_(this)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vireloup ...  V0.6"));
     setFont(policeFenetre());
-    move(coinDessine);
-    resize(tailleExterieure);
+    creeSeparation();
     creeEtape1();
     creeEtapes2Et3();
     creeEtape4();
@@ -118,41 +127,56 @@ TForm1::~TForm1() {
     }
 }
 
+// The steps on one side of a handle, the view on the other; the steps' controls take their
+// places whenever the column changes width.
+void TForm1::creeSeparation() {
+    separation_ = nomme(new QSplitter(this), "separation");
+    separation_->setChildrenCollapsible(false);
+    etapes_ = nomme(new QWidget(separation_), "etapes");
+    separation_->addWidget(etapes_);
+    separation_->setStretchFactor(1, 1);
+    etapes_->installEventFilter(this);
+    connect(separation_, &QSplitter::splitterMoved, this, [this] {
+        if (separation_->orientation() == Qt::Horizontal && separation_->width() > 0) {
+            partEtapes_ = static_cast<double>(etapes_->width()) / separation_->width();
+        }
+    });
+}
+
 void TForm1::creeEtape1() {
     const QFont gras = enGras(font());
-    Label5 =
-        placeLabel(this, "Label5", QStringLiteral("1/ Choisir le fichier trace "), 8, 40, gras);
-    Edit1 = place(new QLineEdit(this), "Edit1", 248, 40, 177, 21);
+    Label5 = creeLabel(etapes_, "Label5", QStringLiteral("1/ Choisir le fichier trace "), gras);
+    Edit1 = nomme(new TChampFichier(etapes_), "Edit1");
     FileOpen1 = new QAction(QStringLiteral("&Ouvrir ..."), this);
     FileOpen1->setObjectName(QStringLiteral("FileOpen1"));
     FileOpen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     FileOpen1->setShortcutContext(Qt::WindowShortcut);
     addAction(FileOpen1);
-    Button1 = place(new QPushButton(FileOpen1->text(), this), "Button1", 464, 40, 73, 17);
+    Button1 = nomme(new QPushButton(FileOpen1->text(), etapes_), "Button1");
 }
 
 void TForm1::creeEtapes2Et3() {
     const QFont gras = enGras(font());
-    Label3 = placeLabel(this, "Label3", QStringLiteral("2/ Lire le fichier trace"), 8, 80, gras);
-    Button3 = place(new QPushButton(QStringLiteral("Lire"), this), "Button3", 248, 72, 73, 17);
-    Label6 = placeLabel(this, "Label6", QStringLiteral("3/ Choisir une action"), 8, 112, gras);
-    cbOpe = place(new TListeEditable(this), "cbOpe", 248, 112, 177, 21);
+    Label3 = creeLabel(etapes_, "Label3", QStringLiteral("2/ Lire le fichier trace"), gras);
+    Button3 = nomme(new QPushButton(QStringLiteral("Lire"), etapes_), "Button3");
+    Label6 = creeLabel(etapes_, "Label6", QStringLiteral("3/ Choisir une action"), gras);
+    cbOpe = nomme(new TListeEditable(etapes_), "cbOpe");
     cbOpe->addItems({QStringLiteral("changer l'origine"),
                      QStringLiteral("inverser l'ordre des points"),
                      QStringLiteral("changer l'origine et inverser")});
     cbOpe->choisit(actionOrigine);
-    Label1 =
-        placeLabel(this, "Label1", QStringLiteral("Votre trace comporte :  "), 464, 120, font());
-    nbPoints = placeLabel(this, "nbPoints", QString(), 584, 120, gras);
+    Label1 = creeLabel(etapes_, "Label1", QStringLiteral("Votre trace comporte :  "), font());
+    nbPoints = creeLabel(etapes_, "nbPoints", QString(), gras);
 }
 
 void TForm1::creeEtape4() {
-    pnChgOrg = place(new QWidget(this), "pnChgOrg", 0, 136, 593, 49);
-    Label7 = placeLabel(pnChgOrg, "Label7", QStringLiteral("4/ Choisir un nouveau point de départ"),
-                        8, 8, enGras(font()));
-    cbPoints = place(new TListeEditable(pnChgOrg), "cbPoints", 248, 8, 201, 21);
+    pnChgOrg = nomme(new QWidget(etapes_), "pnChgOrg");
+    Label7 = creeLabel(pnChgOrg, "Label7", QStringLiteral("4/ Choisir un nouveau point de départ"),
+                       enGras(font()));
+    cbPoints = nomme(new TListeEditable(pnChgOrg), "cbPoints");
     // A million labels: the list must neither measure them all nor give each row its own size.
     cbPoints->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbPoints->setMinimumContentsLength(caracteresPoint);
     auto* vue = new QListView(cbPoints);
     vue->setUniformItemSizes(true);
     cbPoints->setView(vue);
@@ -163,31 +187,30 @@ void TForm1::creeEtape4() {
 }
 
 void TForm1::creeEtape5() {
-    Label2 = placeLabel(this, "Label2", QStringLiteral("5/ Options"), 8, 200, enGras(font()));
-    cbTime = place(new QCheckBox(QStringLiteral("Supprimer les tags <time>"), this), "cbTime", 248,
-                   200, 145, 17);
+    Label2 = creeLabel(etapes_, "Label2", QStringLiteral("5/ Options"), enGras(font()));
+    cbTime = nomme(new QCheckBox(QStringLiteral("Supprimer les tags <time>"), etapes_), "cbTime");
     cbTime->setChecked(true);
-    cbBound = place(new QCheckBox(QStringLiteral("Supprimer les tags <bound>"), this), "cbBound",
-                    248, 224, 161, 17);
+    cbBound =
+        nomme(new QCheckBox(QStringLiteral("Supprimer les tags <bound>"), etapes_), "cbBound");
     cbBound->setChecked(true);
     cbHeures =
-        place(new QCheckBox(QStringLiteral("Recalculer les heures dans le nouvel ordre"), this),
-              "cbHeures", 248, 248, 233, 17);
+        nomme(new QCheckBox(QStringLiteral("Recalculer les heures dans le nouvel ordre"), etapes_),
+              "cbHeures");
     cbHeures->setChecked(true);
-    cbNommer = place(new QCheckBox(QStringLiteral("Nommer la trace d'après l'action"), this),
-                     "cbNommer", 248, 272, 185, 17);
-    // The fallback face can be a little wider than the designed one: a box never cuts its text.
-    for (QCheckBox* boite : {cbTime, cbBound, cbHeures, cbNommer}) {
-        boite->resize(std::max(boite->width(), boite->sizeHint().width()), boite->height());
-    }
-    Button2 = place(new QPushButton(QStringLiteral("Exécuter l'action"), this), "Button2", 280, 304,
-                    137, 25);
+    cbNommer = nomme(new QCheckBox(QStringLiteral("Nommer la trace d'après l'action"), etapes_),
+                     "cbNommer");
+    Button2 = nomme(new QPushButton(QStringLiteral("Exécuter l'action"), etapes_), "Button2");
     Button2->setFont(enGras(font(), 10));
+    // A title longer than its column wraps rather than being cut.
+    for (QLabel* titre : {Label5, Label3, Label6, Label7, Label2}) {
+        titre->setWordWrap(true);
+        titre->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
 }
 
 void TForm1::creeVue() {
-    vueTrace = new TVueTrace(this, services_.construisGeometrie);
-    placeVue();
+    vueTrace = new TVueTrace(separation_, services_.construisGeometrie);
+    separation_->addWidget(vueTrace);
     if (!services_.cacheCarte.isEmpty()) {
         creeCarte();
     }
@@ -209,15 +232,97 @@ void TForm1::creeCarte() {
     });
 }
 
-void TForm1::placeVue() {
-    const int gauche = std::max(gaucheVue, nbPoints->geometry().right() + margeVue);
-    vueTrace->setGeometry(gauche, margeVue, std::max(0, width() - gauche - margeVue),
-                          std::max(0, height() - 2 * margeVue));
+TMesuresEtapes TForm1::mesuresEtapes() const {
+    const auto hauteurLigne = [](const QWidget* controle) {
+        return controle->fontMetrics().height();
+    };
+    return {
+        .titres = Label5->fontMetrics(),
+        .textes = {Label5->text(), Label3->text(), Label6->text(), Label7->text(), Label2->text()},
+        .champ = QSize(Edit1->minimumSizeHint().width(), Edit1->sizeHint().height()),
+        .ouvrir = Button1->sizeHint(),
+        .lire = Button3->sizeHint(),
+        .action = cbOpe->sizeHint(),
+        .compte = QSize(Label1->sizeHint().width(), hauteurLigne(Label1)),
+        // Room for the widest count, so that a read never widens the steps.
+        .nombre = QSize(nbPoints->fontMetrics().horizontalAdvance(nombreLePlusLong),
+                        hauteurLigne(nbPoints)),
+        .points = cbPoints->sizeHint(),
+        .options = {cbTime->sizeHint(), cbBound->sizeHint(), cbHeures->sizeHint(),
+                    cbNommer->sizeHint()},
+        .executer = Button2->sizeHint()};
+}
+
+TBesoinsFenetre TForm1::besoins() const {
+    const TMesuresEtapes mesures = mesuresEtapes();
+    const int pliees = largeurEtapesPliees(mesures);
+    const int cote = largeurEtapesCote(mesures);
+    return {.etapesPliees = pliees,
+            .etapesCote = cote,
+            .hauteurEtapesPliees = placeEtapes(pliees, mesures).hauteur,
+            .hauteurEtapesCote = placeEtapes(cote, mesures).hauteur,
+            .vue = vueTrace->tailleUtilisable(),
+            .poignee = separation_->handleWidth()};
+}
+
+void TForm1::partageFenetre() {
+    const TBesoinsFenetre b = besoins();
+    const QRect zone = rect().marginsRemoved(QMargins(0, margeVue, margeVue, margeVue));
+    const TPartage p = partage(zone.size(), b, partEtapes_);
+    separation_->setOrientation(p.superposes ? Qt::Vertical : Qt::Horizontal);
+    separation_->setGeometry(p.superposes ? zone.adjusted(margeVue, 0, 0, 0) : zone);
+    // Beside the view, the handle moves between the narrowest steps and a usable view; over it,
+    // the steps are as high as they need.
+    if (p.superposes) {
+        etapes_->setMinimumSize(0, p.etapes);
+        etapes_->setMaximumSize(QWIDGETSIZE_MAX, p.etapes);
+    } else {
+        const int etroites = etapesPlusEtroites(zone.size(), b);
+        etapes_->setMinimumSize(etroites, 0);
+        etapes_->setMaximumSize(std::max(etroites, zone.width() - b.poignee - b.vue.width()),
+                                QWIDGETSIZE_MAX);
+    }
+    separation_->setSizes({p.etapes, p.vue});
+}
+
+void TForm1::disposeEtapes() {
+    const TPlacesEtapes places = placeEtapes(etapes_->width(), mesuresEtapes());
+    const std::array<QLabel*, nombreEtapes> titres = {Label5, Label3, Label6, Label7, Label2};
+    for (std::size_t i = 0; i < titres.size(); ++i) {
+        titres[i]->setGeometry(places.titres[i]);
+    }
+    Edit1->setGeometry(places.champ);
+    Button1->setGeometry(places.ouvrir);
+    Button3->setGeometry(places.lire);
+    cbOpe->setGeometry(places.action);
+    Label1->setGeometry(places.compte);
+    nbPoints->setGeometry(places.nombre);
+    pnChgOrg->setGeometry(places.panneau);
+    cbPoints->setGeometry(places.points);
+    const std::array<QCheckBox*, nombreOptions> options = {cbTime, cbBound, cbHeures, cbNommer};
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        options[i]->setGeometry(places.options[i]);
+    }
+    Button2->setGeometry(places.executer);
+}
+
+// Folded steps beside a narrow view, as high as the steps need.
+QSize TForm1::tailleMinimale() const {
+    const TBesoinsFenetre b = besoins();
+    return {b.etapesPliees + b.poignee + vueMinimale + margeVue,
+            b.hauteurEtapesPliees + 2 * margeVue};
+}
+
+bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
+    if (objet == etapes_ && evenement->type() == QEvent::Resize) {
+        disposeEtapes();
+    }
+    return QWidget::eventFilter(objet, evenement);
 }
 
 void TForm1::resizeEvent(QResizeEvent* evenement) {
     QWidget::resizeEvent(evenement);
-    placeVue();
+    partageFenetre();
     ajusteAuCadre();
 }
 
@@ -294,8 +399,6 @@ void TForm1::oublieTrace() {
     listePoints.reset();
     trace.reset();
     nbPoints->clear();
-    nbPoints->adjustSize();
-    placeVue();
     libelles_.recharge(nullptr);
     cbPoints->choisit(-1);
     traceSansHeure_ = false;
@@ -334,8 +437,6 @@ void TForm1::Button3Click() {
         vueTrace->choisit(pointChoisi());
         services_.chargement.afficheNombreFinal(nombre);
         nbPoints->setText(QString::number(nombre) + QStringLiteral(" points"));
-        nbPoints->adjustSize();
-        placeVue();
         traceSansHeure_ = aucuneHeure(listePoints->points);
         activeOptions();
     } catch (const std::exception&) {
@@ -450,17 +551,22 @@ void TForm1::activeOptions() {
     cbHeures->setEnabled(!traceSansHeure_ && (!origine || !cbTime->isChecked()));
 }
 
-// The window opens where it was left, or at three quarters of the screen; either way its
-// frame lies inside the screen's available area. The frame is only a guess until the window
-// manager has put one around the window: once it is known, the window is placed again.
+// The window opens where it was left, or at three quarters of the screen in its middle; either
+// way its frame lies inside the screen's available area. A place kept in shares of its screen
+// takes the same share of that screen now, whatever its scale. The frame is only a guess until
+// the window manager has put one around the window: once it is known, the window is placed
+// again.
 void TForm1::restaurePlace() {
     const std::optional<TPlaceFenetre> memorisee = lisPlaceFenetre(services_.reglages);
-    const QScreen* const ecranMemorise =
-        memorisee ? QGuiApplication::screenAt(memorisee->interieur.center()) : nullptr;
-    const QScreen* const ecran = ecranMemorise != nullptr ? ecranMemorise : screen();
+    const QScreen* ecran = memorisee ? ecranMemorise(*memorisee) : nullptr;
+    if (ecran == nullptr) {
+        ecran = screen();
+    }
     ecran_ = ecran->availableGeometry();
     if (memorisee) {
-        interieurMemorise_ = memorisee->interieur;
+        interieurMemorise_ =
+            memorisee->part ? depuisPartEcran(*memorisee->part, ecran_) : memorisee->interieur;
+        partEtapes_ = memorisee->partEtapes;
     }
     placeDansEcran();
     if (memorisee && memorisee->maximisee) {
@@ -468,22 +574,17 @@ void TForm1::restaurePlace() {
     }
 }
 
-// Asked of the platform's window rather than taken from frameGeometry(), which keeps the
-// margins it saw when the window was shown, before the window manager framed it.
 QMargins TForm1::cadre() const {
-    const QWindow* const fenetre = windowHandle();
-    const QMargins connu = fenetre != nullptr ? fenetre->frameMargins() : QMargins();
-    return connu.isNull() ? cadreProbable : connu;
+    return cadreFenetre(windowHandle());
 }
 
 void TForm1::placeDansEcran() {
     cadreUtilise_ = cadre();
     const QSize marges(cadreUtilise_.left() + cadreUtilise_.right(),
                        cadreUtilise_.top() + cadreUtilise_.bottom());
-    setMinimumSize(tailleExterieure.boundedTo(ecran_.size()) - marges);
-    const QRect voulu = interieurMemorise_
-                            ? interieurMemorise_->marginsAdded(cadreUtilise_)
-                            : rectangleOuverture(ecran_, coinDessine, tailleOuverture);
+    setMinimumSize(tailleMinimale().boundedTo(ecran_.size() - marges));
+    const QRect voulu = interieurMemorise_ ? interieurMemorise_->marginsAdded(cadreUtilise_)
+                                           : rectangleOuverture(ecran_);
     setGeometry(dansEcran(voulu, ecran_).marginsRemoved(cadreUtilise_));
 }
 
@@ -514,14 +615,22 @@ void TForm1::changeEvent(QEvent* evenement) {
 // place it comes back to.
 void TForm1::closeEvent(QCloseEvent* evenement) {
     const bool normale = (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) == 0;
-    const TPlaceFenetre place{.interieur = normale ? geometry() : normalGeometry(),
-                              .maximisee = isMaximized()};
+    const QRect interieur = normale ? geometry() : normalGeometry();
+    const QScreen* const ecran = screen();
+    const TPlaceFenetre place{.interieur = interieur,
+                              .ecran = ecran->name(),
+                              .part = partEcran(interieur, ecran->availableGeometry()),
+                              .maximisee = isMaximized(),
+                              .partEtapes = partEtapes_};
     protege(services_.boites, [this, &place] { ecritPlaceFenetre(services_.reglages, place); });
     QWidget::closeEvent(evenement);
 }
 
+// The steps' column itself is background; its controls, its panel and the handle are not.
 bool TForm1::surFond(QPoint position) const {
-    return rect().contains(position) && childAt(position) == nullptr;
+    const QWidget* const dessous = childAt(position);
+    return rect().contains(position) &&
+           (dessous == nullptr || dessous == etapes_ || dessous == separation_);
 }
 
 // A left click on the bare background runs the open action, as Button1 does; a click on a

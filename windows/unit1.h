@@ -5,14 +5,17 @@
 #include "windows/attente_chargement.h"
 #include "windows/boites.h"
 #include "windows/dialogue_ouverture.h"
+#include "windows/disposition_etapes.h"
 #include "windows/liste_editable.h"
 #include "windows/modele_libelles.h"
+#include "windows/partage_fenetre.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QWidget>
 
 #include <string>
@@ -76,7 +79,15 @@ public:
     // the field and is read as a dropped file is.
     void ouvreFichierDonne(const QString& argument);
 
+    // The steps' column, and the handle between it and the view that the user may move.
+    [[nodiscard]] QWidget* etapes() const { return etapes_; }
+    [[nodiscard]] QSplitter* separation() const { return separation_; }
+    // What the steps and the view need, at the window's font and scale.
+    [[nodiscard]] TMesuresEtapes mesuresEtapes() const;
+    [[nodiscard]] TBesoinsFenetre besoins() const;
+
 protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
     void moveEvent(QMoveEvent* evenement) override;
     void changeEvent(QEvent* evenement) override;
     void closeEvent(QCloseEvent* evenement) override;
@@ -87,13 +98,17 @@ protected:
     void dropEvent(QDropEvent* evenement) override;
 
 private:
+    void creeSeparation();
     void creeEtape1();
     void creeEtapes2Et3();
     void creeEtape4();
     void creeEtape5();
     void creeVue();
-    void placeVue();
     void creeCarte();
+    // The steps and the view share the window; the steps' controls take their places.
+    void partageFenetre();
+    void disposeEtapes();
+    [[nodiscard]] QSize tailleMinimale() const;
     void restaurePlace();
     void placeDansEcran();
     void ajusteAuCadre();
@@ -124,6 +139,9 @@ private:
     QRect ecran_;                 // the available area of the screen the window opens on
     std::optional<QRect> interieurMemorise_;
     QMargins cadreUtilise_;
+    QSplitter* separation_ = nullptr;
+    QWidget* etapes_ = nullptr;
+    std::optional<double> partEtapes_; // the steps' share of the width, once the user chose it
 };
 
 // The main window of the running program.

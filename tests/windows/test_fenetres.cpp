@@ -3,6 +3,7 @@
 #include "track/lecture.h"
 #include "windows/application.h"
 #include "windows/attente_chargement.h"
+#include "windows/disposition_etapes.h"
 #include "windows/unit1.h"
 
 #include <QDir>
@@ -157,30 +158,25 @@ private slots:
 
     void windowFollowsItsDesign() {
         QCOMPARE(form1_->windowTitle(), QStringLiteral("Vireloup ...  V0.6"));
-        struct TPlace {
-            QWidget* controle;
-            QRect rectangle;
-        };
-        const std::vector<TPlace> places = {
-            {form1_->Edit1, {248, 40, 177, 21}},    {form1_->Button1, {464, 40, 73, 17}},
-            {form1_->Button3, {248, 72, 73, 17}},   {form1_->cbOpe, {248, 112, 177, 21}},
-            {form1_->pnChgOrg, {0, 136, 593, 49}},  {form1_->cbPoints, {248, 8, 201, 21}},
-            {form1_->Button2, {280, 304, 137, 25}},
-        };
-        for (const auto& [controle, rectangle] : places) {
+        // The controls stand where the steps' layout puts them, in the steps' column, left of
+        // the view.
+        const TPlacesEtapes places =
+            placeEtapes(form1_->etapes()->width(), form1_->mesuresEtapes());
+        const std::vector<std::pair<QWidget*, QRect>> attendues = {
+            {form1_->Label5, places.titres[0]},    {form1_->Edit1, places.champ},
+            {form1_->Button1, places.ouvrir},      {form1_->Label3, places.titres[1]},
+            {form1_->Button3, places.lire},        {form1_->Label6, places.titres[2]},
+            {form1_->cbOpe, places.action},        {form1_->Label1, places.compte},
+            {form1_->nbPoints, places.nombre},     {form1_->pnChgOrg, places.panneau},
+            {form1_->Label7, places.titres[3]},    {form1_->cbPoints, places.points},
+            {form1_->Label2, places.titres[4]},    {form1_->cbTime, places.options[0]},
+            {form1_->cbBound, places.options[1]},  {form1_->cbHeures, places.options[2]},
+            {form1_->cbNommer, places.options[3]}, {form1_->Button2, places.executer}};
+        for (const auto& [controle, rectangle] : attendues) {
             QCOMPARE(controle->geometry(), rectangle);
+            QVERIFY(form1_->etapes()->isAncestorOf(controle));
         }
-        const std::vector<std::pair<QWidget*, QPoint>> coins = {
-            {form1_->Label5, {8, 40}},      {form1_->Label3, {8, 80}},
-            {form1_->Label6, {8, 112}},     {form1_->Label1, {464, 120}},
-            {form1_->nbPoints, {584, 120}}, {form1_->Label7, {8, 8}},
-            {form1_->Label2, {8, 200}},     {form1_->cbTime, {248, 200}},
-            {form1_->cbBound, {248, 224}},  {form1_->cbHeures, {248, 248}},
-            {form1_->cbNommer, {248, 272}},
-        };
-        for (const auto& [controle, coin] : coins) {
-            QCOMPARE(controle->pos(), coin);
-        }
+        QVERIFY(form1_->etapes()->geometry().right() < form1_->vueTrace->geometry().left());
         QCOMPARE(form1_->Label7->parentWidget(), form1_->pnChgOrg);
         QCOMPARE(form1_->Label5->text(), QStringLiteral("1/ Choisir le fichier trace "));
         QCOMPARE(form1_->Label1->text(), QStringLiteral("Votre trace comporte :  "));
@@ -1107,14 +1103,22 @@ private slots:
         QTest::keyClick(form1_->Edit1, Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(dialogue_.fois, 2);
 
-        QTest::mouseClick(form1_.get(), Qt::LeftButton, {}, QPoint(560, 20));
+        // Beside the read button, the steps' bare background; at the end of the fourth step's
+        // row, its panel.
+        QPushButton* const lire = form1_->Button3;
+        const QPoint fond = lire->mapTo(form1_.get(), QPoint(lire->width() + 12, 2));
+        QWidget* const panneau = form1_->pnChgOrg;
+        const QPoint dansPanneau = panneau->mapTo(form1_.get(), QPoint(panneau->width() - 3, 1));
+        QTest::mouseClick(form1_.get(), Qt::LeftButton, {}, fond);
         QCOMPARE(dialogue_.fois, 3);
         QTest::mouseClick(form1_->Label5, Qt::LeftButton);
-        QTest::mouseClick(form1_.get(), Qt::LeftButton, {}, QPoint(300, 175));
-        QTest::mouseClick(form1_.get(), Qt::RightButton, {}, QPoint(560, 20));
+        QTest::mouseClick(form1_.get(), Qt::LeftButton, {}, dansPanneau);
+        QTest::mouseClick(form1_.get(), Qt::RightButton, {}, fond);
+        QTest::mouseClick(form1_.get(), Qt::LeftButton, {},
+                          form1_->vueTrace->mapTo(form1_.get(), QPoint(20, 20)));
         QCOMPARE(dialogue_.fois, 3);
-        form1_->pnChgOrg->hide();
-        QTest::mouseClick(form1_.get(), Qt::LeftButton, {}, QPoint(300, 175));
+        panneau->hide();
+        QTest::mouseClick(form1_.get(), Qt::LeftButton, {}, dansPanneau);
         QCOMPARE(dialogue_.fois, 4);
 
         dialogue_.reponse.reset();

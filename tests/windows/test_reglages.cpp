@@ -424,23 +424,23 @@ private slots:
     }
 
     // Where the window first opens on a screen's available area: three quarters of it, at
-    // least the size it opened at before where the screen has room, inside the area.
+    // least the size it opened at before where the screen has room, in the area's middle.
     void theFirstOpeningFitsTheScreen_data() {
         QTest::addColumn<QRect>("ecran");
         QTest::addColumn<QRect>("fenetre");
-        QTest::newRow("1600x1000") << QRect(0, 0, 1600, 1000) << QRect(275, 247, 1200, 750);
+        QTest::newRow("1600x1000") << QRect(0, 0, 1600, 1000) << QRect(200, 125, 1200, 750);
         QTest::newRow("1280x720 under a panel")
-            << QRect(0, 30, 1280, 690) << QRect(180, 160, 1100, 560);
+            << QRect(0, 30, 1280, 690) << QRect(90, 95, 1100, 560);
         QTest::newRow("1600x1000 at scale 2") << QRect(0, 0, 800, 500) << QRect(0, 0, 800, 500);
         QTest::newRow("a second screen on the right")
-            << QRect(1920, 0, 1600, 1000) << QRect(1920, 247, 1200, 750);
-        QTest::newRow("4K") << QRect(0, 0, 3840, 2160) << QRect(275, 247, 2880, 1620);
+            << QRect(1920, 0, 1600, 1000) << QRect(2120, 125, 1200, 750);
+        QTest::newRow("4K") << QRect(0, 0, 3840, 2160) << QRect(480, 270, 2880, 1620);
     }
 
     void theFirstOpeningFitsTheScreen() {
         QFETCH(QRect, ecran);
         QFETCH(QRect, fenetre);
-        QCOMPARE(rectangleOuverture(ecran, QPoint(275, 247), QSize(1100, 560)), fenetre);
+        QCOMPARE(rectangleOuverture(ecran), fenetre);
     }
 
     // The window comes back where it was left, inside the screen it opens on, frame included.
@@ -450,7 +450,7 @@ private slots:
         QTest::addColumn<QRect>("exterieur"); // where its frame is, when known
         QTest::addColumn<bool>("maximisee");
         const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
-        const QRect ouverture = rectangleOuverture(ecran, QPoint(275, 247), QSize(1100, 560));
+        const QRect ouverture = rectangleOuverture(ecran);
         const QByteArray laissee = "[FENETRE]\ngauche=40\nhaut=60\nlargeur=700\nhauteur=400\n";
         QTest::newRow("none yet") << QByteArray() << QRect() << ouverture << false;
         QTest::newRow("as left") << laissee << QRect(40, 60, 700, 400) << QRect() << false;
@@ -465,6 +465,18 @@ private slots:
         QTest::newRow("unreadable")
             << QByteArray("[FENETRE]\ngauche=x\nhaut=30\nlargeur=700\nhauteur=400\n") << QRect()
             << ouverture << false;
+        // Shares of the screen win over the pixels, which an older version may have written.
+        const QRectF part(0.05, 0.1, 0.7, 0.6);
+        QTest::newRow("in shares of the screen")
+            << laissee + "partGauche=0.05\npartHaut=0.1\npartLargeur=0.7\npartHauteur=0.6\n"
+            << depuisPartEcran(part, ecran) << QRect() << false;
+        QTest::newRow("in shares of a screen of another name")
+            << laissee +
+                   "ecran=absent\npartGauche=0.05\npartHaut=0.1\npartLargeur=0.7\npartHauteur=0.6\n"
+            << depuisPartEcran(part, ecran) << QRect() << false;
+        QTest::newRow("shares without a size")
+            << laissee + "partGauche=0.05\npartHaut=0.1\npartLargeur=0\npartHauteur=0.6\n"
+            << QRect(40, 60, 700, 400) << QRect() << false;
     }
 
     void theWindowsPlaceIsRemembered() {
@@ -499,8 +511,45 @@ private slots:
         QVERIFY(place.has_value());
         QCOMPARE(place->interieur, maximisee ? interieur : deplacee);
         QCOMPARE(place->maximisee, maximisee);
+        const QScreen* const ecran = form1_->screen();
+        QCOMPARE(place->ecran, ecran->name());
+        QVERIFY(place->part.has_value());
+        QCOMPARE(depuisPartEcran(*place->part, ecran->availableGeometry()), place->interieur);
         QCOMPARE(lisDernierFichier(reglages_, {}), QStringLiteral("/a.gpx"));
         QVERIFY(boites_.boites.empty());
+    }
+
+    // A place kept in shares of its screen is the same share of the screen at another scale,
+    // or of another size, where its pixels would not be.
+    void aPlaceKeptAtOneScaleComesBackAtAnother_data() {
+        QTest::addColumn<QRect>("avant");   // the screen's available area when it was kept
+        QTest::addColumn<QRect>("fenetre"); // the client area then
+        QTest::addColumn<QRect>("apres");   // the screen's available area now
+        QTest::addColumn<QRect>("attendue");
+        QTest::newRow("kept at scale 2, back at scale 1")
+            << QRect(0, 0, 800, 500) << QRect(1, 20, 798, 487) << QRect(0, 0, 1600, 1000)
+            << QRect(2, 40, 1596, 974);
+        QTest::newRow("kept at scale 1, back at scale 2")
+            << QRect(0, 0, 1600, 1000) << QRect(200, 125, 1200, 750) << QRect(0, 0, 800, 500)
+            << QRect(100, 63, 600, 375);
+        QTest::newRow("a screen right of another, under a panel")
+            << QRect(1920, 30, 1600, 970) << QRect(2120, 155, 1200, 700)
+            << QRect(1280, 15, 1067, 647) << QRect(1413, 98, 800, 467);
+    }
+
+    void aPlaceKeptAtOneScaleComesBackAtAnother() {
+        QFETCH(QRect, avant);
+        QFETCH(QRect, fenetre);
+        QFETCH(QRect, apres);
+        QFETCH(QRect, attendue);
+        ecritPlaceFenetre(reglages_, {.interieur = fenetre,
+                                      .ecran = QStringLiteral("HDMI-1"),
+                                      .part = partEcran(fenetre, avant)});
+        const std::optional<TPlaceFenetre> lue = lisPlaceFenetre(reglages_);
+        QVERIFY(lue && lue->part);
+        QCOMPARE(lue->ecran, QStringLiteral("HDMI-1"));
+        QCOMPARE(depuisPartEcran(*lue->part, apres), attendue);
+        QCOMPARE(depuisPartEcran(*lue->part, avant), fenetre);
     }
 
     void aRestartFindsTheLastName() {
