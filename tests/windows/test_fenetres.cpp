@@ -7,11 +7,20 @@
 #include "windows/unit1.h"
 
 #include <QDir>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
+#include <QTreeView>
 #include <QWheelEvent>
 
 #include <atomic>
@@ -1149,6 +1158,57 @@ private slots:
         QTest::mouseClick(form1_->Button1, Qt::LeftButton);
         QCOMPARE(dialogue_.fois, 1);
         QCOMPARE(dialogue_.dossier, dossier.replace(QLatin1Char('@'), existant));
+    }
+
+    // The open dialog's list shows each column whole: the files' names, sizes, kinds and
+    // dates, side by side without scrolling.
+    void theOpenDialogsColumnsReadWhole() {
+        // Qt's dialog keeps its columns' widths in the user's settings: none from another run.
+        QStandardPaths::setTestModeEnabled(true);
+        const auto finModeTest = qScopeGuard([] { QStandardPaths::setTestModeEnabled(false); });
+        QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                      QStringLiteral("/QtProject.conf"));
+        TDialogueOuvertureQt ouverture;
+        QFileDialog& dialogue =
+            ouverture.prepare(chemin(donnees), form1_->screen()->availableGeometry());
+        dialogue.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialogue));
+        const auto* liste = dialogue.findChild<QTreeView*>(QStringLiteral("treeView"));
+        QVERIFY(liste != nullptr);
+        QTRY_VERIFY(liste->model()->rowCount(liste->rootIndex()) >= 5);
+        const QAbstractItemView* vue = liste;
+        const QHeaderView* entete = liste->header();
+        QCOMPARE(entete->count(), 4);
+        for (int colonne = 0; colonne < entete->count(); ++colonne) {
+            const int besoin =
+                std::max(vue->sizeHintForColumn(colonne), entete->sectionSizeHint(colonne));
+            QVERIFY2(entete->sectionSize(colonne) >= besoin,
+                     qPrintable(QStringLiteral("%1: %2 < %3")
+                                    .arg(colonne)
+                                    .arg(entete->sectionSize(colonne))
+                                    .arg(besoin)));
+        }
+        QCOMPARE(liste->horizontalScrollBar()->maximum(), 0);
+        dialogue.hide();
+    }
+
+    // The dialog outlives the window it was shown over, as at the end of a run: the window
+    // must not take it along when it goes.
+    void theOpenDialogOutlivesTheWindowItShowedOver() {
+        TDialogueOuvertureQt ouverture;
+        auto fenetre = std::make_unique<QWidget>();
+        fenetre->show();
+        QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+        QCOMPARE(ouverture.demande(fenetre.get(), chemin(donnees)), std::nullopt);
+        QPointer<QWidget> dialogue;
+        for (QWidget* fenetreDeHaut : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QFileDialog*>(fenetreDeHaut) != nullptr) {
+                dialogue = fenetreDeHaut;
+            }
+        }
+        QVERIFY(dialogue != nullptr);
+        fenetre.reset();
+        QVERIFY(dialogue != nullptr); // still its owner's, to be destroyed with it
     }
 
     void theDefaultFailureBox() {
