@@ -11,9 +11,10 @@ int etapesPlusEtroites(QSize fenetre, const TBesoinsFenetre& besoins) {
 TPartage partage(QSize fenetre, const TBesoinsFenetre& besoins, std::optional<double> partEtapes) {
     const int place = fenetre.width() - besoins.poignee;
     const int etroites = etapesPlusEtroites(fenetre, besoins);
-    const int hauteurVueDessous = fenetre.height() - besoins.poignee - besoins.hauteurEtapesCote;
+    const int hauteurVueDessous = fenetre.height() - besoins.poignee - besoins.hauteurEtapesDessus;
     if (place - etroites < besoins.vue.width() && hauteurVueDessous >= besoins.vue.height()) {
-        return {.superposes = true, .etapes = besoins.hauteurEtapesCote, .vue = hauteurVueDessous};
+        return {
+            .superposes = true, .etapes = besoins.hauteurEtapesDessus, .vue = hauteurVueDessous};
     }
     int etapes = place - besoins.etapesCote >= besoins.vue.width() ? besoins.etapesCote : etroites;
     if (partEtapes) {

@@ -14,9 +14,9 @@ struct TBesoinsFenetre {
     int etapesPliees = 0; // the narrowest steps, folded
     int etapesCote = 0;   // the narrowest steps with their titles beside their controls
     int hauteurEtapesPliees = 0;
-    int hauteurEtapesCote = 0; // a bound on their height at every wider width
-    QSize vue;                 // the least view that holds a usable map
-    int poignee = 0;           // the width of the handle between steps and view
+    int hauteurEtapesDessus = 0; // their height across the whole window, over the view
+    QSize vue;                   // the least view that holds a usable map
+    int poignee = 0;             // the width of the handle between steps and view
 };
 
 struct TPartage {

@@ -253,21 +253,21 @@ TMesuresEtapes TForm1::mesuresEtapes() const {
         .executer = Button2->sizeHint()};
 }
 
-TBesoinsFenetre TForm1::besoins() const {
+TBesoinsFenetre TForm1::besoins(int largeur) const {
     const TMesuresEtapes mesures = mesuresEtapes();
     const int pliees = largeurEtapesPliees(mesures);
     const int cote = largeurEtapesCote(mesures);
     return {.etapesPliees = pliees,
             .etapesCote = cote,
             .hauteurEtapesPliees = placeEtapes(pliees, mesures).hauteur,
-            .hauteurEtapesCote = placeEtapes(cote, mesures).hauteur,
+            .hauteurEtapesDessus = placeEtapes(largeur, mesures).hauteur,
             .vue = vueTrace->tailleUtilisable(),
             .poignee = separation_->handleWidth()};
 }
 
 void TForm1::partageFenetre() {
-    const TBesoinsFenetre b = besoins();
     const QRect zone = rect().marginsRemoved(QMargins(0, margeVue, margeVue, margeVue));
+    const TBesoinsFenetre b = besoins(zone.width() - margeVue);
     const TPartage p = partage(zone.size(), b, partEtapes_);
     separation_->setOrientation(p.superposes ? Qt::Vertical : Qt::Horizontal);
     separation_->setGeometry(p.superposes ? zone.adjusted(margeVue, 0, 0, 0) : zone);
@@ -308,9 +308,10 @@ void TForm1::disposeEtapes() {
 
 // Folded steps beside a narrow view, as high as the steps need.
 QSize TForm1::tailleMinimale() const {
-    const TBesoinsFenetre b = besoins();
-    return {b.etapesPliees + b.poignee + vueMinimale + margeVue,
-            b.hauteurEtapesPliees + 2 * margeVue};
+    const TMesuresEtapes mesures = mesuresEtapes();
+    const int pliees = largeurEtapesPliees(mesures);
+    return {pliees + separation_->handleWidth() + vueMinimale + margeVue,
+            placeEtapes(pliees, mesures).hauteur + 2 * margeVue};
 }
 
 bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {

@@ -82,9 +82,10 @@ public:
     // The steps' column, and the handle between it and the view that the user may move.
     [[nodiscard]] QWidget* etapes() const { return etapes_; }
     [[nodiscard]] QSplitter* separation() const { return separation_; }
-    // What the steps and the view need, at the window's font and scale.
+    // What the steps and the view need, at the window's font and scale, the steps over the
+    // view taking `largeur`.
     [[nodiscard]] TMesuresEtapes mesuresEtapes() const;
-    [[nodiscard]] TBesoinsFenetre besoins() const;
+    [[nodiscard]] TBesoinsFenetre besoins(int largeur) const;
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;

@@ -74,6 +74,7 @@ private slots:
         QTRY_VERIFY(vue.pret());
         vue.choisit(choisi);
         QTRY_VERIFY(!vue.disposition().attribution.isEmpty());
+        vue.repaint(); // the tiles may have come before the new start was chosen
         QTRY_COMPARE(vue.caseCarte()->geometry(), vue.disposition().caseCarte);
 
         const TDisposition& places = vue.disposition();

@@ -260,7 +260,7 @@ private slots:
         const TBesoinsFenetre besoins{.etapesPliees = 270,
                                       .etapesCote = 400,
                                       .hauteurEtapesPliees = 340,
-                                      .hauteurEtapesCote = 300,
+                                      .hauteurEtapesDessus = 300,
                                       .vue = QSize(360, 344),
                                       .poignee = 6};
         const TPartage p = partage(fenetre, besoins, part);
