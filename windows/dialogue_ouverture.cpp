@@ -11,7 +11,7 @@ namespace {
 
 // In average characters of the dialog's font: the side panel, a long file name, its size, its
 // kind and its date, with the dialog's margins; and lines of the list with the fields under it.
-constexpr int caracteresLargeur = 130;
+constexpr int caracteresLargeur = 150;
 constexpr int lignesHauteur = 30;
 constexpr double partMaximale = 0.9; // of the screen's available area
 
