@@ -1,6 +1,6 @@
 // How the view looks: every text it draws readable against what is behind it, in a light and
 // in a dark theme; its bands and boxes clear of each other at every size; its focus frame.
-#include "tests/support/fichiers.h"
+#include "tests/support/document_texte.h"
 #include "track/lecture.h"
 #include "vue/couleurs_vue.h"
 #include "vue/disposition.h"
@@ -20,12 +20,6 @@
 #include <map>
 
 namespace {
-
-TDocument lit(const std::string& texte) {
-    const TDossierTemporaire dossier;
-    TSansSuivi sansSuivi;
-    return lisDocument(dossier.ecrit("t.gpx", texte), sansSuivi);
-}
 
 // A loop of five points, and a walk whose end is far from its start.
 const std::string boucle = "<trkpt lat=\"45\" lon=\"5\"/>\n<trkpt lat=\"45.01\" lon=\"5.01\"/>\n"
@@ -120,7 +114,7 @@ private slots:
         QFETCH(QString, theme);
         QFETCH(QString, gpx);
         QFETCH(bool, survol);
-        const TDocument document = lit(gpx.toStdString());
+        const TDocument document = documentDuTexte(gpx.toStdString());
         TVueTrace vue(nullptr);
         vue.setPalette(palette(theme));
         sansLissage(vue);
@@ -168,7 +162,7 @@ private slots:
     // marker, no marker's label, no box, no flag and no other name, and a name without a free
     // place is left out; a waypoint out of sight is not drawn.
     void waypointNamesCoverNothingTheMarkersShow() {
-        const TDocument document = lit(boucle);
+        const TDocument document = documentDuTexte(boucle);
         TVueTrace vue(nullptr);
         sansLissage(vue);
         vue.resize(600, 500);
@@ -331,7 +325,7 @@ private slots:
     // The map's box moves up or down as the bottom line wraps onto more lines or fewer (a
     // point under the mouse in a narrow view): on the screen, it shows whole at its new place.
     void theMapsBoxShowsWhereItMoves() {
-        const TDocument document = lit(boucle);
+        const TDocument document = documentDuTexte(boucle);
         TVueTrace vue(nullptr);
         vue.resize(160, 360);
         TFournisseurTuiles fond(QString{});

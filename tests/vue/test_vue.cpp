@@ -1,6 +1,6 @@
 // The view: its pure pieces (the transform, the cut line, picking, arrows, the texts) and its
 // widget drawn offscreen.
-#include "tests/support/fichiers.h"
+#include "tests/support/document_texte.h"
 #include "track/lecture.h"
 #include "vue/cadrage.h"
 #include "vue/choix_point.h"
@@ -14,17 +14,6 @@
 #include <optional>
 
 Q_DECLARE_METATYPE(QPolygonF)
-
-namespace {
-
-// The document of a file holding `texte`.
-TDocument lit(const std::string& texte) {
-    const TDossierTemporaire dossier;
-    TSansSuivi sansSuivi;
-    return lisDocument(dossier.ecrit("t.gpx", texte), sansSuivi);
-}
-
-} // namespace
 
 class TestVue : public QObject {
     Q_OBJECT
@@ -73,7 +62,7 @@ private slots:
         for (int i = 0; i <= 4 * 72; ++i) {
             gpx += "<trkpt lat=\"10\" lon=\"" + std::to_string(-180 + 5 * (i % 72) + 2) + "\"/>\n";
         }
-        const TDocument document = lit(gpx);
+        const TDocument document = documentDuTexte(gpx);
         TVueTrace vue(nullptr);
         vue.resize(600, 400);
         vue.montre(document.points, {});
@@ -99,8 +88,8 @@ private slots:
     // and is kept.
     void aLineCrossingTheViewWithBothEndsOutsideIsDrawn() {
         const TDocument document =
-            lit("<trkpt lat=\"0\" lon=\"-10\"/>\n<trkpt lat=\"0\" lon=\"10\"/>\n"
-                "<trkpt lat=\"5\" lon=\"10\"/>\n<trkpt lat=\"5\" lon=\"12\"/>\n");
+            documentDuTexte("<trkpt lat=\"0\" lon=\"-10\"/>\n<trkpt lat=\"0\" lon=\"10\"/>\n"
+                            "<trkpt lat=\"5\" lon=\"10\"/>\n<trkpt lat=\"5\" lon=\"12\"/>\n");
         const TGeometrie geometrie(document.points.points);
         const TCadrage cadrage({0.5, 0.5}, 256.0 * 512, QSizeF(400, 300));
         const QRectF vue(0, 0, 400, 300);
@@ -137,8 +126,8 @@ private slots:
     // The foot stands for the click: half way along a straight stretch, the nearer end.
     void aClickPicksThePointNearestToItsFoot() {
         const TDocument document =
-            lit("<trkpt lat=\"45\" lon=\"5\"/>\n<trkpt lat=\"45\" lon=\"5.01\"/>\n"
-                "<trkpt lat=\"45\" lon=\"5.1\"/>\n");
+            documentDuTexte("<trkpt lat=\"45\" lon=\"5\"/>\n<trkpt lat=\"45\" lon=\"5.01\"/>\n"
+                            "<trkpt lat=\"45\" lon=\"5.1\"/>\n");
         const TGeometrie geometrie(document.points.points);
         const TCadrage cadrage = TCadrage::ajuste(geometrie.coinMin(), geometrie.coinMax(),
                                                   QSizeF(500, 200), QRectF(20, 20, 460, 160));
@@ -192,7 +181,7 @@ private slots:
             }
             gpx += "</trkseg></trk>";
         }
-        const TDocument document = lit(gpx + "</gpx>");
+        const TDocument document = documentDuTexte(gpx + "</gpx>");
         TVueTrace vue(nullptr);
         vue.resize(600, 500);
         vue.montre(document.points, {{{0, 3}, {}}, {{3, 6}, {}}});
@@ -267,9 +256,9 @@ private slots:
         QFETCH(QString, interieur);
         QFETCH(QString, info);
         const std::string point = prefixe.toStdString() + "trkpt";
-        const TDocument document =
-            lit("<" + point + " lat=\"45\" lon=\"5\"/>\n<" + point + " lat=\"45\" lon=\"5.1\">\n" +
-                interieur.toStdString() + "\n</" + point + ">\n");
+        const TDocument document = documentDuTexte(
+            "<" + point + " lat=\"45\" lon=\"5\"/>\n<" + point + " lat=\"45\" lon=\"5.1\">\n" +
+            interieur.toStdString() + "\n</" + point + ">\n");
         const TGeometrie geometrie(document.points.points);
         QCOMPARE(texteInfoPoint(document.points.points[1], 1, geometrie), info);
     }

@@ -1,6 +1,7 @@
 // The view at scale 2, in the room a window gets on a small logical screen, over a map served
 // from the loopback: none of its boxes and markers covers another.
 #include "tests/carte/serveur_tuiles.h"
+#include "tests/support/document_texte.h"
 #include "tests/support/fichiers.h"
 #include "track/lecture.h"
 #include "vue/vue_trace.h"
@@ -9,17 +10,12 @@
 
 namespace {
 
-TDocument lit(const std::string& texte) {
-    const TDossierTemporaire dossier;
-    TSansSuivi sansSuivi;
-    return lisDocument(dossier.ecrit("t.gpx", texte), sansSuivi);
-}
-
 // A loop whose start and end meet; a walk from the north west to the south east, its end
 // where the boxes stand at the bottom right.
-const std::string boucle = "<trkpt lat=\"45\" lon=\"5\"/>\n<trkpt lat=\"45.01\" lon=\"5.01\"/>\n"
-                           "<trkpt lat=\"45.02\" lon=\"5\"/>\n<trkpt lat=\"45.01\" lon=\"4.99\"/>\n"
-                           "<trkpt lat=\"45.0001\" lon=\"5\"/>\n";
+const std::string boucle =
+    "<trkpt lat=\"45\" lon=\"5\"/>\n<trkpt lat=\"45\" lon=\"5.02\"/>\n"
+    "<trkpt lat=\"45.015\" lon=\"5.02\"/>\n<trkpt lat=\"45.015\" lon=\"5\"/>\n"
+    "<trkpt lat=\"45.0001\" lon=\"5\"/>\n";
 const std::string diagonale =
     "<trkpt lat=\"45.03\" lon=\"5\"/>\n<trkpt lat=\"45.02\" lon=\"5.02\"/>\n"
     "<trkpt lat=\"45.01\" lon=\"5.03\"/>\n<trkpt lat=\"45\" lon=\"5.05\"/>\n";
@@ -64,7 +60,7 @@ private slots:
         TServeurTuiles serveur;
         TFournisseurTuiles fond(QString::fromStdString(cache.chemin().string()));
         fond.fixeSource(TSourceTuiles::lis(serveur.modele()));
-        const TDocument document = lit(gpx.toStdString());
+        const TDocument document = documentDuTexte(gpx.toStdString());
         TVueTrace vue(nullptr);
         vue.resize(taille);
         vue.fixeFond(&fond, true);

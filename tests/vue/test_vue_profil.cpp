@@ -1,6 +1,6 @@
 // The profile strip as a widget: the order it draws follows the action and the chosen start, a
 // click picks the point under it, and a track without elevation says so.
-#include "tests/support/fichiers.h"
+#include "tests/support/document_texte.h"
 #include "track/lecture.h"
 #include "vue/vue_profil.h"
 
@@ -17,12 +17,6 @@ const std::string quatrePoints = "<trkpt lat=\"45\" lon=\"5\"><ele>200</ele></tr
                                  "<trkpt lat=\"45\" lon=\"5.2\"><ele>900</ele></trkpt>\n"
                                  "<trkpt lat=\"45\" lon=\"5.3\"><ele>250</ele></trkpt>\n";
 
-TDocument lit(const std::string& texte) {
-    const TDossierTemporaire dossier;
-    TSansSuivi sansSuivi;
-    return lisDocument(dossier.ecrit("t.gpx", texte), sansSuivi);
-}
-
 std::vector<std::size_t> indices(const TVueProfil& profil) {
     std::vector<std::size_t> resultat;
     for (const TPointProfil& point : profil.serie().points) {
@@ -38,7 +32,7 @@ class TestVueProfil : public QObject {
 
 private slots:
     void init() {
-        document_ = lit(quatrePoints);
+        document_ = documentDuTexte(quatrePoints);
         profil_ = std::make_unique<TVueProfil>(nullptr);
         profil_->resize(600, profil_->hauteur(600, 1000));
         profil_->show();
@@ -83,7 +77,7 @@ private slots:
             QStringLiteral("Distance\u00A0: 23,6 km — D+\u00A0: 700 m — D\u2212\u00A0: 650 m — "
                            "Altitude\u00A0: 200 à 900 m"));
         const TDocument sansAltitude =
-            lit("<trkpt lat=\"45\" lon=\"5\"/>\n<trkpt lat=\"45\" lon=\"5.1\"/>\n");
+            documentDuTexte("<trkpt lat=\"45\" lon=\"5\"/>\n<trkpt lat=\"45\" lon=\"5.1\"/>\n");
         profil_->montre(sansAltitude.points.points,
                         std::make_shared<const TGeometrie>(sansAltitude.points.points));
         QCOMPARE(profil_->texteChiffres(), QStringLiteral("Distance\u00A0: 7,9 km"));
