@@ -38,7 +38,7 @@ public:
     // says of its segments that it joins ("3 segments réunis en un seul", or nothing).
     struct TTraceDuFichier {
         TPlagePoints points;
-        QString noteSegments;
+        QString noteSegments = {};
     };
 
     explicit TVueTrace(QWidget* parent,
