@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building and testing Vireloup need, only those missing.
+# Installs the Debian 12 packages that building and testing Vireloup need, and those named as
+# arguments (scripts/windows.sh adds its own), only those missing.
+#   scripts/install-deps.sh [PACKAGE...]
 set -euo pipefail
 
-# desktop-file-utils checks the desktop entry, dpkg-dev computes the package's dependencies,
-# clang-format and clang-tidy check the sources, zlib bounds the decoding of map tiles, bindfs
-# (with fuse) gives the tests a folder without unnamed files.
-paquets=(g++ cmake make libgtest-dev qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
-         desktop-file-utils dpkg-dev clang-format clang-tidy zlib1g-dev bindfs fuse)
+# librsvg2-bin draws the window's icon, desktop-file-utils checks the desktop entry, dpkg-dev
+# computes the package's dependencies, clang-format and clang-tidy check the sources, zlib
+# bounds the decoding of map tiles, bindfs (with fuse) gives the tests a folder without unnamed
+# files.
+paquets=(g++ cmake make libgtest-dev qt6-base-dev qt6-translations-l10n libgl-dev librsvg2-bin
+         desktop-file-utils dpkg-dev clang-format clang-tidy zlib1g-dev bindfs fuse "$@")
 manquants=()
 for paquet in "${paquets[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$paquet" 2>/dev/null | grep -q "install ok installed"; then

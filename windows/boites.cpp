@@ -1,8 +1,9 @@
 #include "windows/boites.h"
 
+#include "windows/noms_systeme.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -68,9 +69,7 @@ std::unique_ptr<QMessageBox> boiteInformationEtDossier(const QString& texte) {
 }
 
 QUrl dossierDuFichier(std::string_view nomFichier) {
-    const QString nom =
-        QFile::decodeName(QByteArray(nomFichier.data(), static_cast<qsizetype>(nomFichier.size())));
-    return QUrl::fromLocalFile(QFileInfo(nom).absolutePath());
+    return QUrl::fromLocalFile(QFileInfo(nomAffiche(nomFichier)).absolutePath());
 }
 
 void TBoites::montre(const TMessage& message) {

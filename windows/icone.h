@@ -2,5 +2,5 @@
 
 #include <QIcon>
 
-// The program's icon, drawn from the same SVG as the one installed in the icon theme.
+// The program's icon: the images drawn at build time from the SVG installed in the icon theme.
 [[nodiscard]] QIcon iconeVireloup();

@@ -1,13 +1,14 @@
+#include "plateforme/dossiers_utilisateur.h"
 #include "plateforme/processus.h"
 #include "windows/application.h"
 #include "windows/attente_chargement.h"
 #include "windows/dialogue_ouverture.h"
+#include "windows/noms_systeme.h"
 #include "windows/reglages.h"
 #include "windows/unit1.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QStandardPaths>
 #include <QTranslator>
 
 #include <cstdio>
@@ -46,19 +47,17 @@ int main(int argc, char** argv) {
         QCoreApplication::installTranslator(&traduction);
     }
     TDialogueOuvertureQt dialogue;
+    const TDossiersUtilisateur dossiers = dossiersUtilisateur("Vireloup");
     const QString reglages =
-        emplacementReglages(QCoreApplication::applicationFilePath(),
-                            QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+        emplacementReglages(QCoreApplication::applicationFilePath(), nomAffiche(dossiers.reglages));
     // The loading window is made first: the main window shows it while it reads.
     TForm2 chargement;
     Form2 = &chargement;
-    TForm1 principale(
-        {.boites = boites,
-         .dialogue = dialogue,
-         .chargement = chargement,
-         .reglages = reglages,
-         .cacheCarte = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
-                       QStringLiteral("/tuiles")});
+    TForm1 principale({.boites = boites,
+                       .dialogue = dialogue,
+                       .chargement = chargement,
+                       .reglages = reglages,
+                       .cacheCarte = nomAffiche(dossiers.caches) + QStringLiteral("/tuiles")});
     // Qt's own start-up options (-qwindowgeometry and the platform's show request) apply here.
     principale.show();
     // Only the first file counts, as with a drop.

@@ -1,20 +1,20 @@
 #include "windows/reglages.h"
 
 #include "carte/source_tuiles.h"
+#include "plateforme/fichier_lu.h"
 #include "rewrite/nom_sortie.h"
+#include "windows/noms_systeme.h"
 #include "windows/texte_ini.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cmath>
 #include <optional>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -38,23 +38,36 @@ constexpr TEntree partLargeurFenetre{"FENETRE", "partLargeur"};
 constexpr TEntree partHauteurFenetre{"FENETRE", "partHauteur"};
 constexpr TEntree partEtapesFenetre{"FENETRE", "partEtapes"};
 constexpr qsizetype longueurMaximale = 2047;
+// What an installation leaves beside the program, and a portable copy lacks: a package or
+// `cmake --install` the desktop entry of its prefix, the Windows installer its uninstaller
+// (desktop/windows/vireloup.nsi names it so).
+constexpr std::array marquesInstallation{"../share/applications/vireloup.desktop",
+                                         "desinstaller.exe"};
 
 // The settings file's text, empty when there is none; none when something else than a regular
-// file stands at its path: a FIFO would hold the start forever, a device would never end.
+// file stands at its path (a FIFO would hold the start forever, a device would never end) or
+// when it cannot be read.
 std::optional<QByteArray> litTexte(const QString& reglages) {
-    const int fd =
-        ::open(QFile::encodeName(reglages).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ouvreEnLecture(nomSysteme(reglages).c_str());
     if (fd < 0) {
         return errno == ENOENT ? std::optional<QByteArray>(QByteArray()) : std::nullopt;
     }
-    QFile fichier;
-    struct stat etat {};
-    if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode) ||
-        !fichier.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return std::nullopt;
+    const std::optional<TEtatFichier> etat = etatDe(fd);
+    std::optional<QByteArray> texte;
+    if (etat && etat->genre == TEtatFichier::TGenre::ordinaire) {
+        texte.emplace();
+        std::array<char, 4096> bloc{};
+        std::ptrdiff_t lus = 0;
+        while ((lus = lisDans(fd, bloc.data(), bloc.size())) > 0) {
+            texte->append(bloc.data(), lus);
+        }
+        if (lus < 0) {
+            texte.reset();
+        }
     }
-    return fichier.readAll();
+    // Only read: closing it can lose nothing.
+    static_cast<void>(ferme(fd));
+    return texte;
 }
 
 std::optional<QString> lis(const QString& reglages, TEntree entree) {
@@ -127,8 +140,10 @@ QString cheminReglages(const QString& cheminProgramme) {
 QString emplacementReglages(const QString& cheminProgramme, const QString& dossierUtilisateur) {
     const QString aCote = cheminReglages(cheminProgramme);
     const QFileInfo dossier(QFileInfo(aCote).absolutePath());
-    const bool installe = QFileInfo::exists(
-        dossier.absoluteFilePath() + QStringLiteral("/../share/applications/vireloup.desktop"));
+    const bool installe = std::ranges::any_of(marquesInstallation, [&](const char* marque) {
+        return QFileInfo::exists(dossier.absoluteFilePath() + QLatin1Char('/') +
+                                 QLatin1String(marque));
+    });
     if (QFileInfo::exists(aCote) || (dossier.isDir() && dossier.isWritable() && !installe)) {
         return aCote;
     }

@@ -21,9 +21,11 @@ public:
 // Where the settings live, chosen once at start-up: beside the program when its settings file
 // is already there, or when its folder can be written and it is not an installed copy (a
 // portable copy, a build folder); else "vireloup.ini" in the user's configuration folder
-// `dossierUtilisateur`, created on the first write. An installed copy is one whose prefix
-// holds its desktop entry (PREFIX/bin/vireloup beside PREFIX/share/applications): root can
-// write /usr/bin, but a program must not leave its settings there.
+// `dossierUtilisateur`, created on the first write. An installed copy is one beside which its
+// installation left its mark: the desktop entry of its prefix (PREFIX/bin/vireloup beside
+// PREFIX/share/applications/vireloup.desktop), or the uninstaller that the Windows installer
+// puts beside vireloup.exe. Root can write /usr/bin, and Windows tells every folder writable
+// to Qt, Program Files included: a program must not leave its settings there.
 [[nodiscard]] QString emplacementReglages(const QString& cheminProgramme,
                                           const QString& dossierUtilisateur);
 

@@ -10,12 +10,12 @@
 #include "windows/attente_chargement.h"
 #include "windows/champ_fichier.h"
 #include "windows/depot.h"
+#include "windows/noms_systeme.h"
 #include "windows/placement.h"
 #include "windows/police.h"
 #include "windows/reglages.h"
 
 #include <QDropEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QListView>
@@ -42,11 +42,6 @@ constexpr int caracteresPoint = 20;
 constexpr int actionOrigine = 0;
 constexpr int actionInversion = 1;
 constexpr int actionOrigineInversee = 2;
-
-// A file name as the system's file functions take it.
-std::string octetsNom(const QString& nom) {
-    return QFile::encodeName(nom).toStdString();
-}
 
 // Steps 2 and 3 of the read: the main window takes no input and the loading window counts.
 class TSuiviLecture : public TRecepteurLecture {
@@ -420,7 +415,7 @@ void TForm1::FileOpen1Accept(const QString& nomFichier) {
 }
 
 void TForm1::Button3Click() {
-    const std::string chemin = octetsNom(Edit1->text());
+    const std::string chemin = nomSysteme(Edit1->text());
     TSuiviLecture suivi(*this, services_.chargement);
     // The window comes back whatever happens, a fault of the program included.
     const std::unique_ptr<TForm1, void (*)(TForm1*)> finLecture(
@@ -467,7 +462,7 @@ void TForm1::chgOrgTrace() {
     // A point chosen by its kilometre or by a waypoint names the output by its own label.
     const int choisi = pointChoisi();
     const TEntreesChgOrg entrees{
-        .nomFichier = octetsNom(Edit1->text()),
+        .nomFichier = nomSysteme(Edit1->text()),
         .libelle = choisi >= 0 ? listePoints->points[static_cast<std::size_t>(choisi)].nom()
                                : cbPoints->texte().toStdString(),
         .indexChoisi = choisi,
@@ -500,7 +495,7 @@ bool TForm1::confirmeHorsBoucle(std::size_t depart) {
 // An output replaces whatever bears its name, a link included: an earlier output the user
 // may have edited or copied to a device, so it goes only once the user has said so.
 bool TForm1::confirmeRemplacement(const std::string& nomSortie) {
-    const QString nom = QFile::decodeName(QByteArray::fromStdString(nomSortie));
+    const QString nom = nomAffiche(nomSortie);
     const QFileInfo sortie(nom);
     return (!sortie.exists() && !sortie.isSymLink()) ||
            services_.boites.confirme(QStringLiteral("Confirmation"), questionRemplacement(nom),
@@ -509,7 +504,7 @@ bool TForm1::confirmeRemplacement(const std::string& nomSortie) {
 
 // The reversal writes every line: the time and bounds boxes play no part in it.
 void TForm1::chgSensTrace() {
-    const std::string nomFichier = octetsNom(Edit1->text());
+    const std::string nomFichier = nomSysteme(Edit1->text());
     if (const std::optional<TMessage> refus = refusInverseOrdre(nomFichier, listePoints, trace)) {
         services_.boites.montre(*refus);
         return;

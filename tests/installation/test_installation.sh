@@ -45,7 +45,7 @@ paquet)
     [ "$(dpkg-deb --field "$paquet" Package)" = vireloup ] || echoue "Package"
     [ "$(dpkg-deb --field "$paquet" Version)" = 0.6 ] || echoue "Version"
     dependances=$(dpkg-deb --field "$paquet" Depends)
-    for bibliotheque in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6svg6; do
+    for bibliotheque in libc6 libstdc++6 libqt6core6 libqt6widgets6; do
         grep -q "$bibliotheque" <<< "$dependances" ||
             echoue "Depends lacks $bibliotheque: $dependances"
     done
