@@ -27,8 +27,10 @@ fi
 
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
+# dpkg-source warns of a Debian patch that touches one file twice, which is harmless.
 (cd "$travail" && apt-get source -qq --download-only "qt6-base=$version" 2>/dev/null &&
-    dpkg-source -x --no-check qt6-base_*.dsc source >/dev/null)
+    dpkg-source -x --no-check qt6-base_*.dsc source >"$travail/source.log" 2>&1) ||
+    { cat "$travail/source.log"; exit 1; }
 
 # Debian's source leaves out wintab.h, which tablet events need; the Windows platform plugin of
 # this version does not build without OpenGL, so desktop OpenGL stays on. TLS goes through

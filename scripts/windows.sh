@@ -50,6 +50,7 @@ x86_64-w64-mingw32-strip "$portable"/*.exe "$portable"/*.dll "$portable"/*/*.dll
 export WINEPREFIX=$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=C.UTF-8
 wine=/usr/lib/wine/wine64
 "$wine" wineboot --init >/dev/null 2>&1
+/usr/lib/wine/wineserver -w
 travail=$(mktemp -d)
 fin() {
     /usr/lib/wine/wineserver -k 2>/dev/null || true

@@ -24,8 +24,9 @@ public:
 // `dossierUtilisateur`, created on the first write. An installed copy is one beside which its
 // installation left its mark: the desktop entry of its prefix (PREFIX/bin/vireloup beside
 // PREFIX/share/applications/vireloup.desktop), or the uninstaller that the Windows installer
-// puts beside vireloup.exe. Root can write /usr/bin, and Windows tells every folder writable
-// to Qt, Program Files included: a program must not leave its settings there.
+// puts beside vireloup.exe. Root can write /usr/bin, and on Windows Qt judges a folder from its
+// read-only attribute alone, not from the user's rights, so that Program Files looks writable:
+// a program must not leave its settings there.
 [[nodiscard]] QString emplacementReglages(const QString& cheminProgramme,
                                           const QString& dossierUtilisateur);
 

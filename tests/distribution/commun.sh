@@ -1,6 +1,21 @@
-# What the checks of the Windows programs under wine share; sourced, after `travail` (a
-# scratch folder) and the `processus` list of what to end are set.
+# What the checks of the Windows programs under wine share, sourced by each: a scratch folder
+# `travail` and the `processus` started, both gone when the check ends, and the count of
+# failures `echecs`, which the check exits with.
 wine=/usr/lib/wine/wine64
+travail=$(mktemp -d)
+processus=()
+fin() {
+    for pid in "${processus[@]}"; do
+        kill "$pid" 2>/dev/null
+    done
+    rm -rf "$travail"
+}
+trap fin EXIT
+echecs=0
+echoue() {
+    echo "FAIL $*"
+    echecs=$((echecs + 1))
+}
 
 # Waits at most `secondes` for the command to succeed.
 attends() {

@@ -7,27 +7,13 @@
 # Usage: fenetre_wine.sh PORTABLE_FOLDER SHOTS   (WINEPREFIX set, its prefix made)
 set -uo pipefail
 ici=$(dirname "$(realpath "$0")")
-source=$(realpath "$1")
+portableLivre=$(realpath "$1")
 captures=$2
-travail=$(mktemp -d)
-processus=()
 source "$ici/commun.sh"
-fin() {
-    for pid in "${processus[@]}"; do
-        kill "$pid" 2>/dev/null
-    done
-    rm -rf "$travail"
-}
-trap fin EXIT
-echecs=0
-echoue() {
-    echo "FAIL $*"
-    echecs=$((echecs + 1))
-}
 mkdir -p "$captures"
 
 # A copy, so that its settings file stays out of the portable copy that is shipped.
-cp -r "$source" "$travail/portable"
+cp -r "$portableLivre" "$travail/portable"
 portable=$travail/portable
 mkdir "$travail/traces"
 nom="Tour é 東京"
@@ -45,13 +31,17 @@ export DISPLAY=:$(cat "$travail/ecran")
 openbox >/dev/null 2>&1 &
 processus+=($!)
 
+# A wine session of the prefix that began without this display (wineboot) would keep its
+# desktop, where no window shows: it must end first.
+timeout 60 /usr/lib/wine/wineserver -w
 # Given as Explorer gives it, a Windows path.
 cheminWindows=$("$wine" winepath -w "$trace" 2>/dev/null)
 "$wine" "$portable/vireloup.exe" "$cheminWindows" >/dev/null 2>&1 &
 processus+=($!)
-# The first start in a new prefix takes about 30 s; the read and the tiles follow.
-fenetre=$(timeout 180 xdotool search --sync --name '^Vireloup' 2>/dev/null | head -1)
-if [ -z "$fenetre" ]; then
+# The first start in a new prefix takes about 30 s; the read and the tiles follow. A search
+# can fail on a window that goes meanwhile: it is asked again.
+trouvee() { fenetre=$(xdotool search --name '^Vireloup' 2>/dev/null | head -1) && [ -n "$fenetre" ]; }
+if ! attends 180 trouvee; then
     echoue "no window within 180 s"
     exit 1
 fi
@@ -71,7 +61,8 @@ grep -qxF "dernier=${cheminWindows//\\//}" "$portable/vireloup.ini" ||
 
 # Step 5: a new start at the first point, the window's default for a track just read.
 xdotool mousemove --window "$fenetre" 348 292 click 1
-if ! timeout 60 xdotool search --sync --name '^Information$' >/dev/null 2>&1; then
+boite() { [ -n "$(xdotool search --name '^Information$' 2>/dev/null)" ]; }
+if ! attends 60 boite; then
     echoue "no information box after the action"
 fi
 sleep 1

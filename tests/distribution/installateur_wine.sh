@@ -8,21 +8,7 @@ set -uo pipefail
 ici=$(dirname "$(realpath "$0")")
 installateur=$(realpath "$1")
 plugins=$(realpath "$2")
-travail=$(mktemp -d)
-processus=()
 source "$ici/commun.sh"
-fin() {
-    for pid in "${processus[@]}"; do
-        kill "$pid" 2>/dev/null
-    done
-    rm -rf "$travail"
-}
-trap fin EXIT
-echecs=0
-echoue() {
-    echo "FAIL $*"
-    echecs=$((echecs + 1))
-}
 
 "$wine" "$installateur" /S >/dev/null 2>&1 || echoue "the installer failed"
 installe=$(dossierWindows ProgramW6432)/Vireloup

@@ -1,3 +1,4 @@
+#include "plateforme/dossiers_utilisateur.h"
 #include "tests/support/fichiers.h"
 #include "tests/support/limite_taille.h"
 #include "tests/windows/banc_fenetres.h"
@@ -18,7 +19,10 @@
 #include <QTest>
 #include <QUrl>
 
+#include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -93,6 +97,7 @@ private slots:
         QTest::newRow("folder that is really a file") << "file" << true;
         QTest::newRow("folder that cannot be created") << "missing" << true;
         QTest::newRow("installed copy in a folder root can write") << "installed" << true;
+        QTest::newRow("copy the Windows installer put in place") << "uninstaller" << true;
     }
 
     void whereTheSettingsLive() {
@@ -112,6 +117,9 @@ private slots:
             std::filesystem::create_directories(racine / "share" / "applications");
             ecritFichier(racine / "share" / "applications" / "vireloup.desktop", "[Desktop Entry]");
         }
+        if (aCote == "uninstaller") {
+            ecritFichier(racine / "opt" / "desinstaller.exe", "MZ");
+        }
         if (aCote == "settings") {
             ecritFichier(racine / "opt" / "vireloup.ini", "[FICHIER]\ndernier=/t.gpx\n");
             // As in a system folder: the file is there, whether or not the folder can be
@@ -130,6 +138,61 @@ private slots:
         if (aCote == "settings") {
             std::filesystem::permissions(racine / "opt", std::filesystem::perms::owner_all);
         }
+    }
+
+    // The user's folders on Linux follow the XDG base directory rules: a variable set to an
+    // absolute path wins, anything else falls back to the home folder.
+    void theUsersFoldersFollowXdg_data() {
+        QTest::addColumn<QString>("maison"); // a null string: the variable is not set
+        QTest::addColumn<QString>("configuration");
+        QTest::addColumn<QString>("cache");
+        QTest::addColumn<QString>("reglages");
+        QTest::addColumn<QString>("caches");
+        QTest::newRow("home folder only")
+            << "/home/u" << QString() << QString() << "/home/u/.config/vireloup"
+            << "/home/u/.cache/vireloup";
+        QTest::newRow("XDG folders") << "/home/u"
+                                     << "/xdg/conf"
+                                     << "/xdg/cache"
+                                     << "/xdg/conf/vireloup"
+                                     << "/xdg/cache/vireloup";
+        QTest::newRow("relative or empty XDG folders are ignored") << "/home/u"
+                                                                   << "conf"
+                                                                   << ""
+                                                                   << "/home/u/.config/vireloup"
+                                                                   << "/home/u/.cache/vireloup";
+        QTest::newRow("no home folder") << QString() << QString() << QString() << ""
+                                        << "";
+    }
+
+    void theUsersFoldersFollowXdg() {
+        QFETCH(QString, maison);
+        QFETCH(QString, configuration);
+        QFETCH(QString, cache);
+        QFETCH(QString, reglages);
+        QFETCH(QString, caches);
+        const std::array variables{std::pair{"HOME", maison},
+                                   std::pair{"XDG_CONFIG_HOME", configuration},
+                                   std::pair{"XDG_CACHE_HOME", cache}};
+        std::vector<std::pair<const char*, QByteArray>> avant;
+        for (const auto& [variable, valeur] : variables) {
+            avant.emplace_back(variable, qgetenv(variable));
+            if (valeur.isNull()) {
+                qunsetenv(variable);
+            } else {
+                qputenv(variable, valeur.toUtf8());
+            }
+        }
+        const TDossiersUtilisateur dossiers = dossiersUtilisateur("Vireloup");
+        for (const auto& [variable, valeur] : avant) {
+            if (valeur.isNull()) {
+                qunsetenv(variable);
+            } else {
+                qputenv(variable, valeur);
+            }
+        }
+        QCOMPARE(QString::fromStdString(dossiers.reglages), reglages);
+        QCOMPARE(QString::fromStdString(dossiers.caches), caches);
     }
 
     void atStart_data() {
