@@ -15,6 +15,7 @@
 #include "windows/police.h"
 #include "windows/reglages.h"
 
+#include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -410,8 +411,14 @@ void TForm1::executeFileOpen1() {
 
 // The file chosen is read at once: choosing it says which file to work on.
 void TForm1::FileOpen1Accept(const QString& nomFichier) {
-    Edit1->setText(nomFichier);
+    afficheNom(nomFichier);
     Button3Click();
+}
+
+// Qt's dialog, drops and paths write "/" on every system: the field, and every message on the
+// file, show the name as the system writes it ("C:\Traces\tour.gpx" on Windows).
+void TForm1::afficheNom(const QString& nom) {
+    Edit1->setText(QDir::toNativeSeparators(nom));
 }
 
 void TForm1::Button3Click() {
@@ -661,7 +668,7 @@ void TForm1::prendEtLit(const QString& nom) {
         services_.boites.erreur(messageDepotRefuse.toStdString());
         return;
     }
-    Edit1->setText(nom);
+    afficheNom(nom);
     QMetaObject::invokeMethod(
         this, [this] { protege(services_.boites, [this] { Button3Click(); }); },
         Qt::QueuedConnection);

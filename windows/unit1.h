@@ -118,6 +118,7 @@ private:
     void relie();
     void activeOptions();
     void executeFileOpen1();
+    void afficheNom(const QString& nom);
     void termineLecture();
     void oublieTrace();
     // What becomes of the name of the track written, as the naming box says.

@@ -55,8 +55,9 @@ import -window root "$captures/fenetre.png"
 part=$(convert "$captures/fenetre.png" -fill black +opaque "$couleurTuile" \
     -fill white -opaque "$couleurTuile" -format '%[fx:mean]' info:)
 awk -v p="$part" 'BEGIN { exit !(p > 0.1) }' || echoue "the map covers $part of the screen"
-# The settings beside the program, the name in UTF-8 as Windows gave it in UTF-16.
-grep -qxF "dernier=${cheminWindows//\\//}" "$portable/vireloup.ini" ||
+# The settings beside the program, the name in UTF-8 as Windows gave it in UTF-16 and writes
+# it, each "\" doubled as the settings file writes it.
+grep -qxF "dernier=${cheminWindows//\\/\\\\}" "$portable/vireloup.ini" ||
     echoue "settings beside the program: $(cat "$portable/vireloup.ini")"
 
 # Step 5: a new start at the first point, the window's default for a track just read.

@@ -448,6 +448,21 @@ TEST(Actions, WriteThroughAFileThatHasNoNameUntilItIsWhole) {
     EXPECT_EQ(listeDossier(dossier.chemin()), "sortie.gpx trois-points.gpx");
 }
 
+// The output goes in the folder of its path as the system cuts it: on Linux "\" is a character
+// of a name, so a file "a\b.gpx" is one name in its folder, not a file "b.gpx" of a folder "a".
+TEST(Actions, AnOutputGoesInTheFolderItsPathNames) {
+    const TDossierTemporaire dossier;
+    std::filesystem::create_directory(dossier.chemin() / "a");
+    const std::string nom = (dossier.chemin() / "a\\b.gpx").string();
+    const std::optional<TMessage> message = genereFichier(nom, 0644, [](TFichierSortie& fichier) {
+        fichier.ecritLigne("<gpx/>");
+        return TSuite::poursuivre;
+    });
+    EXPECT_EQ(message->genre, TGenreMessage::information);
+    EXPECT_EQ(listeDossier(dossier.chemin()), "a a\\b.gpx");
+    EXPECT_EQ(listeDossier(dossier.chemin() / "a"), "");
+}
+
 // A content that stops its write halfway (a reversal whose times turn out not to be
 // recomputable) makes no file: the one that bears the name keeps its bytes, and nothing is left
 // beside it.
