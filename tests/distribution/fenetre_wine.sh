@@ -60,8 +60,12 @@ awk -v p="$part" 'BEGIN { exit !(p > 0.1) }' || echoue "the map covers $part of 
 grep -qxF "dernier=${cheminWindows//\\/\\\\}" "$portable/vireloup.ini" ||
     echoue "settings beside the program: $(cat "$portable/vireloup.ini")"
 
-# Step 5: a new start at the first point, the window's default for a track just read.
-xdotool mousemove --window "$fenetre" 348 292 click 1
+# Step 5: a new start at the first point, the window's default for a track just read. The
+# button is reached from the file field as the keyboard reaches it (field, "Ouvrir ...",
+# "Exécuter l'action"), which does not depend on where the steps lie.
+xdotool mousemove --window "$fenetre" 336 50 click 1
+sleep 0.5
+xdotool key --window "$fenetre" Tab Tab Return
 boite() { [ -n "$(xdotool search --name '^Information$' 2>/dev/null)" ]; }
 if ! attends 60 boite; then
     echoue "no information box after the action"
