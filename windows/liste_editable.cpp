@@ -1,6 +1,11 @@
 #include "windows/liste_editable.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollBar>
+
+#include <algorithm>
 
 TListeEditable::TListeEditable(QWidget* parent)
     : QComboBox(parent), recherche_([this](const QString& texte) {
@@ -42,4 +47,20 @@ void TListeEditable::renouvelle(const std::function<void()>& modification) {
     if (index_ != avant) {
         emit change();
     }
+}
+
+// A list as wide as the box would cut the longer texts short: each entry given is measured as
+// the list draws it, with room for the list's frame and its scroll bar.
+void TListeEditable::showPopup() {
+    if (entreesLarges_) {
+        QAbstractItemView* const liste = view();
+        int largeur = 0;
+        for (const int ligne : entreesLarges_()) {
+            largeur = std::max(
+                largeur, liste->sizeHintForIndex(model()->index(ligne, modelColumn())).width());
+        }
+        largeur += 2 * liste->frameWidth() + liste->verticalScrollBar()->sizeHint().width();
+        liste->setMinimumWidth(std::min(largeur, screen()->availableGeometry().width()));
+    }
+    QComboBox::showPopup();
 }

@@ -128,3 +128,23 @@ int TModeleLibelles::entreeDuTexte(const QString& texte) const {
     }
     return -1;
 }
+
+std::vector<int> TModeleLibelles::entreesLesPlusLongues() const {
+    const int nombre = nombrePoints();
+    if (nombre == 0) {
+        return {};
+    }
+    std::size_t plusLong = 0;
+    std::size_t taille = 0;
+    for (std::size_t i = 0; i < points_->points.size(); ++i) {
+        if (const std::size_t t = points_->points[i].nomEcrit().size(); t > taille) {
+            plusLong = i;
+            taille = t;
+        }
+    }
+    std::vector<int> entrees = {static_cast<int>(plusLong), nombre - 1};
+    for (std::size_t w = 0; w < waypoints_.size(); ++w) {
+        entrees.push_back(nombre + static_cast<int>(w));
+    }
+    return entrees;
+}

@@ -36,6 +36,10 @@ public:
     // track that it gives ("km 25,5", "25,5 km", see litKm), else the first waypoint whose
     // name it is.
     [[nodiscard]] int entreeDuTexte(const QString& texte) const;
+    // The entries whose text can be the widest, for the list to open wide enough for each
+    // without measuring a million: every waypoint's, the point's whose label the file writes
+    // the longest, and the last point's (the largest number and kilometre).
+    [[nodiscard]] std::vector<int> entreesLesPlusLongues() const;
 
 private:
     // A named waypoint as the chooser offers it.

@@ -179,6 +179,7 @@ void TForm1::creeEtape4() {
     cbPoints->setModel(&libelles_);
     cbPoints->fixeRecherche(
         [this](const QString& texte) { return libelles_.entreeDuTexte(texte); });
+    cbPoints->fixeEntreesLarges([this] { return libelles_.entreesLesPlusLongues(); });
     cbPoints->choisit(-1);
 }
 

@@ -6,6 +6,7 @@
 #include "windows/disposition_etapes.h"
 #include "windows/unit1.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -304,6 +305,32 @@ private slots:
         // The second of two of one name stands for its own point.
         choisitEntree(form1_->cbPoints, 9);
         QCOMPARE(form1_->vueTrace->choisi(), 2);
+    }
+
+    // The list opens wide enough for a long label of a point amid others and for a waypoint's
+    // entry, which adds its point and distance to its name: none is cut short.
+    void theListOpensWideEnoughForEveryEntry() {
+        lit(QString::fromStdString(dossier_->ecrit(
+            "long.gpx", "<gpx>\n"
+                        "<wpt lat=\"45.1101\" lon=\"5.7302\"><name>Belvédère du Grand Som, côté "
+                        "col</name></wpt>\n"
+                        "<trk><trkseg>\n"
+                        "<trkpt lat=\"45.1000\" lon=\"5.7000\"/>\n"
+                        "<trkpt lat=\"45.1100\" lon=\"5.7300\"><name>Col de la Croix de Fer "
+                        "par la vieille route</name></trkpt>\n"
+                        "<trkpt lat=\"45.1002\" lon=\"5.7000\"/>\n"
+                        "</trkseg></trk></gpx>\n")));
+        QTRY_VERIFY(form1_->vueTrace->pret());
+        TListeEditable* const liste = form1_->cbPoints;
+        liste->showPopup();
+        QTRY_VERIFY(liste->view()->isVisible());
+        const int place = liste->view()->viewport()->width();
+        for (int ligne = 0; ligne < liste->count(); ++ligne) {
+            const int largeur =
+                liste->view()->sizeHintForIndex(liste->model()->index(ligne, 0)).width();
+            QVERIFY2(largeur <= place, qPrintable(liste->itemText(ligne)));
+        }
+        liste->hidePopup();
     }
 
     void aTypedTextPicksAPointByLabelKilometreOrWaypoint_data() {
