@@ -141,6 +141,15 @@ std::variant<TOptionsOrigine, int> litOptions(const std::vector<std::string>& ar
     return options;
 }
 
+// "point 12", and its name after it when it has one: "point 12 (Col du Lautaret)".
+std::string designePoint(const TPoints& points, std::size_t index) {
+    std::string texte = "point " + std::to_string(index + 1);
+    if (points[index].nomme()) {
+        texte += " (" + points[index].nom() + ")";
+    }
+    return texte;
+}
+
 // The point nearest to `cible`, or none once the console has said why: no point has a
 // position, or `cible` is too far from the track without --loin (said of `sujet`).
 std::optional<std::size_t> pointPres(const TOptionsOrigine& options, const TPoints& points,
@@ -154,8 +163,8 @@ std::optional<std::size_t> pointPres(const TOptionsOrigine& options, const TPoin
         console.erreur(sujet + " est à " + texteDistance(proche->distance) + " de la trace");
         return std::nullopt;
     }
-    console.information("point " + std::to_string(proche->index + 1) + " (" +
-                        points[proche->index].nom() + "), à " + texteDistance(proche->distance));
+    console.information(designePoint(points, proche->index) + ", à " +
+                        texteDistance(proche->distance));
     return proche->index;
 }
 
@@ -169,8 +178,8 @@ std::optional<std::size_t> pointAuKm(double metres, const TPoints& points, TCons
                            : "La trace ne mesure que " + texteDistance(longueurLeLong(geometrie)));
         return std::nullopt;
     }
-    console.information("point " + std::to_string(*index + 1) + " (" + points[*index].nom() +
-                        "), " + texteKm(*distanceLeLong(geometrie, *index)));
+    console.information(designePoint(points, *index) + ", " +
+                        texteKm(*distanceLeLong(geometrie, *index)));
     return index;
 }
 

@@ -3,7 +3,7 @@
 cp "$donnees"/waypoints.gpx .
 commande=("$cli" origine waypoints.gpx --waypoint 'Gare SNCF')
 cat > attendu/sortie <<'FIN'
-point 2 (2), à 19 m
+point 2, à 19 m
 Le fichier waypoints_DEP_2.gpx a été généré avec succes
 FIN
 fichiers=(waypoints_DEP_2.gpx "$donnees"/attendu/waypoints_DEP_2.gpx)
