@@ -501,11 +501,13 @@ bool TForm1::confirmeHorsBoucle(std::size_t depart) {
 }
 
 // An output replaces whatever bears its name, a link included: an earlier output the user
-// may have edited or copied to a device, so it goes only once the user has said so.
+// may have edited or copied to a device, so it goes only once the user has said so. A folder
+// is never replaced: the write fails and says so, with nothing to ask first.
 bool TForm1::confirmeRemplacement(const std::string& nomSortie) {
     const QString nom = nomAffiche(nomSortie);
     const QFileInfo sortie(nom);
-    return (!sortie.exists() && !sortie.isSymLink()) ||
+    const bool dossier = sortie.isDir() && !sortie.isSymLink();
+    return dossier || (!sortie.exists() && !sortie.isSymLink()) ||
            services_.boites.confirme(QStringLiteral("Confirmation"), questionRemplacement(nom),
                                      QStringLiteral("Remplacer"), QStringLiteral("Annuler"));
 }

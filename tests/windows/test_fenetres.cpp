@@ -804,7 +804,7 @@ private slots:
     }
 
     // An output that a file already bears replaces it only once the user has said so; none is
-    // asked where no file bears the name.
+    // asked where no file bears the name, nor where a folder does.
     void anOutputOverAnExistingFileAsksFirst_data() {
         QTest::addColumn<int>("action");
         QTest::addColumn<QString>("sortie");
@@ -858,6 +858,17 @@ private slots:
         QCOMPARE(boites_.boites.size(), 1U);
         QCOMPARE(boites_.boites[0].genre, QStringLiteral("question"));
         QVERIFY(std::filesystem::is_symlink(fichier));
+
+        // A folder of the name is no file to replace: no question, the failure says why.
+        std::filesystem::remove(fichier);
+        std::filesystem::create_directory(fichier);
+        boites_.boites.clear();
+        boites_.reponse = true;
+        QTest::mouseClick(form1_->Button2, Qt::LeftButton);
+        QCOMPARE(boites_.boites.size(), 1U);
+        QCOMPARE(boites_.boites[0].genre, QStringLiteral("erreur"));
+        QVERIFY(boites_.boites[0].texte.endsWith(QStringLiteral("Un dossier porte déjà ce nom.")));
+        QVERIFY(std::filesystem::is_directory(fichier));
     }
 
     // Giving the field the text it already holds changes nothing: the track stays.
