@@ -81,6 +81,10 @@ std::variant<TOptionsOrigine, int> litOptions(const std::vector<std::string>& ar
         if (avecValeur && i + 1 == arguments.size()) {
             return usage(argument + " attend une valeur");
         }
+        // No point has an empty label, and a waypoint without a name has none to give.
+        if ((argument == "--point" || argument == "--waypoint") && arguments[i + 1].empty()) {
+            return usage(argument + " attend un nom");
+        }
         if (argument == "--heures") {
             options.heures = i + 1 < arguments.size() ? choixHeures(arguments[++i]) : std::nullopt;
             if (!options.heures) {
