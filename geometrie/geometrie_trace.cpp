@@ -13,11 +13,12 @@
 namespace {
 
 // Integer units, the plane shifted one world: a track that runs on past the antimeridian more
-// than once is held at the edge of what the units can hold.
+// than once is held at the edge of what the units can hold. Rounded in 64 bits: the units
+// pass what a long holds on Windows.
 std::uint32_t unites(double plan) {
     return static_cast<std::uint32_t>(
-        std::lround(std::clamp(plan + 1, 0.0, 4.0 - 1 / TGeometrie::unitesParMonde) *
-                    TGeometrie::unitesParMonde));
+        std::llround(std::clamp(plan + 1, 0.0, 4.0 - 1 / TGeometrie::unitesParMonde) *
+                     TGeometrie::unitesParMonde));
 }
 
 // Tracks below this size are built on one thread: a thread costs more than they do.
