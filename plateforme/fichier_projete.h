@@ -10,7 +10,8 @@
 class TFichierProjete {
 public:
     // The first `taille` bytes (at least one) of the file open on `fd`; none where the file
-    // system cannot map it, or where too many files are mapped at once to guard one more.
+    // system cannot map it, or where too many files are mapped at once to guard one more, and
+    // never on Windows (see its implementation).
     [[nodiscard]] static std::optional<TFichierProjete> projette(int fd, std::size_t taille);
 
     TFichierProjete(TFichierProjete&& autre) noexcept;

@@ -9,6 +9,7 @@
 #include "tests/support/fichiers.h"
 #include "track/erreurs.h"
 #include "track/lecture.h"
+#include "track/texte_lu.h"
 
 #include <gtest/gtest.h>
 
@@ -202,38 +203,27 @@ TEST(LectureWindows, AFileHeldElsewhereOrADeviceIsRefusedForWhatItIs) {
     EXPECT_EQ(code("NUL"), erreurPasFichierOrdinaire);
 }
 
-// Windows lets no program cut a file short while a view of it is mapped: the bytes mapped
-// stay the file's, and the read needs no guard against a file that shrinks.
-TEST(ProjectionWindows, AMappedFileCannotBeCutShort) {
+// Windows maps no file (a view would keep every other program from cutting the file short or
+// saving over it): a track read leaves its file free, and its text stays the version read.
+TEST(ProjectionWindows, ATrackReadLeavesItsFileFreeToOtherPrograms) {
     const TDossierTemporaire dossier;
     const std::filesystem::path fichier = dossier.chemin() / "tour.gpx";
     const std::string octets(3 * 65536 + 17, 'g');
     ecritFichier(fichier, octets);
-    const int fd = ouvreEnLecture(utf8(fichier).c_str());
-    ASSERT_GE(fd, 0);
-    {
-        const std::optional<TFichierProjete> projection =
-            TFichierProjete::projette(fd, octets.size());
-        ASSERT_TRUE(projection);
-        constexpr DWORD partage = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-        const auto ecrivain = ouvertAilleurs(fichier, GENERIC_WRITE, partage);
-        LARGE_INTEGER fin{};
-        fin.QuadPart = 10;
-        ASSERT_NE(::SetFilePointerEx(ecrivain.get(), fin, nullptr, FILE_BEGIN), 0);
-        const BOOL coupe = ::SetEndOfFile(ecrivain.get());
-        const DWORD pourquoi = ::GetLastError();
-        EXPECT_EQ(coupe, 0);
-        EXPECT_EQ(pourquoi, DWORD{ERROR_USER_MAPPED_FILE});
-        const HANDLE vide = ::CreateFileW(fichier.c_str(), GENERIC_WRITE, partage, nullptr,
-                                          TRUNCATE_EXISTING, 0, nullptr);
-        const DWORD pourquoiVide = ::GetLastError();
-        EXPECT_EQ(vide, INVALID_HANDLE_VALUE);
-        EXPECT_EQ(pourquoiVide, DWORD{ERROR_USER_MAPPED_FILE});
-        EXPECT_EQ(std::string_view(projection->donnees(), projection->taille()), octets);
-        EXPECT_FALSE(projection->touchee());
-    }
-    EXPECT_TRUE(ferme(fd));
-    EXPECT_EQ(litFichier(fichier), octets);
+    EXPECT_FALSE(TFichierProjete::projette(0, octets.size()));
+    TFichierLu lu(utf8(fichier));
+    const std::shared_ptr<const TTexteLu> texte = lu.lis();
+    constexpr DWORD partage = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    const HANDLE vide = ::CreateFileW(fichier.c_str(), GENERIC_WRITE, partage, nullptr,
+                                      TRUNCATE_EXISTING, 0, nullptr);
+    EXPECT_NE(vide, INVALID_HANDLE_VALUE);
+    ::CloseHandle(vide);
+    const std::filesystem::path nouveau = dossier.chemin() / "nouveau.gpx";
+    ecritFichier(nouveau, "<gpx/>");
+    EXPECT_NE(::MoveFileExW(nouveau.c_str(), fichier.c_str(), MOVEFILE_REPLACE_EXISTING), 0);
+    EXPECT_EQ(litFichier(fichier), "<gpx/>");
+    EXPECT_EQ(texte->texte(), octets);
+    EXPECT_NO_THROW(texte->verifieInchange());
 }
 
 // A temporary names its writer's boot, which must read the same all through the boot: read
