@@ -1,43 +1,21 @@
 #include "rewrite/actions.h"
 #include "rewrite/nom_sortie.h"
 #include "rewrite/sortie.h"
+#include "tests/rewrite/banc_actions.h"
+#include "tests/support/descripteurs.h"
 #include "tests/support/fichiers.h"
-#include "tests/support/limite_taille.h"
 #include "tests/support/trace_ecrite.h"
 #include "track/lecture.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <chrono>
 #include <climits>
 #include <functional>
-#include <tuple>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <string>
 #include <vector>
 
 namespace {
-
-const std::filesystem::path donnees = DONNEES_TEST;
-
-// Copies a fixture into `dossier` and reads it; returns its path there.
-std::string litFixture(const TDossierTemporaire& dossier, const std::string& fixture) {
-    const std::string chemin = dossier.ecrit(fixture, litFichier(donnees / fixture));
-    TSansSuivi recepteur;
-    (void)lireTrace(chemin, recepteur);
-    return chemin;
-}
-
-TEntreesChgOrg depart(std::string nomFichier, std::string libelle, int index,
-                      THeures heures = THeures::supprimer, bool bounds = true,
-                      bool inverse = false) {
-    return {std::move(nomFichier), std::move(libelle), index, heures, bounds, inverse};
-}
 
 struct CasSortie {
     std::string fixture;
@@ -199,9 +177,8 @@ TEST(ChangeOrigine, RefusesWhatCannotMakeTheFileAndLeavesNothingBehind) {
     using namespace std::string_literals;
     const TDossierTemporaire dossier;
     const std::string entree = litFixture(dossier, "trois-points.gpx");
-    const auto dans = [&](const std::string& nom) { return (dossier.chemin() / nom).string(); };
-    ecritFichier(dans("un-fichier"), "x");
-    std::filesystem::create_directory(dans("trois-points_DEP_1.gpx"));
+    ecritFichier(dossier.dans("un-fichier"), "x");
+    std::filesystem::create_directory(dossier.dans("trois-points_DEP_1.gpx"));
     const std::string sansNom =
         "Le nom du point ne donne aucun nom de fichier\u00A0: il ne tient que des caractères "
         "qu'un nom de fichier ne peut pas contenir (/ \\ : * ? \" < > | et les caractères "
@@ -212,27 +189,25 @@ TEST(ChangeOrigine, RefusesWhatCannotMakeTheFileAndLeavesNothingBehind) {
         std::string cause;
     };
     const std::vector<TCas> cas = {
-        {depart(entree, "/", 0), dans("trois-points_DEP_/.gpx"), sansNom},
-        {depart(entree, "/\\:*?\"<>|", 0), dans("trois-points_DEP_/\\:*?\"<>|.gpx"), sansNom},
-        {depart(entree, "\x1b", 0), dans("trois-points_DEP_\x1b.gpx"), sansNom},
-        {depart(entree, "\u202E.", 0), dans("trois-points_DEP_\u202E..gpx"), sansNom},
-        {depart(entree, "...", 0), dans("trois-points_DEP_....gpx"), sansNom},
-        {depart(entree, " \t", 0), dans("trois-points_DEP_ \t.gpx"), sansNom},
-        {depart(dans("absent/tour.gpx"), "3", 2), dans("absent/tour_DEP_3.gpx"),
+        {depart(entree, "/", 0), dossier.dans("trois-points_DEP_/.gpx"), sansNom},
+        {depart(entree, "/\\:*?\"<>|", 0), dossier.dans("trois-points_DEP_/\\:*?\"<>|.gpx"),
+         sansNom},
+        {depart(entree, "\x1b", 0), dossier.dans("trois-points_DEP_\x1b.gpx"), sansNom},
+        {depart(entree, "\u202E.", 0), dossier.dans("trois-points_DEP_\u202E..gpx"), sansNom},
+        {depart(entree, "...", 0), dossier.dans("trois-points_DEP_....gpx"), sansNom},
+        {depart(entree, " \t", 0), dossier.dans("trois-points_DEP_ \t.gpx"), sansNom},
+        {depart(dossier.dans("absent/tour.gpx"), "3", 2), dossier.dans("absent/tour_DEP_3.gpx"),
          "Le dossier de destination n'existe pas."},
-        {depart(dans("un-fichier/tour.gpx"), "3", 2), dans("un-fichier/tour_DEP_3.gpx"),
-         "Le dossier de destination n'existe pas."},
-        {depart(entree, "1", 0), dans("trois-points_DEP_1.gpx"), "Un dossier porte déjà ce nom."},
+        {depart(dossier.dans("un-fichier/tour.gpx"), "3", 2),
+         dossier.dans("un-fichier/tour_DEP_3.gpx"), "Le dossier de destination n'existe pas."},
+        {depart(entree, "1", 0), dossier.dans("trois-points_DEP_1.gpx"),
+         "Un dossier porte déjà ce nom."},
         {depart(entree, std::string(300, 'x'), 0),
-         dans("trois-points_DEP_" + std::string(300, 'x') + ".gpx"),
+         dossier.dans("trois-points_DEP_" + std::string(300, 'x') + ".gpx"),
          "Le nom du fichier est trop long."},
     };
     // Nor an open file: the descriptors are counted.
-    const auto descripteurs = [] {
-        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
-                             std::filesystem::directory_iterator());
-    };
-    const auto avant = descripteurs();
+    const std::size_t avant = descripteursOuverts();
     for (const auto& [entrees, nomAttendu, cause] : cas) {
         SCOPED_TRACE(nomAttendu);
         EXPECT_EQ(changeOrigine(entrees, listePoints, trace),
@@ -252,7 +227,7 @@ TEST(ChangeOrigine, RefusesWhatCannotMakeTheFileAndLeavesNothingBehind) {
     EXPECT_EQ(messageHorsListe(),
               (TMessage{TGenreMessage::erreur,
                         "Le nouveau point de départ n'est pas un point de la liste."}));
-    EXPECT_EQ(descripteurs(), avant);
+    EXPECT_EQ(descripteursOuverts(), avant);
     EXPECT_EQ(messageEchecCreation("x.gpx", "Le disque est plein.").texte,
               "Impossible de creer le fichierx.gpx\n\nLe disque est plein.");
 }
@@ -261,10 +236,9 @@ TEST(ChangeOrigine, RefusesWhatCannotMakeTheFileAndLeavesNothingBehind) {
 TEST(ChangeOrigine, WritesUnderTheLabelAsAFileNameCanHoldIt) {
     const TDossierTemporaire dossier;
     const std::string entree = litFixture(dossier, "trois-points.gpx");
-    const auto dans = [&](const std::string& nom) { return (dossier.chemin() / nom).string(); };
     ASSERT_EQ(changeOrigine(depart(entree, "1", 0), listePoints, trace),
-              messageSucces(dans("trois-points_DEP_1.gpx")));
-    const std::string attendu = litFichier(dans("trois-points_DEP_1.gpx"));
+              messageSucces(dossier.dans("trois-points_DEP_1.gpx")));
+    const std::string attendu = litFichier(dossier.dans("trois-points_DEP_1.gpx"));
     const std::vector<std::pair<std::string, std::string>> cas = {
         {"Gare SNCF / Quai 2", "trois-points_DEP_Gare SNCF - Quai 2.gpx"},
         {"C:\\Traces\\..\\x", "trois-points_DEP_C--Traces-..-x.gpx"},
@@ -274,8 +248,8 @@ TEST(ChangeOrigine, WritesUnderTheLabelAsAFileNameCanHoldIt) {
     for (const auto& [libelle, nom] : cas) {
         SCOPED_TRACE(nom);
         EXPECT_EQ(changeOrigine(depart(entree, libelle, 0), listePoints, trace),
-                  messageSucces(dans(nom)));
-        EXPECT_EQ(litFichier(dans(nom)), attendu);
+                  messageSucces(dossier.dans(nom)));
+        EXPECT_EQ(litFichier(dossier.dans(nom)), attendu);
     }
     EXPECT_EQ(listeDossier(dossier.chemin()),
               "trois-points.gpx trois-points_DEP_-[2J-exe.gpx trois-points_DEP_1.gpx "
@@ -292,47 +266,13 @@ TEST(InverseOrdre, ReportsAFailureToCreateLikeTheChangeOfStartingPoint) {
                                    "Le dossier de destination n'existe pas."));
 }
 
-TEST(Actions, AFailureMidwayKeepsThePreviousFileAndLeavesNoTemporaryFile) {
-    const TDossierTemporaire dossier;
-    std::string grande = "<gpx><trk><trkseg>\n";
-    for (int i = 0; i < 40000; ++i) {
-        grande += "<trkpt lat=\"45.123456\" lon=\"5.123456\">\n<ele>100</ele>\n</trkpt>\n";
-    }
-    grande += "</trkseg></trk></gpx>\n";
-    const std::string entree = dossier.ecrit("grande.gpx", grande);
-    TSansSuivi recepteur;
-    ASSERT_EQ(lireTrace(entree, recepteur), 40000);
-    const auto dans = [&](const std::string& nom) { return (dossier.chemin() / nom).string(); };
-    ecritFichier(dans("grande_INV.gpx"), "previous reversal");
-    ecritFichier(dans("grande_DEP_7.gpx"), "previous loop");
-
-    // A run's lots of points, about 250 kB each, are written by two threads, each lot by
-    // whichever is free: the limits fall in two different lots.
-    for (const rlim_t octets : {rlim_t{1} << 20, rlim_t{300} << 10}) {
-        SCOPED_TRACE(octets);
-        TMessage inversion;
-        TMessage boucle;
-        {
-            const TLimiteTailleFichier limite(octets);
-            inversion = inverseOrdre(entree, THeures::recalculer, listePoints, trace);
-            boucle = changeOrigine(depart(entree, "7", 6), listePoints, trace);
-        }
-        const std::string tropGrand = "Le fichier dépasse la taille permise.";
-        EXPECT_EQ(inversion, messageEchecCreation(dans("grande_INV.gpx"), tropGrand));
-        EXPECT_EQ(boucle, messageEchecCreation(dans("grande_DEP_7.gpx"), tropGrand));
-        EXPECT_EQ(litFichier(dans("grande_INV.gpx")), "previous reversal");
-        EXPECT_EQ(litFichier(dans("grande_DEP_7.gpx")), "previous loop");
-        EXPECT_EQ(listeDossier(dossier.chemin()), "grande.gpx grande_DEP_7.gpx grande_INV.gpx");
-    }
-}
-
-// The document views the file's bytes where they are: once another program has cut the file
-// short or written into it, an output would mix two versions of it (or zeros), and none is
-// written.
-TEST(Actions, NoOutputFromAFileThatChangedSinceItWasRead) {
+// Once another program has cut the file read short or written into it, an output would mix
+// two versions of it (or zeros): an output is refused, as where the document views the file's
+// bytes where they lie, or is that of the version read, as where the document is a copy of them.
+TEST(Actions, NoOutputMixesTheFileReadWithAChangeSinceItWasRead) {
     const std::vector<std::pair<const char*, std::function<void(const std::string&)>>> cas = {
         {"cut short",
-         [](const std::string& chemin) { ASSERT_EQ(::truncate(chemin.c_str(), 10), 0); }},
+         [](const std::string& chemin) { std::filesystem::resize_file(cheminDe(chemin), 10); }},
         {"written in place", [](const std::string& chemin) { ASSERT_TRUE(ecritEnPlace(chemin)); }},
         {"written in place, its size and time of change as they were",
          [](const std::string& chemin) { ASSERT_TRUE(reecritSansTrace(chemin)); }},
@@ -344,123 +284,26 @@ TEST(Actions, NoOutputFromAFileThatChangedSinceItWasRead) {
         const TDossierTemporaire dossier;
         const std::string entree = litFixture(dossier, "trois-points.gpx");
         modifie(entree);
-        const auto dans = [&](const std::string& sortie) {
-            return (dossier.chemin() / sortie).string();
+        const auto refusOuVersionLue = [&](const TMessage& message, const std::string& sortie) {
+            if (message == messageEchecCreation(dossier.dans(sortie), change)) {
+                EXPECT_EQ(listeDossier(dossier.chemin()), "trois-points.gpx");
+                return;
+            }
+            EXPECT_EQ(message, messageSucces(dossier.dans(sortie)));
+            EXPECT_EQ(litFichier(dossier.dans(sortie)), litFichier(donnees / "attendu" / sortie));
+            std::filesystem::remove(cheminDe(dossier.dans(sortie)));
         };
-        EXPECT_EQ(inverseOrdre(entree, THeures::garder, listePoints, trace),
-                  messageEchecCreation(dans("trois-points_INV.gpx"), change));
-        EXPECT_EQ(changeOrigine(depart(entree, "Col", 1), listePoints, trace),
-                  messageEchecCreation(dans("trois-points_DEP_Col.gpx"), change));
-        // Said by the refusal that comes before any question.
-        EXPECT_EQ(refusChangeOrigine(depart(entree, "Col", 1), listePoints, trace),
-                  messageEchecCreation(dans("trois-points_DEP_Col.gpx"), change));
+        refusOuVersionLue(inverseOrdre(entree, THeures::garder, listePoints, trace),
+                          "trois-points_INV.gpx");
+        const TEntreesChgOrg col = depart(entree, "Col", 1, THeures::garder, false);
+        const TMessage boucle = changeOrigine(col, listePoints, trace);
+        // The refusal that comes before any question says the same, or nothing.
+        EXPECT_EQ(refusChangeOrigine(col, listePoints, trace)
+                      .value_or(messageSucces(dossier.dans("trois-points_DEP_Col.gpx"))),
+                  boucle);
+        refusOuVersionLue(boucle, "trois-points_DEP_Col.gpx");
         EXPECT_EQ(listeDossier(dossier.chemin()), "trois-points.gpx");
     }
-}
-
-// A file cut short once read: the pages past the cut read as zeros. Each output stops at once
-// with the cause that the file changed, a change of start before it writes anything, a
-// reversal at its first lot of points past the cut (one that went on would pass the size limit
-// set here and give that cause instead), in no longer than the read took, and leaves nothing.
-TEST(Actions, AnOutputOfAFileCutShortSinceItWasReadStopsAtOnce) {
-    constexpr int points = 100'000;
-    struct Cas {
-        const char* nom;
-        int index; // -1 reverses; otherwise the starting point, past the cut
-        THeures heures;
-    };
-    const std::vector<Cas> cas = {
-        {"reversal, times recomputed", -1, THeures::recalculer},
-        {"reversal, times kept", -1, THeures::garder},
-        {"reversal, times left out", -1, THeures::supprimer},
-        {"change of start, times recomputed", points * 5 / 8, THeures::recalculer},
-        {"change of start, times left out", points * 5 / 8, THeures::supprimer},
-    };
-    const std::string octets = texteTrace(points);
-    const std::string change =
-        "Le fichier lu a changé depuis sa lecture\u00A0: lisez-le de nouveau.";
-    for (const auto& [nom, index, heures] : cas) {
-        SCOPED_TRACE(nom);
-        const TDossierTemporaire dossier;
-        const std::string entree = dossier.ecrit("longue.gpx", octets);
-        TSansSuivi recepteur;
-        auto debut = std::chrono::steady_clock::now();
-        ASSERT_EQ(lireTrace(entree, recepteur), points);
-        const std::chrono::duration<double> lecture = std::chrono::steady_clock::now() - debut;
-        ASSERT_EQ(::truncate(entree.c_str(), static_cast<off_t>(octets.size() / 2)), 0);
-        TMessage message;
-        debut = std::chrono::steady_clock::now();
-        {
-            const TLimiteTailleFichier limite(rlim_t{1} << 20);
-            message = index < 0
-                          ? inverseOrdre(entree, heures, listePoints, trace)
-                          : changeOrigine(depart(entree, "x", index, heures), listePoints, trace);
-        }
-        const std::chrono::duration<double> sortie = std::chrono::steady_clock::now() - debut;
-        const std::string nomSortie = index < 0 ? "longue_INV.gpx" : "longue_DEP_x.gpx";
-        EXPECT_EQ(message, messageEchecCreation((dossier.chemin() / nomSortie).string(), change));
-        EXPECT_LT(sortie.count(), 4 * lecture.count() + 0.25);
-        EXPECT_EQ(listeDossier(dossier.chemin()), "longue.gpx");
-    }
-}
-
-TEST(Actions, OutputsGetTheInputsReadAndWriteBitsLimitedByTheUmask) {
-    const std::vector<std::tuple<mode_t, mode_t, mode_t>> cas = {
-        // input, umask, output
-        {0600, 022, 0600}, {0644, 022, 0644}, {0664, 022, 0644},
-        {0666, 002, 0664}, {0755, 022, 0644}, {0400, 022, 0400},
-    };
-    for (const auto& [entree, masque, sortie] : cas) {
-        SCOPED_TRACE(std::to_string(entree) + " " + std::to_string(masque));
-        const TDossierTemporaire dossier;
-        const std::string chemin =
-            dossier.ecrit("tour.gpx", litFichier(donnees / "trois-points.gpx"));
-        std::filesystem::permissions(chemin, static_cast<std::filesystem::perms>(entree));
-        TSansSuivi recepteur;
-        (void)lireTrace(chemin, recepteur);
-        const mode_t ancien = ::umask(masque);
-        const TMessage inversion = inverseOrdre(chemin, THeures::garder, listePoints, trace);
-        const TMessage boucle = changeOrigine(depart(chemin, "1", 0), listePoints, trace);
-        ::umask(ancien);
-        ASSERT_EQ(inversion.genre, TGenreMessage::information);
-        ASSERT_EQ(boucle.genre, TGenreMessage::information);
-        for (const char* nom : {"tour_INV.gpx", "tour_DEP_1.gpx"}) {
-            EXPECT_EQ(
-                static_cast<mode_t>(std::filesystem::status(dossier.chemin() / nom).permissions()),
-                sortie)
-                << nom;
-        }
-    }
-}
-
-TEST(Actions, WriteThroughAFileThatHasNoNameUntilItIsWhole) {
-    const TDossierTemporaire dossier;
-    const std::string entree = litFixture(dossier, "trois-points.gpx");
-    std::string pendant;
-    const std::optional<TMessage> message =
-        genereFichier(dossier.chemin() / "sortie.gpx", 0644, [&](TFichierSortie& fichier) {
-            fichier.ecritLigne("<gpx/>");
-            pendant = listeDossier(dossier.chemin());
-            return TSuite::poursuivre;
-        });
-    EXPECT_EQ(message->genre, TGenreMessage::information);
-    EXPECT_EQ(pendant, "trois-points.gpx");
-    EXPECT_EQ(listeDossier(dossier.chemin()), "sortie.gpx trois-points.gpx");
-}
-
-// The output goes in the folder of its path as the system cuts it: on Linux "\" is a character
-// of a name, so a file "a\b.gpx" is one name in its folder, not a file "b.gpx" of a folder "a".
-TEST(Actions, AnOutputGoesInTheFolderItsPathNames) {
-    const TDossierTemporaire dossier;
-    std::filesystem::create_directory(dossier.chemin() / "a");
-    const std::string nom = (dossier.chemin() / "a\\b.gpx").string();
-    const std::optional<TMessage> message = genereFichier(nom, 0644, [](TFichierSortie& fichier) {
-        fichier.ecritLigne("<gpx/>");
-        return TSuite::poursuivre;
-    });
-    EXPECT_EQ(message->genre, TGenreMessage::information);
-    EXPECT_EQ(listeDossier(dossier.chemin()), "a a\\b.gpx");
-    EXPECT_EQ(listeDossier(dossier.chemin() / "a"), "");
 }
 
 // A content that stops its write halfway (a reversal whose times turn out not to be
@@ -485,7 +328,7 @@ TEST(Actions, ALargeOutputFlushedAsItGrowsComesOutWhole) {
     const std::string ligne(99, 'x');
     constexpr int lignes = 300000; // 30 MB
     const std::optional<TMessage> message =
-        genereFichier(dossier.chemin() / "grande.gpx", 0644, [&](TFichierSortie& fichier) {
+        genereFichier(dossier.dans("grande.gpx"), 0644, [&](TFichierSortie& fichier) {
             for (int i = 0; i < lignes; ++i) {
                 fichier.ecritLigne(ligne);
             }
@@ -563,7 +406,6 @@ TEST(Messages, AFailedWriteSaysItsCause) {
     EXPECT_EQ(cause(EInOutError("x", EPERM)), interdit);
     EXPECT_EQ(cause(EInOutError("x", EROFS)), interdit);
     EXPECT_EQ(cause(EInOutError("x", ENOSPC)), "Le disque est plein.");
-    EXPECT_EQ(cause(EInOutError("x", EDQUOT)), "Le disque est plein.");
     EXPECT_EQ(cause(EInOutError("x", EBUSY)),
               "Le fichier de ce nom est ouvert dans un autre programme, qui ne permet pas de le "
               "remplacer\u00A0: fermez-le dans ce programme, puis recommencez.");

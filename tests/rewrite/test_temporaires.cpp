@@ -1,66 +1,19 @@
+#include "plateforme/descripteur.h"
+#include "plateforme/fichier_sortie.h"
 #include "plateforme/processus.h"
 #include "rewrite/temporaires.h"
+#include "tests/support/enfant.h"
 #include "tests/support/fichiers.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
+#include <chrono>
 #include <functional>
-#include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace {
-
-// A child process that runs until fini(): it then ends, and stays as a process that has ended
-// but that its parent has not waited for (its number and start still show) until attends().
-class TEnfant {
-public:
-    TEnfant() {
-        if (::pipe(tube_) != 0) {
-            throw std::runtime_error("pipe failed");
-        }
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(tube_[1]);
-            char octet = 0;
-            (void)::read(tube_[0], &octet, 1);
-            ::_exit(0);
-        }
-        ::close(tube_[0]);
-    }
-    TEnfant(const TEnfant&) = delete;
-    TEnfant& operator=(const TEnfant&) = delete;
-    ~TEnfant() {
-        fini();
-        attends();
-    }
-
-    [[nodiscard]] pid_t pid() const { return pid_; }
-    void fini() {
-        if (tube_[1] >= 0) {
-            ::close(std::exchange(tube_[1], -1));
-            siginfo_t info{};
-            ::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOWAIT);
-        }
-    }
-    void attends() {
-        if (pid_ > 0) {
-            ::waitpid(std::exchange(pid_, -1), nullptr, 0);
-        }
-    }
-
-private:
-    int tube_[2] = {-1, -1};
-    pid_t pid_ = -1;
-};
 
 TEcrivain avec(TEcrivain ecrivain, const std::function<void(TEcrivain&)>& change) {
     change(ecrivain);
@@ -83,6 +36,9 @@ TEST(Temporaires, AWriterIsGoneOnlyWhenThatIsSure) {
     enfant.attends();
     EXPECT_EQ(etatEcrivain(*autre, *nous), TEtatEcrivain::parti) << "ended and waited for";
 
+    // Where the system names no machine, another boot may be another machine's.
+    const TEtatEcrivain etatAutreDemarrage =
+        nous->machine.empty() ? TEtatEcrivain::inconnu : TEtatEcrivain::parti;
     const struct {
         const char* cas;
         TEcrivain ecrivain;
@@ -92,7 +48,7 @@ TEST(Temporaires, AWriterIsGoneOnlyWhenThatIsSure) {
         {"its number given again to another process",
          avec(*nous, [](TEcrivain& e) { e.debut += "0"; }), TEtatEcrivain::parti},
         {"an earlier boot of this machine",
-         avec(*nous, [](TEcrivain& e) { e.demarrage = "0123456789abcdef"; }), TEtatEcrivain::parti},
+         avec(*nous, [](TEcrivain& e) { e.demarrage = "0123456789abcdef"; }), etatAutreDemarrage},
         {"another machine's boot",
          avec(*nous,
               [](TEcrivain& e) {
@@ -163,15 +119,18 @@ TEST(Temporaires, OnlyTheTemporariesOfWritersGoneAreRemoved) {
                                    std::string("tour.gpx"), avantDemarrage, depuisDemarrage}) {
         (void)dossier.ecrit(nom, "x");
     }
-    const std::array<timespec, 2> jadis{timespec{.tv_sec = 1, .tv_nsec = 0},
-                                        timespec{.tv_sec = 1, .tv_nsec = 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, (dossier.chemin() / avantDemarrage).c_str(), jadis.data(), 0),
-              0);
-    const int descripteur = ::open(dossier.chemin().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    std::filesystem::last_write_time(
+        dossier.chemin() / avantDemarrage,
+        std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(1))));
+    const int descripteur = ouvreDossier(texteDe(dossier.chemin()));
     ASSERT_GE(descripteur, 0);
     retireAbandonnes(descripteur);
-    ::close(descripteur);
+    EXPECT_TRUE(ferme(descripteur));
     std::vector<std::string> restent{vivant, ailleurs, ancien, "tour.gpx", depuisDemarrage};
+    // Where the system names no machine, another boot may be another machine's.
+    if (nous->machine.empty()) {
+        restent.push_back(avantDemarrage);
+    }
     std::sort(restent.begin(), restent.end());
     std::string attendu;
     for (const std::string& nom : restent) {

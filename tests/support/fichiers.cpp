@@ -1,23 +1,33 @@
 #include "tests/support/fichiers.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdlib>
+#include <chrono>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+std::filesystem::path cheminDe(std::string_view utf8) {
+    return {std::u8string(utf8.begin(), utf8.end())};
+}
+
+std::string texteDe(const std::filesystem::path& chemin) {
+    const std::u8string texte = chemin.u8string();
+    return {texte.begin(), texte.end()};
+}
 
 TDossierTemporaire::TDossierTemporaire() {
-    std::string modele = (std::filesystem::temp_directory_path() / "vireloup-test-XXXXXX").string();
-    if (::mkdtemp(modele.data()) == nullptr) {
-        throw std::runtime_error("mkdtemp failed");
+    std::random_device hasard;
+    for (int essai = 0; essai < 100; ++essai) {
+        const auto nom = "vireloup-test-" + std::to_string(hasard());
+        chemin_ = std::filesystem::temp_directory_path() / nom;
+        if (std::filesystem::create_directory(chemin_)) {
+            return;
+        }
     }
-    chemin_ = modele;
+    throw std::runtime_error("no fresh temporary folder");
 }
 
 TDossierTemporaire::~TDossierTemporaire() {
@@ -25,16 +35,20 @@ TDossierTemporaire::~TDossierTemporaire() {
     std::filesystem::remove_all(chemin_, ignore);
 }
 
+std::string TDossierTemporaire::dans(std::string_view nom) const {
+    return texteDe(chemin_ / cheminDe(nom));
+}
+
 std::string TDossierTemporaire::ecrit(std::string_view nom, std::string_view octets) const {
-    const auto chemin = chemin_ / nom;
+    const std::string chemin = dans(nom);
     ecritFichier(chemin, octets);
-    return chemin.string();
+    return chemin;
 }
 
 std::string litFichier(const std::filesystem::path& chemin) {
     std::ifstream entree(chemin, std::ios::binary);
     if (!entree) {
-        throw std::runtime_error("cannot read " + chemin.string());
+        throw std::runtime_error("cannot read " + texteDe(chemin));
     }
     return {std::istreambuf_iterator<char>(entree), std::istreambuf_iterator<char>()};
 }
@@ -43,14 +57,22 @@ void ecritFichier(const std::filesystem::path& chemin, std::string_view octets) 
     std::ofstream sortie(chemin, std::ios::binary | std::ios::trunc);
     sortie.write(octets.data(), static_cast<std::streamsize>(octets.size()));
     if (!sortie.flush()) {
-        throw std::runtime_error("cannot write " + chemin.string());
+        throw std::runtime_error("cannot write " + texteDe(chemin));
     }
+}
+
+std::string litFichier(const std::string& chemin) {
+    return litFichier(cheminDe(chemin));
+}
+
+void ecritFichier(const std::string& chemin, std::string_view octets) {
+    ecritFichier(cheminDe(chemin), octets);
 }
 
 std::string listeDossier(const std::filesystem::path& dossier) {
     std::vector<std::string> noms;
     for (const auto& entree : std::filesystem::directory_iterator(dossier)) {
-        noms.push_back(entree.path().filename().string());
+        noms.push_back(texteDe(entree.path().filename()));
     }
     std::sort(noms.begin(), noms.end());
     std::string liste;
@@ -61,32 +83,8 @@ std::string listeDossier(const std::filesystem::path& dossier) {
 }
 
 bool ecritEnPlace(const std::string& chemin) {
-    ::usleep(20'000);
-    const int fd = ::open(chemin.c_str(), O_WRONLY);
-    const bool ecrit = fd >= 0 && ::pwrite(fd, "<gpx>", 5, 0) == 5;
-    if (fd >= 0) {
-        ::close(fd);
-    }
-    return ecrit;
-}
-
-bool reecritSansTrace(const std::string& chemin) {
-    const std::string octets = litFichier(chemin);
-    const std::size_t chiffre = octets.find_first_of("0123456789");
-    struct stat etat {};
-    if (chiffre == std::string::npos || ::stat(chemin.c_str(), &etat) != 0) {
-        return false;
-    }
-    const char autre = octets[chiffre] == '9' ? '0' : static_cast<char>(octets[chiffre] + 1);
-    const int fd = ::open(chemin.c_str(), O_WRONLY);
-    const std::array<struct timespec, 2> temps = {{{0, UTIME_OMIT}, etat.st_mtim}};
-    const bool fait = fd >= 0 && ::pwrite(fd, &autre, 1, static_cast<off_t>(chiffre)) == 1 &&
-                      ::futimens(fd, temps.data()) == 0;
-    if (fd >= 0) {
-        ::close(fd);
-    }
-    struct stat apres {};
-    return fait && ::stat(chemin.c_str(), &apres) == 0 && apres.st_size == etat.st_size &&
-           apres.st_mtim.tv_sec == etat.st_mtim.tv_sec &&
-           apres.st_mtim.tv_nsec == etat.st_mtim.tv_nsec;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // Read and write: the file is not cut to nothing first.
+    std::fstream fichier(cheminDe(chemin), std::ios::binary | std::ios::in | std::ios::out);
+    return fichier.write("<gpx>", 5) && fichier.flush();
 }

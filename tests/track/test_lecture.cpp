@@ -1,10 +1,9 @@
 #include "tests/support/fichiers.h"
+#include "tests/support/fichiers_speciaux.h"
 #include "track/lecture.h"
 #include "track/texte_lu.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <random>
@@ -276,19 +275,14 @@ TEST(LireTrace, EveryFailureLeavesTheCurrentDocumentAsItWas) {
     const auto fichier = [&](const char* nom, std::string_view octets) {
         return dossier.ecrit(nom, octets);
     };
-    const std::string fifo = (dossier.chemin() / "fifo.gpx").string();
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     // Refused from its size, before a byte is read: reading it would take 4 GiB.
     const std::string tropGrand = fichier("grand.gpx", "<trkpt lat=\"1\" lon=\"2\"/>");
     std::filesystem::resize_file(tropGrand, tailleMaximale + 1);
-    const std::vector<CasEchec> cas = {
-        {"missing file", (dossier.chemin() / "absent.gpx").string(), true, {}},
+    std::vector<CasEchec> cas = {
+        {"missing file", dossier.dans("absent.gpx"), true, {}},
         {"empty path", "", true, {}},
-        {"folder", dossier.chemin().string(), true, {}},
+        {"folder", texteDe(dossier.chemin()), true, {}},
         {"NUL in the path", fixture + std::string(1, '\0') + "x", true, {}},
-        {"read error", "/proc/self/mem", true, {debut}},
-        {"device that never ends", "/dev/zero", true, {}},
-        {"FIFO without a writer", fifo, true, {}},
         {"sparse file over the size limit", tropGrand, false, {}},
         {"empty file", fichier("vide.gpx", ""), false, {debut}},
         {"blank lines", fichier("blanc.gpx", "\r\n  \r\n\n"), false, {debut}},
@@ -309,6 +303,11 @@ TEST(LireTrace, EveryFailureLeavesTheCurrentDocumentAsItWas) {
          false,
          {debut, 1, 2}},
     };
+    const TFichiersSpeciaux speciaux(dossier.chemin());
+    for (const auto& [nom, chemin, lectureCommencee] : speciaux.cas()) {
+        cas.push_back({nom.c_str(), chemin, true,
+                       lectureCommencee ? std::vector{debut} : std::vector<int>{}});
+    }
     for (const bool avecDocument : {false, true}) {
         for (const auto& [nom, chemin, lectureFichier, rapports] : cas) {
             SCOPED_TRACE(std::string(nom) + (avecDocument ? " after a read" : " before any read"));
