@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test; then builds the core and its
 # tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and once more under
-# ThreadSanitizer (a long track is written by two threads), and runs them.
+# ThreadSanitizer (a long track is written by two threads), and runs them; and last builds the
+# core, vireloup-cli and their tests for Windows and runs them under wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -23,3 +24,10 @@ cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIRELOUP_GUI=OFF \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread"
 cmake --build build-tsan -j"$jobs"
 TSAN_OPTIONS="halt_on_error=1" ctest --test-dir build-tsan --output-on-failure -j"$jobs"
+
+# The Windows build's wine prefix is made anew for each run of this command.
+rm -rf build-win/wine
+cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVIRELOUP_GUI=OFF
+cmake --build build-win -j"$jobs"
+ctest --test-dir build-win --output-on-failure -j"$jobs"
