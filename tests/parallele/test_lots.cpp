@@ -8,10 +8,11 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <future>
-#include <latch>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -33,20 +34,29 @@ template <class F> auto sansBlocage(F travail) {
 }
 
 // Holds each thread's first lot at its first step until every thread has one: the threads then
-// share the lots, however fast one of them starts.
+// share the lots, however fast one of them starts. (Not std::latch: MinGW-w64's libstdc++ 12
+// waits on it without the futex that Linux has, and there a thread may miss the last arrival
+// and wait for ever.)
 class TDepart {
 public:
-    TDepart(std::size_t lots, std::size_t fils) : arrivees_(std::min(lots, fils)), vus_(fils) {}
+    TDepart(std::size_t lots, std::size_t fils) : attendus_(std::min(lots, fils)), vus_(fils) {}
 
     void attends(std::size_t fil) {
-        if (!vus_[fil]) {
-            vus_[fil] = 1;
-            arrivees_.arrive_and_wait();
+        if (vus_[fil]) {
+            return;
         }
+        vus_[fil] = 1;
+        std::unique_lock verrou(verrou_);
+        if (--attendus_ == 0) {
+            tous_.notify_all();
+        }
+        tous_.wait(verrou, [&] { return attendus_ == 0; });
     }
 
 private:
-    std::latch arrivees_;
+    std::mutex verrou_;
+    std::condition_variable tous_;
+    std::size_t attendus_;  // the threads yet to come
     std::vector<char> vus_; // each thread's own
 };
 
