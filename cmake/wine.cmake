@@ -41,3 +41,13 @@ function(lanceur_wine cible sortie)
          FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                           WORLD_READ WORLD_EXECUTE)
 endfunction()
+
+# The wine session of the tests: every test that runs a Windows program needs it.
+foreach(moment debut fin)
+    add_test(NAME wine.${moment}
+             COMMAND ${PROJECT_SOURCE_DIR}/tests/wine/session.sh ${VIRELOUP_WINE}
+                     ${VIRELOUP_WINESERVER} ${VIRELOUP_WINEPREFIX} ${moment})
+endforeach()
+set_tests_properties(wine.debut PROPERTIES FIXTURES_SETUP wine)
+set_tests_properties(wine.fin PROPERTIES FIXTURES_CLEANUP wine)
+set(VIRELOUP_PROPRIETES_TESTS FIXTURES_REQUIRED wine)

@@ -16,4 +16,8 @@ fi
 # Its messages (the folder created, the 32-bit loader that a 64-bit wine lacks) say nothing
 # the tests need; a failure shows in its status.
 "$wine" wineboot -i > /dev/null 2>&1
+# A program that crashes gets its backtrace written on its error output at once, and ends:
+# wine's box that would ask what to do has no desktop to be shown on, and would hold the test.
+"$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
+    > /dev/null 2>&1
 "$wineserver" -w
