@@ -12,8 +12,8 @@
 
 // Where the name of the file `chemin` begins within it, past the folders that lead to it.
 [[nodiscard]] std::size_t debutNom(std::string_view chemin);
-// Whether the system lets a file of a folder bear the name `nom`; errno EINVAL when it does
-// not.
+// Whether the system lets a file of a folder bear the name `nom`; errno ENAMETOOLONG when it
+// is longer than a name may be, EINVAL when it is no name there otherwise.
 [[nodiscard]] bool nomTenable(std::string_view nom);
 // The folder `chemin`, opened to name files in it.
 [[nodiscard]] int ouvreDossier(const std::string& chemin);

@@ -15,9 +15,33 @@ std::size_t debutNom(std::string_view chemin) {
     return separateur == std::string_view::npos ? 0 : separateur + 1;
 }
 
+namespace {
+
+// What a name within its folder may hold, in UTF-16 units, on every file system of Windows:
+// past it, NTFS says the name is not valid, and wine that the file does not exist.
+constexpr std::size_t longueurNomMax = 255;
+
+// The folder `chemin` without the separators that end it, but for a root's ("C:\", "\"): a
+// file of that name then reads as a file, where with a separator after it Windows tells only
+// that the name is not valid.
+std::string sansSeparateurFinal(std::string chemin) {
+    const auto separateur = [](char c) { return c == '\\' || c == '/'; };
+    while (chemin.size() > 1 && separateur(chemin.back()) &&
+           !separateur(chemin[chemin.size() - 2]) && chemin[chemin.size() - 2] != ':') {
+        chemin.pop_back();
+    }
+    return chemin;
+}
+
+} // namespace
+
 // The files are named through long paths (see cheminDans), which would create what Windows'
 // own programs can neither open nor remove.
 bool nomTenable(std::string_view nom) {
+    if (large(nom).size() > longueurNomMax) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
     if (!nomTenuParWindows(nom)) {
         errno = EINVAL;
         return false;
@@ -27,7 +51,7 @@ bool nomTenable(std::string_view nom) {
 
 int ouvreDossier(const std::string& chemin) {
     const int fd =
-        descripteurDe(::CreateFileW(large(chemin).c_str(), FILE_LIST_DIRECTORY,
+        descripteurDe(::CreateFileW(large(sansSeparateurFinal(chemin)).c_str(), FILE_LIST_DIRECTORY,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr),
                       _O_RDONLY);
