@@ -24,17 +24,12 @@
 
 namespace {
 
-std::string utf8(const std::filesystem::path& chemin) {
-    const std::u8string texte = chemin.u8string();
-    return {texte.begin(), texte.end()};
-}
-
 // A handle that another program would hold on the file `chemin`, sharing it as `partage` says.
 std::unique_ptr<void, decltype(&::CloseHandle)> ouvertAilleurs(const std::filesystem::path& chemin,
                                                                DWORD acces, DWORD partage) {
     const HANDLE h =
         ::CreateFileW(chemin.c_str(), acces, partage, nullptr, OPEN_EXISTING, 0, nullptr);
-    EXPECT_NE(h, INVALID_HANDLE_VALUE) << utf8(chemin);
+    EXPECT_NE(h, INVALID_HANDLE_VALUE) << texteDe(chemin);
     return {h, &::CloseHandle};
 }
 
@@ -108,7 +103,7 @@ TEST(SortieWindows, ANameWindowsCannotHoldIsRefusedAndNothingIsMade) {
     for (const std::string nom :
          {"CON.x_INV.gpx", "nul .old_DEP_12.gpx", "COM1.a_INV", "tour_INV.", "tour_INV.gpx "}) {
         const TDossierTemporaire dossier;
-        const std::string chemin = "\\\\?\\" + utf8(dossier.chemin()) + "\\" + nom;
+        const std::string chemin = "\\\\?\\" + texteDe(dossier.chemin()) + "\\" + nom;
         EXPECT_EQ(ecritSortie(chemin, "<gpx/>"), echecCreation(chemin, nomImpossible)) << nom;
         EXPECT_EQ(listeDossier(dossier.chemin()), "") << nom;
     }
@@ -117,7 +112,7 @@ TEST(SortieWindows, ANameWindowsCannotHoldIsRefusedAndNothingIsMade) {
 // The folder ends at the last "\" or "/", or at a drive's ":" (its current folder).
 TEST(SortieWindows, AnOutputGoesToTheFolderItsPathNamesInWindowsWays) {
     const TDossierTemporaire dossier;
-    const std::string racine = utf8(dossier.chemin());
+    const std::string racine = texteDe(dossier.chemin());
     std::string barres = racine;
     std::ranges::replace(barres, '\\', '/');
     for (const auto& [chemin, nom] : std::vector<std::pair<std::string, std::string>>{
@@ -127,7 +122,7 @@ TEST(SortieWindows, AnOutputGoesToTheFolderItsPathNamesInWindowsWays) {
     }
     const std::filesystem::path avant = std::filesystem::current_path();
     std::filesystem::current_path(dossier.chemin());
-    const std::string lecteur = utf8(dossier.chemin().root_name());
+    const std::string lecteur = texteDe(dossier.chemin().root_name());
     EXPECT_EQ(ecritSortie(lecteur + "c_INV.gpx", "<gpx/>"), std::nullopt);
     std::filesystem::current_path(avant);
     EXPECT_EQ(listeDossier(dossier.chemin()), "a_INV.gpx b_INV.gpx c_INV.gpx");
@@ -141,20 +136,20 @@ TEST(SortieWindows, ReadOnlyFilesAreReplacedAndRemovedAsOnLinux) {
     const std::filesystem::path sortie = dossier.chemin() / "tour_INV.gpx";
     ecritFichier(sortie, "avant");
     rendLectureSeule(sortie);
-    EXPECT_EQ(ecritSortie(utf8(sortie), "premier"), std::nullopt);
+    EXPECT_EQ(ecritSortie(texteDe(sortie), "premier"), std::nullopt);
     EXPECT_EQ(litFichier(sortie), "premier\r\n");
     EXPECT_FALSE(lectureSeule(sortie));
 
     for (const std::string ligne : {"second", "troisieme"}) {
-        EXPECT_EQ(ecritSortie(utf8(sortie), ligne, 0444), std::nullopt);
+        EXPECT_EQ(ecritSortie(texteDe(sortie), ligne, 0444), std::nullopt);
         EXPECT_EQ(litFichier(sortie), ligne + "\r\n");
         EXPECT_TRUE(lectureSeule(sortie));
     }
 
     const std::filesystem::path dossierDuNom = dossier.chemin() / "boucle_DEP_1.gpx";
     std::filesystem::create_directory(dossierDuNom);
-    EXPECT_EQ(ecritSortie(utf8(dossierDuNom), "x", 0444),
-              echecCreation(utf8(dossierDuNom), "Un dossier porte déjà ce nom."));
+    EXPECT_EQ(ecritSortie(texteDe(dossierDuNom), "x", 0444),
+              echecCreation(texteDe(dossierDuNom), "Un dossier porte déjà ce nom."));
     EXPECT_EQ(listeDossier(dossier.chemin()), "boucle_DEP_1.gpx tour_INV.gpx");
 }
 
@@ -168,8 +163,8 @@ TEST(SortieWindows, AFileOpenInAnotherProgramIsSaidSoAndKeptAsItWas) {
         ecritFichier(sortie, "avant");
         rendLectureSeule(sortie);
         const auto ailleurs = ouvertAilleurs(sortie, GENERIC_READ, partage);
-        EXPECT_EQ(ecritSortie(utf8(sortie), "apres"),
-                  echecCreation(utf8(sortie),
+        EXPECT_EQ(ecritSortie(texteDe(sortie), "apres"),
+                  echecCreation(texteDe(sortie),
                                 "Le fichier de ce nom est ouvert dans un autre programme, qui ne "
                                 "permet pas de le remplacer\u00A0: fermez-le dans ce programme, "
                                 "puis recommencez."))
@@ -197,9 +192,9 @@ TEST(LectureWindows, AFileHeldElsewhereOrADeviceIsRefusedForWhatItIs) {
     };
     {
         const auto ailleurs = ouvertAilleurs(fichier, GENERIC_READ | GENERIC_WRITE, 0);
-        EXPECT_EQ(code(utf8(fichier)), EBUSY);
+        EXPECT_EQ(code(texteDe(fichier)), EBUSY);
     }
-    EXPECT_EQ(code(utf8(fichier)), 0);
+    EXPECT_EQ(code(texteDe(fichier)), 0);
     EXPECT_EQ(code("NUL"), erreurPasFichierOrdinaire);
 }
 
@@ -211,7 +206,7 @@ TEST(ProjectionWindows, ATrackReadLeavesItsFileFreeToOtherPrograms) {
     const std::string octets(3 * 65536 + 17, 'g');
     ecritFichier(fichier, octets);
     EXPECT_FALSE(TFichierProjete::projette(0, octets.size()));
-    TFichierLu lu(utf8(fichier));
+    TFichierLu lu(texteDe(fichier));
     const std::shared_ptr<const TTexteLu> texte = lu.lis();
     constexpr DWORD partage = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
     const HANDLE vide = ::CreateFileW(fichier.c_str(), GENERIC_WRITE, partage, nullptr,
