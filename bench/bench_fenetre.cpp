@@ -1,6 +1,7 @@
 // Times a read through the window (Button3Click, with the loading window counting) next to
 // lireTrace alone, on a synthetic track. Run it with QT_QPA_PLATFORM=offscreen.
 // Usage: bench_fenetre [points] [folder]
+#include "bench/ecran_bureau.h"
 #include "bench/generateur.h"
 #include "bench/mesure.h"
 #include "bench/sans_boites.h"
@@ -18,6 +19,7 @@
 
 int main(int argc, char** argv) {
     const auto [points, dossier] = lisParametres(argc, argv);
+    ecranDeBureau(dossier);
     TSansBoites sansBoites;
     TApplication application(argc, argv, sansBoites);
     const std::filesystem::path reglages = dossier / "vireloup-bench-fenetre.ini";

@@ -3,6 +3,7 @@
 // repaint on hover over the profile and over the map, a change of chosen start, and the figures
 // alone.
 // Usage: bench_profil [points] [folder]
+#include "bench/ecran_bureau.h"
 #include "bench/generateur.h"
 #include "bench/mesure.h"
 #include "bench/sans_boites.h"
@@ -21,6 +22,7 @@
 
 int main(int argc, char** argv) {
     const auto [points, dossier] = lisParametres(argc, argv);
+    ecranDeBureau(dossier);
     TSansBoites sansBoites;
     TApplication application(argc, argv, sansBoites);
     TForm2 chargement;

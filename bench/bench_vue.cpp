@@ -1,7 +1,10 @@
 // Times the track view on a synthetic track under QT_QPA_PLATFORM=offscreen: the first paint
 // after a read (the background geometry included), repaints for hover, zoom and pan, a pick,
-// and a repaint with about 50 map tiles on screen, served from the loopback.
+// a click on the map and on the profile until the window has shown all it sets off, and a
+// repaint with about 50 map tiles on screen, served from the loopback.
 // Usage: bench_vue [points] [folder]
+#include "bench/clic_peint.h"
+#include "bench/ecran_bureau.h"
 #include "bench/generateur.h"
 #include "bench/mesure.h"
 #include "bench/sans_boites.h"
@@ -35,6 +38,7 @@ double millisecondes(TVueTrace* vue, int fois, const std::function<void(int)>& t
 
 int main(int argc, char** argv) {
     const auto [points, dossier] = lisParametres(argc, argv);
+    ecranDeBureau(dossier);
     TSansBoites sansBoites;
     TApplication application(argc, argv, sansBoites);
     TServeurTuiles serveur;
@@ -106,6 +110,22 @@ int main(int argc, char** argv) {
         envoieSouris(vue, QEvent::MouseButtonRelease, ici, Qt::LeftButton, Qt::NoButton);
         choix.push_back(static_cast<double>(chrono.nsecsElapsed()) / 1e6);
     }
+    const int largeurClics = vue->width();
+    const int hauteurClics = vue->height();
+    // Each click far from the last one, so that the start moves along the whole track.
+    vue->setFocus();
+    TClicPeint peint(&principale);
+    std::vector<double> montresCarte;
+    std::vector<double> montresProfil;
+    const QRect bande = vue->profil()->geometry();
+    for (int i = 0; i < 20; ++i) {
+        const std::size_t rang = static_cast<std::size_t>((i * 7) % 20);
+        montresCarte.push_back(
+            peint.clic(vue, vue->pixelDuPoint(rang * static_cast<std::size_t>(points / 20))));
+        montresProfil.push_back(peint.clic(
+            vue->profil(), QPointF(100 + static_cast<double>(rang) * (bande.width() - 120) / 20,
+                                   bande.height() - 40)));
+    }
 
     // About 50 tiles: a view of 1500 × 1100 pixels, tiles drawn at 180 to 360 pixels.
     vue->caseCarte()->setChecked(true);
@@ -131,8 +151,11 @@ int main(int argc, char** argv) {
                 "whole geometry drawn: %.1f\n"
                 "repaint on hover %.2f, on zoom %.2f, on pan %.2f\n"
                 "pick by a click (press and release): %.3f\n"
+                "click shown (press to the end of the last paint it sets off, view %d x %d): "
+                "on the map %.1f, on the profile %.1f\n"
                 "repaint with map tiles (view %d x %d, %d tiles served): %.2f, without: %.2f\n",
                 static_cast<long long>(points), mediane(premieres), mediane(entieres), survol, zoom,
-                glisse, mediane(choix), vue->width(), vue->height(), nombre, tuiles, sansTuiles);
+                glisse, mediane(choix), largeurClics, hauteurClics, mediane(montresCarte),
+                mediane(montresProfil), vue->width(), vue->height(), nombre, tuiles, sansTuiles);
     return 0;
 }
