@@ -1,7 +1,7 @@
 // Times the strip under the map on a synthetic track under QT_QPA_PLATFORM=offscreen: its first
-// paint once the whole geometry (elevations included) is built (figures, series, line), a
-// repaint on hover over the profile and over the map, a change of chosen start, and the figures
-// alone.
+// paint once the whole geometry (elevations included) is built (figures, series, line), the
+// written ride's series, figures and climbs for a new start alone, a repaint on hover over the
+// profile and over the map, and a change of chosen start.
 // Usage: bench_profil [points] [folder]
 #include "bench/ecran_bureau.h"
 #include "bench/generateur.h"
@@ -9,6 +9,7 @@
 #include "bench/sans_boites.h"
 #include "bench/souris.h"
 #include "geometrie/chiffres.h"
+#include "geometrie/montees.h"
 #include "track/lecture.h"
 #include "windows/application.h"
 #include "windows/attente_chargement.h"
@@ -49,16 +50,22 @@ int main(int argc, char** argv) {
     std::filesystem::remove(chemin);
     const TPoints& lus = listePoints->points;
     const auto geometrie = std::make_shared<const TGeometrie>(lus);
+    const std::vector<TPlagePoints> segments = segmentsDuFichier(*trace, lus.size());
+    const auto depart = [&](int i) {
+        return parcours(segments, {.action = TAction::origine,
+                                   .depart = static_cast<std::size_t>(i) * (lus.size() / 10)});
+    };
 
     // What the view does when the whole geometry arrives, then the strip's paint.
     const double premiere = millisecondesMedianes(10, [&](int i) {
         profil->montre(lus, geometrie);
-        profil->fixeOrdre({.inverse = false, .depart = static_cast<std::size_t>(i)});
+        profil->fixeParcours(depart(i));
         profil->repaint();
     });
-    const double chiffresSeuls = millisecondesMedianes(10, [&](int) {
-        const TChiffres resultat = chiffres(*geometrie);
-        (void)lignesChiffres(resultat);
+    const double chiffresSeuls = millisecondesMedianes(10, [&](int i) {
+        const TSerieProfil serie = serieProfil(lus, *geometrie, depart(i));
+        (void)lignesChiffres(chiffres(serie));
+        (void)montees(serie);
     });
     const QRect zone = profil->geometry();
     const double surProfil = millisecondesMedianes(50, [&](int i) {
@@ -81,7 +88,7 @@ int main(int argc, char** argv) {
     });
     std::printf("%lld points; medians in ms\n"
                 "profile's first paint once the geometry is built (figures, series, line): %.1f\n"
-                "figures alone (distance, D+ and D-, extremes, their texts): %.1f\n"
+                "the written ride alone on a new start (series, figures, climbs): %.1f\n"
                 "repaint on hover over the profile (view and strip): %.2f, over the map: %.2f\n"
                 "repaint on a new chosen start: %.2f\n",
                 static_cast<long long>(points), premiere, chiffresSeuls, surProfil, surCarte,

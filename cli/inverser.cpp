@@ -1,12 +1,16 @@
 #include "cli/commandes.h"
 #include "cli/option_heures.h"
+#include "cli/resume.h"
 #include "rewrite/actions.h"
 #include "track/lecture.h"
+
+#include <cstdio>
 
 int commandeInverser(const std::vector<std::string>& arguments, TConsole& console) {
     std::vector<std::string> fichiers;
     THeures heures = THeures::recalculer;
     TNomTrace nomTrace = TNomTrace::inchange;
+    bool resume = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument == "--heures") {
@@ -18,6 +22,8 @@ int commandeInverser(const std::vector<std::string>& arguments, TConsole& consol
             heures = *choix;
         } else if (argument == "--nommer") {
             nomTrace = TNomTrace::ditLAction;
+        } else if (argument == "--resume") {
+            resume = true;
         } else if (argument.starts_with("--")) {
             return usage("argument inattendu\u00A0: " + argument);
         } else {
@@ -31,6 +37,12 @@ int commandeInverser(const std::vector<std::string>& arguments, TConsole& consol
     for (const std::string& fichier : fichiers) {
         if (!lit(fichier, console, TNoteSegments::sans)) {
             statut = echec;
+            continue;
+        }
+        if (resume) {
+            // The figures of the file that would be written; nothing is.
+            std::printf("%zu points\n", listePoints->points.size());
+            ecritResume(*listePoints, *trace, {.action = TAction::inversion});
             continue;
         }
         const TMessage message = inverseOrdre(fichier, heures, listePoints, trace, nomTrace);

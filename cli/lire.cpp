@@ -1,6 +1,6 @@
 #include "cli/commandes.h"
+#include "cli/resume.h"
 #include "cli/terminal.h"
-#include "geometrie/chiffres.h"
 #include "geometrie/geometrie_trace.h"
 #include "plateforme/console.h"
 #include "track/lecture.h"
@@ -25,17 +25,6 @@ void ecritDetails(const TListePoints& liste) {
                 : "-";
         ecrit(stdout, std::to_string(i + 1) + "\t" + echappe(point.nom()) + "\t" +
                           echappe(point.lat()) + "\t" + echappe(point.lon()) + "\t" + distance);
-    }
-}
-
-// The track's figures, one to a line, as the view shows them on one.
-void ecritResume(const TListePoints& liste) {
-    const TChiffres resume = chiffres(TGeometrie(liste.points));
-    for (const std::string& ligne : lignesChiffres(resume)) {
-        ecrit(stdout, ligne);
-    }
-    if (!resume.altitudes) {
-        ecrit(stdout, "Pas d'altitude dans cette trace");
     }
 }
 
@@ -71,7 +60,7 @@ int commandeLire(const std::vector<std::string>& arguments, TConsole& console) {
         return succes;
     }
     if (resume) {
-        ecritResume(*listePoints);
+        ecritResume(*listePoints, *trace, {.action = TAction::lecture});
         return succes;
     }
     // A line a point, put together in one buffer written in large blocks: a million of them.

@@ -18,21 +18,29 @@ constexpr std::string_view aide = R"(Usage:
       sa position comptée à partir de 1, une tabulation et son nom. Avec --details, la ligne
       donne aussi, séparées par des tabulations, la latitude et la longitude telles qu'écrites
       et la distance depuis le premier point en mètres ("-" pour un point sans position).
-      Avec --resume, les chiffres de la trace remplacent la liste des points, un par ligne :
-      la distance le long de la trace ("Distance : 86,1 km"), le dénivelé positif et négatif
-      ("D+ : 1 240 m", "D− : 1 235 m") et les altitudes la plus basse et la plus haute
-      ("Altitude : 212 à 1 457 m"), ou "Pas d'altitude dans cette trace" après la distance
-      quand aucun point n'a d'altitude. L'altitude d'un point est son premier élément <ele>
-      lu comme un nombre ; les dénivelés ne comptent une montée ou une descente qu'au-delà
-      de 5 m depuis la dernière altitude retenue, pour ignorer le bruit des mesures.
+      Avec --resume, les chiffres de la trace remplacent la liste des points, un par ligne :
+      la distance parcourue ("Distance : 86,1 km"), le dénivelé positif et négatif
+      ("D+ : 1 240 m", "D− : 1 235 m") et les altitudes la plus basse et la plus haute
+      ("Altitude : 212 à 1 457 m"), ou "Pas d'altitude dans cette trace" après la distance
+      quand aucun point n'a d'altitude. Seul ce qui est parcouru compte : rien entre deux
+      traces, ni entre deux segments. L'altitude d'un point est son premier élément <ele> lu
+      comme un nombre ; les dénivelés ne comptent une montée ou une descente qu'au-delà de 5 m
+      depuis la dernière altitude retenue, pour ignorer le bruit des mesures. Suivent le
+      dénivelé dans l'autre sens quand il diffère de 5 m ou plus ("Dans l'autre sens : D+ 291
+      m — D− 287 m"), puis les montées dans l'ordre, chacune d'au moins 30 m de dénivelé et
+      500 m de long, avec le kilomètre où elle commence, sa longueur, sa pente moyenne et son
+      dénivelé, par exemple : Montée km 12,4 : 3,2 km à 6,1 % (+196 m).
   vireloup-cli inverser FICHIER... [--heures supprimer|recalculer|garder] [--nommer]
+                                   [--resume]
       Écrit chaque FICHIER avec ses points dans l'ordre inverse, sous le nom de FICHIER
       suivi de "_INV" avant l'extension (tour.gpx donne tour_INV.gpx). Par défaut, les heures
-      des points sont recalculées pour avancer dans le nouvel ordre (voir --heures).
+      des points sont recalculées pour avancer dans le nouvel ordre (voir --heures). Avec
+      --resume, rien n'est écrit : le nombre de points et les chiffres du fichier qui serait
+      écrit, mesurés dans son ordre, s'affichent comme avec lire --resume.
   vireloup-cli origine FICHIER (--point NOM | --index N | --km KM
                                 | --pres LAT,LON | --waypoint NOM) [--loin]
                        [--heures supprimer|recalculer|garder | --garder-time]
-                       [--garder-bounds] [--inverser] [--nommer]
+                       [--garder-bounds] [--inverser] [--nommer] [--resume]
       Écrit la trace en boucle à partir du premier point qui porte NOM, du N-ième point
       compté à partir de 1, du point le plus proche de KM kilomètres le long de la trace
       depuis son premier point (avec un point décimal : --km 25.5), du point le plus proche
@@ -54,7 +62,9 @@ constexpr std::string_view aide = R"(Usage:
       défaut, les éléments <time> des points et un élément <bounds .../> de l'en-tête sont
       omis ; --garder-bounds garde ce dernier, et --garder-time, qui vaut --heures garder,
       garde les heures telles quelles (donner --garder-time et --heures ensemble est une
-      erreur d'utilisation).
+      erreur d'utilisation). Avec --resume, rien n'est écrit : le nombre de points et les
+      chiffres de la trace écrite en boucle, ligne droite de l'arrivée à l'ancien départ
+      comprise, s'affichent comme avec lire --resume.
   vireloup-cli --help
       Affiche cette aide.
   vireloup-cli --version

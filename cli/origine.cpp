@@ -1,5 +1,6 @@
 #include "cli/commandes.h"
 #include "cli/option_heures.h"
+#include "cli/resume.h"
 #include "geometrie/boucle.h"
 #include "geometrie/kilometres.h"
 #include "geometrie/positions.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -36,6 +38,7 @@ struct TOptionsOrigine {
     bool garderBounds = false;
     bool inverser = false;
     TNomTrace nomTrace = TNomTrace::inchange;
+    bool resume = false;
 };
 
 std::optional<std::size_t> nombrePositif(std::string_view texte) {
@@ -122,6 +125,8 @@ std::variant<TOptionsOrigine, int> litOptions(const std::vector<std::string>& ar
             options.inverser = true;
         } else if (argument == "--nommer") {
             options.nomTrace = TNomTrace::ditLAction;
+        } else if (argument == "--resume") {
+            options.resume = true;
         } else if (argument.starts_with("--") || !options.fichier.empty()) {
             return usage("argument inattendu\u00A0: " + argument);
         } else {
@@ -263,6 +268,15 @@ int commandeOrigine(const std::vector<std::string>& arguments, TConsole& console
         ecart && !estBoucle(*ecart)) {
         console.erreur("Attention\u00A0: cette trace n'est pas une boucle (départ et arrivée à " +
                        texteDistance(*ecart) + ").");
+    }
+    if (options.resume) {
+        // The figures of the file that would be written; nothing is.
+        std::printf("%zu points\n", points.size());
+        ecritResume(*listePoints, *trace,
+                    {.action = options.inverser ? TAction::origineInversee : TAction::origine,
+                     .depart = *index,
+                     .trace = boucle.points});
+        return succes;
     }
     const TMessage message = changeOrigine(entrees, listePoints, trace);
     console.montre(message);

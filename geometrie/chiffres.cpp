@@ -7,45 +7,65 @@
 #include <cmath>
 #include <limits>
 
-std::optional<TDenivele> denivele(std::span<const float> altitudes) {
-    const auto premiere =
-        std::find_if(altitudes.begin(), altitudes.end(), [](float a) { return !std::isnan(a); });
-    if (premiere == altitudes.end()) {
-        return std::nullopt;
-    }
-    TDenivele resultat;
-    double reference = *premiere;
-    for (auto a = premiere; a != altitudes.end(); ++a) {
-        // A NaN compares false both ways: it is left out.
-        if (*a > reference + bandeMorte) {
-            resultat.montee += *a - reference;
-            reference = *a;
-        } else if (*a < reference - bandeMorte) {
-            resultat.descente += reference - *a;
-            reference = *a;
-        }
-    }
-    return resultat;
+namespace {
+
+std::string metres(double valeur) {
+    return texteNombre(valeur) + " m";
 }
 
-TChiffres chiffres(const TGeometrie& geometrie, TPlagePoints plage) {
-    const auto [debut, fin] = plage.dans(geometrie.taille());
-    const std::span<const float> altitudes = geometrie.altitudes().subspan(debut, fin - debut);
-    TChiffres resultat;
-    if (const auto extremites = geometrie.extremitesPositionnees({debut, fin})) {
-        resultat.distance = geometrie.distanceDepuisDebut(extremites->second) -
-                            geometrie.distanceDepuisDebut(extremites->first);
+} // namespace
+
+void TSuiviDenivele::ajoute(float altitude) {
+    // A NaN compares false both ways: it is left out.
+    if (std::isnan(reference_)) {
+        reference_ = altitude;
+    } else if (altitude > reference_ + bandeMorte) {
+        denivele_.montee += altitude - reference_;
+        reference_ = altitude;
+    } else if (altitude < reference_ - bandeMorte) {
+        denivele_.descente += reference_ - altitude;
+        reference_ = altitude;
     }
-    if (const std::optional<TDenivele> d = denivele(altitudes)) {
-        TChiffres::TAltitudes valeurs{.denivele = *d,
-                                      .min = std::numeric_limits<double>::max(),
-                                      .max = std::numeric_limits<double>::lowest()};
-        for (const float a : altitudes) {
+}
+
+TChiffres chiffres(const TSerieProfil& serie) {
+    TChiffres resultat;
+    if (serie.points.empty()) {
+        return resultat;
+    }
+    resultat.distance = serie.points.back().distance;
+    TChiffres::TAltitudes valeurs{.denivele = {},
+                                  .min = std::numeric_limits<double>::max(),
+                                  .max = std::numeric_limits<double>::lowest(),
+                                  .autreSens = {}};
+    TSuiviDenivele aller;
+    TSuiviDenivele retour;
+    bool altitude = false;
+    for (std::size_t m = 0; m < serie.morceaux.size(); ++m) {
+        if (serie.morceaux[m].lien == TLien::trou) {
+            aller.coupe();
+        }
+        for (std::size_t p = serie.morceaux[m].place; p < serie.finMorceau(m); ++p) {
+            const float a = serie.points[p].altitude;
+            aller.ajoute(a);
             if (!std::isnan(a)) {
+                altitude = true;
                 valeurs.min = std::min<double>(valeurs.min, a);
                 valeurs.max = std::max<double>(valeurs.max, a);
             }
         }
+    }
+    for (std::size_t m = serie.morceaux.size(); m-- > 0;) {
+        for (std::size_t p = serie.finMorceau(m); p-- > serie.morceaux[m].place;) {
+            retour.ajoute(serie.points[p].altitude);
+        }
+        if (serie.morceaux[m].lien == TLien::trou) {
+            retour.coupe();
+        }
+    }
+    if (altitude) {
+        valeurs.denivele = aller.denivele();
+        valeurs.autreSens = retour.denivele();
         resultat.altitudes = valeurs;
     }
     return resultat;
@@ -54,10 +74,21 @@ TChiffres chiffres(const TGeometrie& geometrie, TPlagePoints plage) {
 std::vector<std::string> lignesChiffres(const TChiffres& chiffres) {
     std::vector<std::string> lignes = {"Distance\u00A0: " + texteDistance(chiffres.distance)};
     if (const auto& a = chiffres.altitudes) {
-        lignes.push_back("D+\u00A0: " + texteNombre(a->denivele.montee) + " m");
-        lignes.push_back("D\u2212\u00A0: " + texteNombre(a->denivele.descente) + " m");
-        lignes.push_back("Altitude\u00A0: " + texteNombre(a->min) + " à " + texteNombre(a->max) +
-                         " m");
+        lignes.push_back("D+\u00A0: " + metres(a->denivele.montee));
+        lignes.push_back("D\u2212\u00A0: " + metres(a->denivele.descente));
+        lignes.push_back("Altitude\u00A0: " + texteNombre(a->min) + " à " + metres(a->max));
     }
     return lignes;
+}
+
+std::optional<std::string> ligneAutreSens(const TChiffres& chiffres) {
+    const auto& a = chiffres.altitudes;
+    // As the figures show them, in whole metres.
+    const auto ecart = [](double x, double y) { return std::abs(std::lround(x) - std::lround(y)); };
+    if (!a || (ecart(a->autreSens.montee, a->denivele.montee) < bandeMorte &&
+               ecart(a->autreSens.descente, a->denivele.descente) < bandeMorte)) {
+        return std::nullopt;
+    }
+    return "Dans l'autre sens\u00A0: D+ " + metres(a->autreSens.montee) + " \u2014 D\u2212 " +
+           metres(a->autreSens.descente);
 }

@@ -1,63 +1,77 @@
 #pragma once
 
 #include "geometrie/geometrie_trace.h"
+#include "geometrie/parcours.h"
 #include "track/commun.h"
-#include "track/traces_points.h"
 
 #include <cstddef>
 #include <optional>
 #include <span>
 #include <vector>
 
-// The order the output will have: with `nouveauDepart`, the loop from `depart` (the first point
-// of `trace` when there is none) to the last point of `trace`, then from its first back to
-// `depart`, or that ride the other way when `inverse` (see ordreBoucle); without, the file's
-// points, from its last to its first when `inverse` (the reversal).
-struct TOrdreSortie {
-    bool nouveauDepart = true;
-    bool inverse = false;
-    std::optional<std::size_t> depart = std::nullopt;
-    // The points that the new start turns round: those of the track that holds it.
-    TPlagePoints trace = tousLesPoints;
-
-    friend bool operator==(const TOrdreSortie&, const TOrdreSortie&) = default;
-};
-
 struct TPointProfil {
     std::size_t index; // in the file
-    double distance;   // metres from the first point written, along the order written
+    double distance;   // metres from the first point written, along what is ridden
     float altitude;    // metres, NaN for none
 };
 
-// The positioned points in the order written, with their distance along it: what the elevation
-// profile draws. A point without position has no distance and is left out.
+// The positioned points of a ride in the order written, with their distance along it: what the
+// profile draws and the figures and climbs measure. A point without position has no distance
+// and is left out. Only what is ridden is counted: across a gap the distance stays, across a
+// straight line that the output writes it grows by the line's length.
 struct TSerieProfil {
     std::vector<TPointProfil> points;
-    // Where the track's old end meets its old start, in metres along the order written: the
-    // change of starting point joins them in a straight line.
-    std::optional<double> jonction;
-    // Where the second part of a new start begins: the points from the track's first one on,
-    // or from its last one on, the other way.
-    std::size_t debutSecondePartie = 0;
-    bool inverse = false; // the file's indices run down each part of the series
+    // Where each piece of the ride that holds positioned points begins among `points`, and how it
+    // follows the one before; the file's indices run up within a piece, or down.
+    struct TDebut {
+        std::size_t place;
+        TLien lien;
+        bool descendant;
+    };
+    std::vector<TDebut> morceaux;
+
+    // The end of the piece that begins with morceaux[m], among `points`.
+    [[nodiscard]] std::size_t finMorceau(std::size_t m) const {
+        return m + 1 < morceaux.size() ? morceaux[m + 1].place : points.size();
+    }
+    // Where the track's old end meets its old start, in metres along the ride: the change of
+    // starting point joins them in a straight line. None when the ride has no such line.
+    [[nodiscard]] std::optional<double> fermeture() const;
 };
 [[nodiscard]] TSerieProfil serieProfil(const TPoints& points, const TGeometrie& geometrie,
-                                       TOrdreSortie ordre);
+                                       std::span<const TMorceau> parcours);
 
 // The place in the series of the point nearest to `distance` metres along it; none for an
 // empty series.
 [[nodiscard]] std::optional<std::size_t> placeA(const TSerieProfil& serie, double distance);
-// The first place in the series of the point `index`; none when it is not there (no position).
+// The first place in the series of the point `index`; none when it is not there (no position,
+// or another track than the ride's).
 [[nodiscard]] std::optional<std::size_t> placeDe(const TSerieProfil& serie, std::size_t index);
 
+// How the profile's line reaches a vertex from the one before.
+enum class TArrivee : std::uint8_t {
+    ligne,   // along the ride
+    trou,    // not at all: a gap in the ride, or a point without elevation between
+    raccord, // along a straight line that the output writes
+};
+
 // What is drawn of the series at a given scale: consecutive points that fall in one column of
-// `largeurColonne` metres become one vertex holding their lowest and highest elevations; a point
-// without elevation breaks the line.
+// `largeurColonne` metres become one vertex holding their lowest and highest elevations, and
+// the gradient of the ride there, measured over the column and at least `longueurPente` metres
+// around it so that a short column does not show the noise of the elevations.
 struct TSommetProfil {
     double distance; // of the column's first point
     float min;
     float max;
-    bool apresTrou; // the line does not reach this vertex from the one before
+    TArrivee arrivee;
+    std::optional<double> pente; // rise over run; none where an elevation is missing around it
 };
+inline constexpr double longueurPente = 200; // metres
 [[nodiscard]] std::vector<TSommetProfil> sommetsProfil(const TSerieProfil& serie,
                                                        double largeurColonne);
+
+// The classes of gradient that the profile tells apart, climbing and descending alike: under
+// 3 %, from 3 to 6 %, from 6 to 9 %, 9 % and more; their rank from 0 for climbing, from -1 (under
+// 3 %) to -4 for descending.
+inline constexpr int classesPente = 4;
+[[nodiscard]] int classePente(double pente);

@@ -37,6 +37,11 @@ struct TTracePoints {
 [[nodiscard]] std::vector<TTracePoints> tracesAvecPoints(const TTrace& autour,
                                                          std::size_t nombrePoints);
 
+// The points of each segment that holds some (of a route file, each route), in file order; a
+// file whose points stand in no track is one segment.
+[[nodiscard]] std::vector<TPlagePoints> segmentsDuFichier(const TTrace& autour,
+                                                          std::size_t nombrePoints);
+
 // The one of `traces` (not empty, in file order, each with its `points`) that holds the point
 // `index`.
 template <class Trace>

@@ -3,6 +3,7 @@
 #include <Qt>
 
 #include <algorithm>
+#include <cmath>
 
 std::optional<QPointF> piedSurLigne(const QPolygonF& ligne, QPointF pixel, double portee) {
     std::optional<QPointF> pied;
@@ -32,8 +33,16 @@ std::optional<QPointF> piedSurLigne(const QPolygonF& ligne, QPointF pixel, doubl
 }
 
 std::optional<std::size_t> pointPres(const TGeometrie& geometrie, const TCadrage& cadrage,
-                                     const QPolygonF& ligne, QPointF pixel, double portee) {
-    const std::optional<QPointF> pied = piedSurLigne(ligne, pixel, portee);
+                                     const std::vector<QPolygonF>& lignes, QPointF pixel,
+                                     double portee) {
+    std::optional<QPointF> pied;
+    double portant = portee;
+    for (const QPolygonF& ligne : lignes) {
+        if (const std::optional<QPointF> ici = piedSurLigne(ligne, pixel, portant)) {
+            pied = ici;
+            portant = std::hypot(ici->x() - pixel.x(), ici->y() - pixel.y());
+        }
+    }
     if (!pied) {
         return std::nullopt;
     }

@@ -7,6 +7,7 @@
 #include <QPolygonF>
 
 #include <optional>
+#include <vector>
 
 // Pixels from the drawn line within which a click picks a point. The line is cut this far
 // beyond the view too, so that no piece left out could be picked from inside it.
@@ -16,12 +17,14 @@ inline constexpr double porteeClic = 12;
 [[nodiscard]] std::optional<QPointF> piedSurLigne(const QPolygonF& ligne, QPointF pixel,
                                                   double portee);
 
-// The point that a click at `pixel` picks on the line drawn from `geometrie` (`ligne`, in the
-// pixels of `cadrage`): the place of the line nearest to the click stands for it, and the point
-// nearest to that place for the place. On a long straight stretch with a point at each end, a
-// click half way still picks one of them. None when the line passes farther than `portee`.
+// The point that a click at `pixel` picks on the lines drawn from `geometrie` (`lignes`, in the
+// pixels of `cadrage`): the place of the lines nearest to the click stands for it, and the
+// point nearest to that place for the place. On a long straight stretch with a point at each
+// end, a click half way still picks one of them. None when the lines pass farther than
+// `portee`.
 [[nodiscard]] std::optional<std::size_t> pointPres(const TGeometrie& geometrie,
-                                                   const TCadrage& cadrage, const QPolygonF& ligne,
+                                                   const TCadrage& cadrage,
+                                                   const std::vector<QPolygonF>& lignes,
                                                    QPointF pixel, double portee);
 
 // The point that a key moves the choice to among `nombre` points, from `choisi` (-1 for none,

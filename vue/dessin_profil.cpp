@@ -4,17 +4,32 @@
 #include "vue/graduations.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
 
 constexpr double hauteurMinimale = 40;     // metres of elevation the strip shows at least
 constexpr double margeAltitude = 0.08;     // of the range, above and below the line
-constexpr int opaciteAire = 70;            // of the area under the line, out of 255
 constexpr int graduationsMax = 3;          // values on the elevation axis
 constexpr double pixelsParGraduation = 90; // across, between two values of distance
 constexpr double rayonCurseur = 4;
 constexpr int ecartTexte = 4; // pixels between an axis and its values
+constexpr qsizetype sommetsParTrait = 64;
+constexpr int opaciteMonteeSurvolee = 60;
+constexpr double ecartLegende = 6; // pixels between the legend's items
+// How much of each gradient's colour is laid over the base: a light colour on a light base, a
+// darker one on a dark base, the classes told apart on both.
+constexpr double partCouleurPente = 0.75;
+// Climbing from under 3 % to 9 % and more: green, yellow, orange, red; descending: from light
+// to dark blue, then violet.
+const std::array<QColor, classesPente> couleursMontee = {QColor(120, 190, 90), QColor(240, 200, 40),
+                                                         QColor(240, 130, 30), QColor(210, 40, 40)};
+const std::array<QColor, classesPente> couleursDescente = {
+    QColor(130, 190, 235), QColor(60, 135, 215), QColor(30, 80, 180), QColor(100, 50, 160)};
+const std::array<QString, classesPente> textesLegende = {
+    QStringLiteral("< 3 %"), QStringLiteral("3–6 %"), QStringLiteral("6–9 %"),
+    QStringLiteral("≥ 9 %")};
 
 QString texte(double valeur, double pas, const char* unite) {
     // A step below 1 needs a decimal: 0,5 km.
@@ -48,45 +63,118 @@ TEchelleProfil echelleProfil(const QRectF& zone, const TSerieProfil& serie, doub
     return {zone, longueur, milieu - demi, milieu + demi};
 }
 
-std::vector<QPolygonF> lignesProfil(const std::vector<TSommetProfil>& sommets,
-                                    const TEchelleProfil& echelle) {
-    std::vector<QPolygonF> lignes;
+std::vector<TTraitProfil> traitsProfil(const std::vector<TSommetProfil>& sommets,
+                                       const TEchelleProfil& echelle) {
+    std::vector<TTraitProfil> traits;
+    std::optional<QPointF> dernier; // where the line was left, at the last vertex
     for (const TSommetProfil& sommet : sommets) {
-        if (sommet.apresTrou || lignes.empty()) {
-            lignes.emplace_back();
-        }
         const double x = echelle.x(sommet.distance);
-        lignes.back() << QPointF(x, echelle.y(sommet.min));
-        if (sommet.max != sommet.min) {
-            lignes.back() << QPointF(x, echelle.y(sommet.max));
+        const QPointF entree(x, echelle.y(sommet.min));
+        if (sommet.arrivee == TArrivee::raccord && dernier) {
+            traits.push_back({QPolygonF({*dernier, entree}), true});
         }
+        if (sommet.arrivee != TArrivee::ligne || traits.empty() || traits.back().raccord) {
+            traits.push_back({});
+        }
+        traits.back().ligne << entree;
+        if (sommet.max != sommet.min) {
+            traits.back().ligne << QPointF(x, echelle.y(sommet.max));
+        }
+        dernier = traits.back().ligne.back();
     }
-    return lignes;
+    return traits;
 }
 
-void peintProfil(QPainter& peintre, const std::vector<QPolygonF>& lignes,
-                 const TEchelleProfil& echelle, std::optional<double> jonction,
+QColor couleurPente(int classe, const QPalette& palette) {
+    const QColor& couleur = classe >= 0 ? couleursMontee[static_cast<std::size_t>(classe)]
+                                        : couleursDescente[static_cast<std::size_t>(-1 - classe)];
+    const QColor base = palette.color(QPalette::Base);
+    const auto canal = [](int a, int b) {
+        return static_cast<int>(std::lround(a * partCouleurPente + b * (1 - partCouleurPente)));
+    };
+    return {canal(couleur.red(), base.red()), canal(couleur.green(), base.green()),
+            canal(couleur.blue(), base.blue())};
+}
+
+void peintProfil(QPainter& peintre, const std::vector<TSommetProfil>& sommets,
+                 const TEchelleProfil& echelle, std::optional<double> fermeture,
                  const QPalette& palette) {
-    const QColor couleur = palette.color(QPalette::Highlight);
-    QColor aire = couleur;
-    aire.setAlpha(opaciteAire);
     const double bas = echelle.zone().bottom();
-    for (const QPolygonF& ligne : lignes) {
-        QPolygonF surface = ligne;
-        surface << QPointF(ligne.back().x(), bas) << QPointF(ligne.front().x(), bas);
-        peintre.setPen(Qt::NoPen);
-        peintre.setBrush(aire);
-        peintre.drawPolygon(surface);
-        peintre.setPen(QPen(couleur, ligne.size() == 1 ? 3 : 1.5));
-        peintre.drawPolyline(ligne);
-        if (ligne.size() == 1) {
-            peintre.drawPoint(ligne.front());
+    // Whole pixels, opaque: columns side by side neither overlap nor leave a seam.
+    peintre.save();
+    peintre.setRenderHint(QPainter::Antialiasing, false);
+    const QColor neutre = palette.color(QPalette::Mid);
+    for (std::size_t v = 0; v < sommets.size(); ++v) {
+        const TSommetProfil& sommet = sommets[v];
+        const auto gauche = static_cast<int>(std::lround(echelle.x(sommet.distance)));
+        const bool suivi = v + 1 < sommets.size() && sommets[v + 1].arrivee != TArrivee::trou;
+        const int droite =
+            suivi ? static_cast<int>(std::lround(echelle.x(sommets[v + 1].distance))) : gauche + 1;
+        const auto haut = static_cast<int>(std::lround(echelle.y(sommet.max)));
+        peintre.fillRect(QRect(QPoint(gauche, haut),
+                               QPoint(std::max(gauche, droite - 1), static_cast<int>(bas))),
+                         sommet.pente ? couleurPente(classePente(*sommet.pente), palette) : neutre);
+        if (sommet.arrivee == TArrivee::trou && v > 0) {
+            peintre.setPen(QPen(palette.color(QPalette::Text), 1, Qt::DotLine));
+            peintre.drawLine(QPointF(gauche, echelle.zone().top()), QPointF(gauche, bas));
         }
     }
-    if (jonction) {
-        const double x = echelle.x(*jonction);
-        peintre.setPen(QPen(palette.color(QPalette::Text), 1, Qt::DashLine));
+    peintre.restore();
+    const QColor couleur = palette.color(QPalette::Text);
+    for (const TTraitProfil& trait : traitsProfil(sommets, echelle)) {
+        peintre.setPen(QPen(couleur, trait.ligne.size() == 1 ? 3 : 1.2,
+                            trait.raccord ? Qt::DashLine : Qt::SolidLine));
+        if (trait.ligne.size() == 1) {
+            peintre.drawPoint(trait.ligne.front());
+            continue;
+        }
+        // In short pieces: a long line of spikes is costly to fill as one shape.
+        for (qsizetype debut = 0; debut + 1 < trait.ligne.size(); debut += sommetsParTrait) {
+            peintre.drawPolyline(
+                trait.ligne.constData() + debut,
+                static_cast<int>(std::min(sommetsParTrait + 1, trait.ligne.size() - debut)));
+        }
+    }
+    if (fermeture) {
+        const double x = echelle.x(*fermeture);
+        peintre.setPen(QPen(couleur, 1, Qt::DashLine));
         peintre.drawLine(QPointF(x, echelle.zone().top()), QPointF(x, bas));
+    }
+}
+
+void peintMonteeSurvolee(QPainter& peintre, const TEchelleProfil& echelle, double debut, double fin,
+                         const QPalette& palette) {
+    QColor couleur = palette.color(QPalette::Highlight);
+    const QRectF bande(QPointF(echelle.x(debut), echelle.zone().top()),
+                       QPointF(echelle.x(fin), echelle.zone().bottom()));
+    peintre.setPen(QPen(couleur, 2));
+    couleur.setAlpha(opaciteMonteeSurvolee);
+    peintre.setBrush(couleur);
+    peintre.drawRect(bande);
+}
+
+void peintLegende(QPainter& peintre, QPointF coin, const QPalette& palette) {
+    const QFontMetrics mesures = peintre.fontMetrics();
+    const double cote = mesures.height() * 0.7;
+    double x = coin.x();
+    const double milieu = coin.y() + mesures.height() / 2.0;
+    for (const bool montee : {true, false}) {
+        const QString titre =
+            montee ? QStringLiteral("Montée\u00A0:") : QStringLiteral("Descente\u00A0:");
+        peintre.setPen(palette.color(QPalette::Text));
+        peintre.drawText(QPointF(x, coin.y() + mesures.ascent()), titre);
+        x += mesures.horizontalAdvance(titre) + ecartLegende;
+        for (int rang = 0; rang < classesPente; ++rang) {
+            peintre.setPen(Qt::NoPen);
+            peintre.setBrush(couleurPente(montee ? rang : -1 - rang, palette));
+            peintre.drawRect(QRectF(x, milieu - cote / 2, cote, cote));
+            x += cote + ecartLegende / 2;
+            const QString& texte = textesLegende[static_cast<std::size_t>(rang)];
+            peintre.setPen(palette.color(QPalette::Text));
+            peintre.drawText(QPointF(x, coin.y() + mesures.ascent()), texte);
+            x += mesures.horizontalAdvance(texte) + ecartLegende;
+        }
+        x += ecartLegende;
     }
 }
 

@@ -37,15 +37,33 @@ private:
 [[nodiscard]] TEchelleProfil echelleProfil(const QRectF& zone, const TSerieProfil& serie,
                                            double min, double max);
 
-// The profile's line in pixels, one polygon a run between gaps; a vertex that holds a column's
-// lowest and highest elevations goes through both.
-[[nodiscard]] std::vector<QPolygonF> lignesProfil(const std::vector<TSommetProfil>& sommets,
-                                                  const TEchelleProfil& echelle);
+// The profile's line in pixels, one polygon a run along the ride; a vertex that holds a column's
+// lowest and highest elevations goes through both. The line breaks at a gap, and the straight
+// line that the output writes between two pieces is a run of its own, `raccord`.
+struct TTraitProfil {
+    QPolygonF ligne;
+    bool raccord = false;
+};
+[[nodiscard]] std::vector<TTraitProfil> traitsProfil(const std::vector<TSommetProfil>& sommets,
+                                                     const TEchelleProfil& echelle);
 
-// The runs, with a light area under each, and the mark where the old end meets the old start.
-void peintProfil(QPainter& peintre, const std::vector<QPolygonF>& lignes,
-                 const TEchelleProfil& echelle, std::optional<double> jonction,
+// The colour of a gradient's class (see classePente) over the profile's base colour.
+[[nodiscard]] QColor couleurPente(int classe, const QPalette& palette);
+
+// The area under the line, each column in the colour of its gradient; the line, dashed along
+// the straight lines the output writes; a dotted mark at each gap, and a dashed one where the
+// old end meets the old start.
+void peintProfil(QPainter& peintre, const std::vector<TSommetProfil>& sommets,
+                 const TEchelleProfil& echelle, std::optional<double> fermeture,
                  const QPalette& palette);
+
+// The climb from `debut` to `fin` metres along, highlighted.
+void peintMonteeSurvolee(QPainter& peintre, const TEchelleProfil& echelle, double debut, double fin,
+                         const QPalette& palette);
+
+// The legend of the colours, "Montée : < 3 % 3–6 % 6–9 % ≥ 9 %" and the same for descents, on one
+// line from `coin`, its top left corner.
+void peintLegende(QPainter& peintre, QPointF coin, const QPalette& palette);
 
 // Round values along both axes: kilometres under the zone, metres at its left.
 void peintAxes(QPainter& peintre, const TEchelleProfil& echelle, const QPalette& palette);

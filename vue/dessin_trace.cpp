@@ -16,6 +16,10 @@ constexpr qsizetype sommetsParMorceau = 128;
 constexpr double avantFleche = 6;
 constexpr double arriereFleche = 4;
 constexpr double demiLargeurFleche = 5;
+constexpr double epaisseurTrou = 1;
+constexpr int opaciteTrou = 150;
+constexpr double epaisseurSurvol = 6;
+constexpr int opaciteSurvol = 170;
 
 } // namespace
 
@@ -128,17 +132,22 @@ std::vector<QPolygonF> morceauxDans(const QPolygonF& ligne, const QRectF& rectan
     return morceaux;
 }
 
-void peintLigne(QPainter& peintre, const QPolygonF& ligne, const std::vector<TFleche>& fleches,
-                const QRectF& visible, const QColor& couleur) {
+void peintLigne(QPainter& peintre, const std::vector<QPolygonF>& lignes,
+                const std::vector<TFleche>& fleches, const QRectF& visible, const QColor& couleur) {
     // How far an arrow reaches from its place, farther than the line's width.
     const double portee = std::max(avantFleche, std::hypot(arriereFleche, demiLargeurFleche));
     const QRectF large = visible.adjusted(-portee, -portee, portee, portee);
     peintre.setPen(QPen(couleur, epaisseurLigne, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    for (const QPolygonF& morceau : morceauxDans(ligne, large)) {
-        for (qsizetype debut = 0; debut + 1 < morceau.size(); debut += sommetsParMorceau) {
-            peintre.drawPolyline(
-                morceau.constData() + debut,
-                static_cast<int>(std::min(sommetsParMorceau + 1, morceau.size() - debut)));
+    for (const QPolygonF& ligne : lignes) {
+        if (ligne.size() == 1 && large.contains(ligne.front())) {
+            peintre.drawPoint(ligne.front()); // a segment of one point
+        }
+        for (const QPolygonF& morceau : morceauxDans(ligne, large)) {
+            for (qsizetype debut = 0; debut + 1 < morceau.size(); debut += sommetsParMorceau) {
+                peintre.drawPolyline(
+                    morceau.constData() + debut,
+                    static_cast<int>(std::min(sommetsParMorceau + 1, morceau.size() - debut)));
+            }
         }
     }
     peintre.setPen(Qt::NoPen);
@@ -153,5 +162,28 @@ void peintLigne(QPainter& peintre, const QPolygonF& ligne, const std::vector<TFl
             fleche.place - fleche.direction * arriereFleche + normale * demiLargeurFleche,
             fleche.place - fleche.direction * arriereFleche - normale * demiLargeurFleche};
         peintre.drawPolygon(pointe.data(), static_cast<int>(pointe.size()));
+    }
+}
+
+void peintLien(QPainter& peintre, QPointF de, QPointF a, const QColor& couleur,
+               TLienDessine genre) {
+    if (genre == TLienDessine::ecrit) {
+        peintre.setPen(QPen(couleur, epaisseurLigne, Qt::DashLine, Qt::FlatCap));
+    } else {
+        QColor pale = couleur;
+        pale.setAlpha(opaciteTrou);
+        peintre.setPen(QPen(pale, epaisseurTrou, Qt::DotLine, Qt::FlatCap));
+    }
+    peintre.drawLine(de, a);
+}
+
+void peintLigneSurvolee(QPainter& peintre, const QPolygonF& ligne, const QColor& couleur) {
+    QColor survol = couleur;
+    survol.setAlpha(opaciteSurvol);
+    peintre.setPen(QPen(survol, epaisseurSurvol, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (qsizetype debut = 0; debut + 1 < ligne.size(); debut += sommetsParMorceau) {
+        peintre.drawPolyline(
+            ligne.constData() + debut,
+            static_cast<int>(std::min(sommetsParMorceau + 1, ligne.size() - debut)));
     }
 }

@@ -31,8 +31,17 @@ struct TFleche {
 // The line cut to `rectangle`: the pieces of it that lie inside, in order.
 [[nodiscard]] std::vector<QPolygonF> morceauxDans(const QPolygonF& ligne, const QRectF& rectangle);
 
-// The line and its arrows, in short pieces: a wide line is filled as one shape, and a track
+// The lines and their arrows, in short pieces: a wide line is filled as one shape, and a track
 // that crosses itself a thousand times makes that shape costly to fill. Only what lies in
-// `visible` is drawn: the line cut to it, the arrows in it.
-void peintLigne(QPainter& peintre, const QPolygonF& ligne, const std::vector<TFleche>& fleches,
-                const QRectF& visible, const QColor& couleur);
+// `visible` is drawn: the lines cut to it, the arrows in it.
+void peintLigne(QPainter& peintre, const std::vector<QPolygonF>& lignes,
+                const std::vector<TFleche>& fleches, const QRectF& visible, const QColor& couleur);
+
+// How a straight line between two pieces drawn is drawn: `ecrit`, the output writes it (a new
+// start joins its segments, and the end back to the start), dashed like the line; `trou`,
+// nothing is ridden there, thin and dotted.
+enum class TLienDessine { ecrit, trou };
+void peintLien(QPainter& peintre, QPointF de, QPointF a, const QColor& couleur, TLienDessine genre);
+
+// A part of the line highlighted over it: the climb the mouse is on.
+void peintLigneSurvolee(QPainter& peintre, const QPolygonF& ligne, const QColor& couleur);

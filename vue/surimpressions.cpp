@@ -25,9 +25,11 @@ constexpr double ecartMarqueursConfondus = 2 * rayonMarqueur + 2;
 constexpr double longueurEchelle = 120;
 constexpr int epaisseurFocus = 2;
 
+// A label of one line, or of several when it says more.
 QRectF cadreEtiquette(const QFontMetrics& mesures, const QString& texte) {
-    return {0, 0, static_cast<double>(mesures.horizontalAdvance(texte) + margeBandeau),
-            static_cast<double>(mesures.height() + 2)};
+    const QSize taille = mesures.boundingRect(QRect(), Qt::AlignCenter, texte).size();
+    return {0, 0, static_cast<double>(taille.width() + margeBandeau),
+            static_cast<double>(taille.height() + 2)};
 }
 
 void peintBoite(QPainter& peintre, const QRect& boite, const TCouleursVue& couleurs) {

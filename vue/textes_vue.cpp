@@ -33,16 +33,14 @@ TTexteBoucle texteBoucle(double ecart) {
     return {QStringLiteral("Boucle\u00A0: départ et arrivée à ") + distance, false};
 }
 
-QString texteInfoPoint(const TPoint& point, std::size_t index, const TGeometrie& geometrie) {
+QString texteInfoPoint(const TPoint& point, std::size_t index, std::optional<double> distance) {
     const std::string numero = std::to_string(index + 1);
     const std::string nom = point.nom();
     QString info = nom == numero ? QStringLiteral("Point ") + QString::fromStdString(numero)
                                  : texte(nom) + separateur + QStringLiteral("point ") +
                                        QString::fromStdString(numero);
-    if (geometrie.positionne(index)) {
-        info += separateur +
-                QString::fromStdString(texteDistance(geometrie.distanceDepuisDebut(index)));
-    }
+    info += separateur + (distance ? QString::fromStdString(texteDistance(*distance))
+                                   : QStringLiteral("hors du parcours écrit"));
     if (const std::optional<std::string> ecrite = texteAltitude(point)) {
         // In whole metres when it is a number: GPS elevations carry no centimetres.
         const std::optional<double> metres = altitude(point);

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <exception>
+#include <optional>
 
 // A distance within a sentence ("1,2 km"): its number and its unit are never cut onto two
 // lines.
@@ -18,10 +19,11 @@ struct TTexteBoucle {
 };
 [[nodiscard]] TTexteBoucle texteBoucle(double ecart);
 
-// The information line for a point: its label, its number from 1, its distance from the first
-// point, and its elevation and time when its inner lines hold them.
+// The information line for a point: its label, its number from 1, its distance along the ride
+// the output writes (or that it lies out of it, in a track written as it was), and its
+// elevation and time when its inner lines hold them.
 [[nodiscard]] QString texteInfoPoint(const TPoint& point, std::size_t index,
-                                     const TGeometrie& geometrie);
+                                     std::optional<double> distance);
 
 // Why the track cannot be drawn, from the failure of its geometry's build: "Mémoire
 // insuffisante pour dessiner cette trace" when memory or threads ran out.

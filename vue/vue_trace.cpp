@@ -54,9 +54,19 @@ void TVueTrace::fixeFond(TFournisseurTuiles* fond, bool actif) {
 }
 
 void TVueTrace::montre(const TListePoints& points, std::vector<TTraceDuFichier> traces,
-                       std::vector<TWaypoint> waypoints) {
+                       std::vector<TPlagePoints> segments, std::vector<TWaypoint> waypoints) {
     construction_.arrete();
     points_ = &points;
+    segments_ = std::move(segments);
+    // Without its segments, each track is taken as one, and a file without tracks as one.
+    if (segments_.empty()) {
+        for (const TTraceDuFichier& t : traces) {
+            segments_.push_back(t.points);
+        }
+    }
+    if (segments_.empty() && !points.points.empty()) {
+        segments_.push_back({0, points.points.size()});
+    }
     geometrie_.reset();
     cadrageDessin_.reset();
     ajustee_ = true;
@@ -83,8 +93,11 @@ void TVueTrace::oublie() {
     info_.clear();
     traces_.clear();
     waypoints_.clear();
+    segments_.clear();
+    parcours_.clear();
     boucle_ = {};
     survolProfil_.reset();
+    monteeSurvolee_.reset();
     profil_->oublie();
     profil_->hide();
     update();
@@ -98,7 +111,6 @@ void TVueTrace::recoit(std::shared_ptr<const TGeometrie> geometrie, bool esquiss
     cadrageDessin_.reset();
     if (!esquisse_) {
         profil_->montre(points_->points, geometrie_);
-        suitOrdre();
         placeProfil(); // its figures may take more lines than the last track's
         emit geometrieConstruite(geometrie_);
     }
@@ -114,7 +126,7 @@ void TVueTrace::recoit(std::shared_ptr<const TGeometrie> geometrie, bool esquiss
 void TVueTrace::echoue(const std::exception_ptr& echec) {
     geometrie_.reset();
     cadrageDessin_.reset();
-    ligne_ = {};
+    traits_ = {};
     fleches_ = {};
     echec_ = texteEchecDessin(echec);
     profil_->hide(); // it waits for the whole geometry, which will not come
@@ -133,20 +145,15 @@ void TVueTrace::ajuste() {
 
 void TVueTrace::choisit(int index) {
     if (index != choisi_) {
-        const TPlagePoints avant = plageEcrite();
         choisi_ = index;
-        if (aRebours() && plageEcrite() != avant) {
-            cadrageDessin_.reset(); // the arrows of another track turn round
-        }
         suitOrdre();
         update();
     }
 }
 
-void TVueTrace::fixeMode(TMode mode) {
-    if (mode != mode_) {
-        mode_ = mode;
-        cadrageDessin_.reset(); // the arrows turn round
+void TVueTrace::fixeAction(TAction action) {
+    if (action != action_) {
+        action_ = action;
         suitOrdre();
         update();
     }
@@ -161,7 +168,7 @@ std::optional<std::size_t> TVueTrace::pointPres(QPointF pixel) const {
         return std::nullopt;
     }
     metAJourDessin();
-    return ::pointPres(*geometrie_, *cadrageDessin_, ligne_, pixel - decalageDessin(), porteeClic);
+    return ::pointPres(*geometrie_, *cadrageDessin_, traits_, pixel - decalageDessin(), porteeClic);
 }
 
 // The scale bar's length changes with the fit, its height does not: the boxes' heights, all
@@ -219,33 +226,33 @@ void TVueTrace::metAJourDessin() const {
         }
     }
     cadrageDessin_ = cadrage_;
-    const QRectF garde = QRectF(rect()).adjusted(-width() - porteeClic, -height() - porteeClic,
-                                                 width() + porteeClic, height() + porteeClic);
-    ligne_ = ligneDecimee(*geometrie_, cadrage_, garde);
-    if (!aRebours()) {
-        fleches_ = ::fleches(ligne_, pasFleches, garde);
+    traits_.clear();
+    for (const TPlagePoints segment : segments_) {
+        traits_.push_back(ligneDecimee(*geometrie_, cadrage_, gardeDessin(), segment));
+    }
+    flechesAJour_ = false;
+}
+
+// Within the line's guard, as it was cut.
+QRectF TVueTrace::gardeDessin() const {
+    return QRectF(rect()).adjusted(-width() - porteeClic, -height() - porteeClic,
+                                   width() + porteeClic, height() + porteeClic);
+}
+
+void TVueTrace::metAJourFleches() const {
+    if (flechesAJour_) {
         return;
     }
-    // The arrows run the way each part is written: a new start the other way turns its own
-    // track round, and the other tracks keep theirs, with the lines that lead to it and away.
-    const std::size_t taille = geometrie_->taille();
-    const TPlagePoints tournee = plageEcrite().dans(taille);
     fleches_.clear();
-    for (const TPlagePoints partie :
-         {TPlagePoints{0, tournee.debut > 0 ? tournee.debut + 1 : 0}, tournee,
-          TPlagePoints{tournee.fin < taille ? tournee.fin - 1 : taille, taille}}) {
-        if (partie.debut == partie.fin) {
-            continue;
+    for (std::size_t s = 0; s < traits_.size(); ++s) {
+        QPolygonF sens = traits_[s];
+        if (s < descendants_.size() && descendants_[s]) {
+            std::reverse(sens.begin(), sens.end());
         }
-        QPolygonF ligne = partie == TPlagePoints{0, taille}
-                              ? ligne_
-                              : ligneDecimee(*geometrie_, cadrage_, garde, partie);
-        if (partie == tournee) {
-            std::reverse(ligne.begin(), ligne.end());
-        }
-        const std::vector<TFleche> lesFleches = ::fleches(ligne, pasFleches, garde);
-        fleches_.insert(fleches_.end(), lesFleches.begin(), lesFleches.end());
+        const std::vector<TFleche> ici = ::fleches(sens, pasFleches, gardeDessin());
+        fleches_.insert(fleches_.end(), ici.begin(), ici.end());
     }
+    flechesAJour_ = true;
 }
 
 QPointF TVueTrace::decalageDessin() const {
@@ -310,11 +317,17 @@ QString TVueTrace::messageSansTrace() const {
 void TVueTrace::peintVue(QPainter& peintre, const TCouleursVue& couleurs, bool tuiles,
                          const QString& echelle) {
     metAJourDessin();
+    metAJourFleches();
     peintTrace(peintre, tuiles ? couleurs.traceSurCarte : couleurs.trace);
-    const std::vector<TMarque> lesMarques = marques(marqueurs());
+    if (monteeSurvolee_) {
+        peintMonteeSurvolee(peintre);
+    }
+    // A marker out of view has no label: it would stand at the view's edge over nothing.
+    std::vector<TMarque> lesMarques = marques(marqueurs());
+    const QRectF vue(zoneCarte());
+    std::erase_if(lesMarques, [&vue](const TMarque& m) { return !vue.contains(m.centre); });
     const std::vector<QRect> boites = disposition_.boites();
-    disposition_.etiquettes =
-        placeEtiquettesMarques(lesMarques, fontMetrics(), QRectF(zoneCarte()), boites);
+    disposition_.etiquettes = placeEtiquettesMarques(lesMarques, fontMetrics(), vue, boites);
     // The waypoints' names keep clear of all that the markers show.
     std::vector<QRectF> pris(boites.begin(), boites.end());
     for (const std::vector<QRectF>& cadres : {cadresMarques(lesMarques), disposition_.etiquettes}) {
@@ -352,7 +365,7 @@ QString TVueTrace::texteBas() const {
     if (fond_ != nullptr && caseCarte_->isChecked() && !fond_->etat().isEmpty()) {
         return fond_->etat();
     }
-    if (nouveauDepart()) {
+    if (tourne()) {
         return QStringLiteral("Cliquez près de la trace pour choisir le nouveau point de départ");
     }
     return {};
@@ -373,8 +386,52 @@ void TVueTrace::peintTrace(QPainter& peintre, const QColor& couleur) const {
     const QPointF decalage = decalageDessin();
     peintre.save();
     peintre.translate(decalage);
-    peintLigne(peintre, ligne_, fleches_, QRectF(zoneCarte()).translated(-decalage), couleur);
+    peintLiens(peintre, couleur);
+    peintLigne(peintre, traits_, fleches_, QRectF(zoneCarte()).translated(-decalage), couleur);
     peintre.restore();
+}
+
+void TVueTrace::peintLiens(QPainter& peintre, const QColor& couleur) const {
+    const TPlagePoints tournee = plageEcrite();
+    std::optional<std::size_t> precedent; // the last segment drawn
+    std::optional<std::size_t> premierTourne;
+    std::optional<std::size_t> dernierTourne;
+    for (std::size_t s = 0; s < traits_.size(); ++s) {
+        if (traits_[s].isEmpty()) {
+            continue;
+        }
+        const bool tourneIci = tourne() && tournee.contient(segments_[s].debut);
+        if (precedent) {
+            const bool raccord = tourneIci && tournee.contient(segments_[*precedent].debut);
+            peintLien(peintre, traits_[*precedent].back(), traits_[s].front(), couleur,
+                      raccord ? TLienDessine::ecrit : TLienDessine::trou);
+        }
+        if (tourneIci) {
+            premierTourne = premierTourne.value_or(s);
+            dernierTourne = s;
+        }
+        precedent = s;
+    }
+    if (premierTourne) {
+        peintLien(peintre, traits_[*dernierTourne].back(), traits_[*premierTourne].front(), couleur,
+                  TLienDessine::ecrit);
+    }
+}
+
+void TVueTrace::peintMonteeSurvolee(QPainter& peintre) const {
+    const TSerieProfil& serie = profil_->serie();
+    if (*monteeSurvolee_ >= profil_->montees().size()) {
+        return;
+    }
+    const TMontee& montee = profil_->montees()[*monteeSurvolee_];
+    QPolygonF ligne;
+    for (std::size_t p = montee.debut; p <= montee.fin && p < serie.points.size(); ++p) {
+        const QPointF ici = pixelDuPoint(serie.points[p].index);
+        if (ligne.isEmpty() || (ici - ligne.back()).manhattanLength() >= 1) {
+            ligne << ici;
+        }
+    }
+    peintLigneSurvolee(peintre, ligne, palette().color(QPalette::Highlight));
 }
 
 // The first and last positioned points of what the output rewrites, swapped when the track is
@@ -383,9 +440,11 @@ TMarqueurs TVueTrace::marqueurs() const {
     const auto [premier, dernier] = geometrie_->extremitesPositionnees(plageEcrite())
                                         .value_or(std::pair(*geometrie_->premierPositionne(),
                                                             *geometrie_->dernierPositionne()));
-    TMarqueurs resultat{.depart = pixelDuPoint(aRebours() ? dernier : premier),
-                        .arrivee = pixelDuPoint(aRebours() ? premier : dernier)};
-    if (nouveauDepart() && !esquisse_ && choisi_ >= 0 &&
+    // The written ride's ends: the track's, swapped when it runs the other way.
+    const bool inverse = action_ == TAction::inversion || action_ == TAction::origineInversee;
+    TMarqueurs resultat{.depart = pixelDuPoint(inverse ? dernier : premier),
+                        .arrivee = pixelDuPoint(inverse ? premier : dernier)};
+    if (tourne() && !esquisse_ && choisi_ >= 0 &&
         static_cast<std::size_t>(choisi_) < geometrie_->taille() &&
         geometrie_->positionne(static_cast<std::size_t>(choisi_))) {
         resultat.nouveauDepart = pixelDuPoint(static_cast<std::size_t>(choisi_));

@@ -31,9 +31,6 @@ class TVueTrace : public QWidget {
     Q_OBJECT
 
 public:
-    // The action chosen: a new start, a reversal, or a new start the other way.
-    enum class TMode { origine, inversion, origineInversee };
-
     // A track of the file read, which a new start in it turns round: its points, and what it
     // says of its segments that it joins ("3 segments réunis en un seul", or nothing).
     struct TTraceDuFichier {
@@ -44,11 +41,12 @@ public:
     explicit TVueTrace(QWidget* parent,
                        TConstructeurGeometrie constructeur = &TGeometrie::construis);
 
-    // A file just read, with its tracks in file order (none: the file as one) and its
-    // waypoints: the view shows it once its geometry is built. The points must live until the
-    // next call; suspend() must come before anything replaces them.
+    // A file just read, with its tracks and its segments that hold points in file order (none:
+    // each track as one, or the file as one) and its waypoints: the view shows it once its
+    // geometry is built. The points must live until the next call; suspend() must come before
+    // anything replaces them.
     void montre(const TListePoints& points, std::vector<TTraceDuFichier> traces,
-                std::vector<TWaypoint> waypoints = {});
+                std::vector<TPlagePoints> segments = {}, std::vector<TWaypoint> waypoints = {});
     // Before a read that may replace the points: the background build stops.
     void suspend() { construction_.arrete(); }
     // The track is no longer the one to show: the view goes back to its hint, and the points
@@ -57,7 +55,8 @@ public:
     // The chosen starting point, -1 for none.
     void choisit(int index);
     [[nodiscard]] int choisi() const { return choisi_; }
-    void fixeMode(TMode mode);
+    // What the output will do: the ride, its figures and its arrows follow.
+    void fixeAction(TAction action);
     // The map under the track, shown while `actif`; the view's "Fond de carte" box switches
     // it.
     void fixeFond(TFournisseurTuiles* fond, bool actif);
@@ -75,8 +74,7 @@ public:
     [[nodiscard]] QPointF pixelDuPoint(std::size_t index) const;
     [[nodiscard]] QString texteInfo() const { return info_; }
     [[nodiscard]] TTexteBoucle boucle() const { return boucle_; }
-    // The segments joined, said only for the change of starting point: the reversal keeps
-    // them apart.
+    // The segments joined, said only for a new start: the reversal keeps them apart.
     [[nodiscard]] QString texteSegments() const {
         const TTraceDuFichier* tournee = traceTournee();
         return tournee != nullptr ? tournee->noteSegments : QString();
@@ -119,15 +117,20 @@ private:
     void echoue(const std::exception_ptr& echec);
     void ajuste();
     void survole(QPointF pixel);
+    // The information line of a point: where it lies along the ride the output writes.
+    [[nodiscard]] QString infoPoint(std::size_t index) const;
+    // The hovered point, its dot on the map and its cursor on the profile go: the ride changed.
+    void oublieSurvol();
     // The strip under the map (vue_trace_profil.cpp).
     void relieProfil();
     // The point under the mouse on the profile: its information line and a dot on the map.
     void survoleProfil(int index);
-    // The profile's order, the figures and the loop check: the action's, from the chosen start.
+    // The ride, the profile's order, the figures and the loop check: the action's, from the
+    // chosen start.
     void suitOrdre();
-    // Whether the action writes a new start, and whether the track runs the other way.
-    [[nodiscard]] bool nouveauDepart() const { return mode_ != TMode::inversion; }
-    [[nodiscard]] bool aRebours() const { return mode_ != TMode::origine; }
+    [[nodiscard]] bool tourne() const {
+        return action_ == TAction::origine || action_ == TAction::origineInversee;
+    }
     // The track that a new start turns round: the chosen point's, or the first when none is
     // chosen; none for the reversal, which writes every point.
     [[nodiscard]] const TTraceDuFichier* traceTournee() const;
@@ -143,6 +146,7 @@ private:
     [[nodiscard]] QRectF zoneAjustement() const;
     [[nodiscard]] std::optional<std::size_t> pointPres(QPointF pixel) const;
     void metAJourDessin() const;
+    [[nodiscard]] QRectF gardeDessin() const;
     // How far the view has been panned since the line was cut, in pixels.
     [[nodiscard]] QPointF decalageDessin() const;
     [[nodiscard]] bool carteMontree() const;
@@ -153,6 +157,13 @@ private:
     // whether any tile showed.
     bool peintCarte(QPainter& peintre);
     void peintTrace(QPainter& peintre, const QColor& couleur) const;
+    // The straight lines between the drawn pieces: dashed where the output writes them, dotted
+    // where the ride has a gap.
+    void peintLiens(QPainter& peintre, const QColor& couleur) const;
+    // The climb hovered under the profile, over the track.
+    void peintMonteeSurvolee(QPainter& peintre) const;
+    // The arrows of the drawn pieces, each in the direction the output writes it.
+    void metAJourFleches() const;
     [[nodiscard]] TMarqueurs marqueurs() const;
     // The waypoints that stand in the map's part of the view.
     [[nodiscard]] std::vector<TDrapeau> drapeaux() const;
@@ -164,13 +175,17 @@ private:
     TCadrage cadrage_;
     bool ajustee_ = true; // the whole track is fitted, not zoomed or moved by the user
     int choisi_ = -1;
-    TMode mode_ = TMode::origine;
+    TAction action_ = TAction::origine;
     TTexteBoucle boucle_;
     std::vector<TTraceDuFichier> traces_;
     std::vector<TWaypoint> waypoints_;
+    std::vector<TPlagePoints> segments_;
+    std::vector<TMorceau> parcours_;
+    std::vector<bool> descendants_; // a segment a bool: written from its last point down
     QString info_;
     QString echec_;
     std::optional<std::size_t> survolProfil_;
+    std::optional<std::size_t> monteeSurvolee_; // a rank among the profile's climbs
 
     TDisposition disposition_;
 
@@ -182,8 +197,9 @@ private:
     // The drawing for cadrageDessin_, kept while the view neither pans nor zooms; made when
     // first needed, by a paint or a pick.
     mutable std::optional<TCadrage> cadrageDessin_;
-    mutable QPolygonF ligne_;
+    mutable std::vector<QPolygonF> traits_; // a segment a line, in file order
     mutable std::vector<TFleche> fleches_;
+    mutable bool flechesAJour_ = false;
 
     std::optional<QPointF> appui_; // where the left button went down, until it goes up
     QPointF dernierePosition_;

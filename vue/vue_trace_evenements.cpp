@@ -92,6 +92,12 @@ void TVueTrace::keyPressEvent(QKeyEvent* evenement) {
     }
     choisit(*index);
     emit pointChoisi(*index);
+    // The information line follows the start the keys move, rather than keeping a point hovered
+    // before.
+    if (pret() && geometrie_->positionne(static_cast<std::size_t>(*index))) {
+        info_ = infoPoint(static_cast<std::size_t>(*index));
+        update();
+    }
 }
 
 void TVueTrace::leaveEvent(QEvent* evenement) {
@@ -107,7 +113,7 @@ void TVueTrace::survole(QPointF pixel) {
     QString info;
     const std::optional<std::size_t> point = pointPres(pixel);
     if (point) {
-        info = texteInfoPoint(points_->points[*point], *point, *geometrie_);
+        info = infoPoint(*point);
     }
     profil_->montreCurseur(point);
     if (info != info_) {

@@ -1,5 +1,6 @@
-// The view's side of the strip under the map: the profile follows the action and the chosen
-// start, its click picks like the map's, and each shows where the mouse is on the other.
+// The view's side of the strip under the map: the profile follows the ride the action writes
+// from the chosen start, its click picks like the map's, each shows where the mouse is on the
+// other, and a climb hovered under it shows on the map.
 #include "geometrie/boucle.h"
 #include "geometrie/kilometres.h"
 #include "track/traces_points.h"
@@ -13,6 +14,10 @@ void TVueTrace::relieProfil() {
         emit pointChoisi(index);
     });
     connect(profil_, &TVueProfil::pointSurvole, this, &TVueTrace::survoleProfil);
+    connect(profil_, &TVueProfil::monteeSurvolee, this, [this](int rang) {
+        monteeSurvolee_ = rang >= 0 ? std::optional(static_cast<std::size_t>(rang)) : std::nullopt;
+        update(zoneCarte());
+    });
 }
 
 void TVueTrace::survoleProfil(int index) {
@@ -20,13 +25,23 @@ void TVueTrace::survoleProfil(int index) {
     info_.clear();
     if (index >= 0 && pret() && geometrie_->positionne(static_cast<std::size_t>(index))) {
         survolProfil_ = static_cast<std::size_t>(index);
-        info_ = texteInfoPoint(points_->points[*survolProfil_], *survolProfil_, *geometrie_);
+        info_ = infoPoint(*survolProfil_);
     }
     update(zoneCarte());
 }
 
+QString TVueTrace::infoPoint(std::size_t index) const {
+    return texteInfoPoint(points_->points[index], index, profil_->distanceDuPoint(index));
+}
+
+void TVueTrace::oublieSurvol() {
+    survolProfil_.reset();
+    info_.clear();
+    profil_->montreCurseur(std::nullopt);
+}
+
 const TVueTrace::TTraceDuFichier* TVueTrace::traceTournee() const {
-    if (!nouveauDepart() || points_ == nullptr || traces_.empty()) {
+    if (!tourne() || points_ == nullptr || traces_.empty()) {
         return nullptr;
     }
     if (choisi_ < 0 || static_cast<std::size_t>(choisi_) >= points_->points.size()) {
@@ -44,10 +59,24 @@ void TVueTrace::suitOrdre() {
     const std::optional<double> ecart =
         points_ != nullptr ? ecartBoucle(points_->points, plageEcrite()) : std::nullopt;
     boucle_ = ecart ? texteBoucle(*ecart) : TTexteBoucle{};
-    profil_->fixeOrdre({.nouveauDepart = nouveauDepart(),
-                        .inverse = aRebours(),
-                        .depart = choisi_ >= 0 ? std::optional<std::size_t>(choisi_) : std::nullopt,
-                        .trace = plageEcrite()});
+    parcours_ = parcours(
+        segments_, {.action = action_,
+                    .depart = choisi_ >= 0 ? std::optional<std::size_t>(choisi_) : std::nullopt,
+                    .trace = plageEcrite()});
+    descendants_.assign(segments_.size(), false);
+    for (const TMorceau& morceau : parcours_) {
+        const auto s = static_cast<std::size_t>(
+            std::upper_bound(segments_.begin(), segments_.end(), morceau.points.premier,
+                             [](std::size_t i, TPlagePoints p) { return i < p.debut; }) -
+            segments_.begin());
+        if (s > 0) {
+            descendants_[s - 1] = morceau.points.descendant;
+        }
+    }
+    flechesAJour_ = false;
+    // The marks of a point hovered on the ride before go with it.
+    oublieSurvol();
+    profil_->fixeParcours(parcours_);
     // Another track's figures may take another number of lines.
     if (!profil_->isHidden() && hauteurProfil() != profil_->height()) {
         placeProfil();
@@ -70,10 +99,17 @@ void TVueTrace::placeProfil() {
     cadrage_.redimensionne(zoneCarte().size());
 }
 
-// Where the chosen start lies along its track as read: "Nouveau départ — km 12,4".
+// Where the chosen start lies along the ride written, its first point, and along its track as
+// read, on a line of its own to keep the label narrow:
+// "Nouveau départ — km 0,0\n(km 12,4 de la trace lue)".
 QString TVueTrace::etiquetteNouveauDepart() const {
+    const auto index = static_cast<std::size_t>(choisi_);
     const auto extremites = geometrie_->extremitesPositionnees(plageEcrite());
-    const double metres = geometrie_->distanceDepuisDebut(static_cast<std::size_t>(choisi_)) -
-                          (extremites ? geometrie_->distanceDepuisDebut(extremites->first) : 0.0);
-    return QStringLiteral("Nouveau départ — ") + QString::fromStdString(texteKm(metres));
+    const double lue = geometrie_->distanceDepuisDebut(index) -
+                       (extremites ? geometrie_->distanceDepuisDebut(extremites->first) : 0.0);
+    const std::optional<double> ecrite = profil_->distanceDuPoint(index);
+    const auto km = [](double metres) { return QString::fromStdString(texteKm(metres)); };
+    return QStringLiteral("Nouveau départ") +
+           (ecrite ? QStringLiteral(" — ") + km(*ecrite) : QString()) + QStringLiteral("\n(") +
+           km(lue) + QStringLiteral(" de la trace lue)");
 }

@@ -437,7 +437,8 @@ void TForm1::Button3Click() {
         libelles_.recharge(&*listePoints, trace->waypoints);
         cbPoints->choisit(libelles_.rowCount() > 0 ? 0 : -1);
         // Then the view, so that its geometry is built while the rest of the window follows.
-        vueTrace->montre(*listePoints, tracesDuFichier(*listePoints, *trace), trace->waypoints);
+        vueTrace->montre(*listePoints, tracesDuFichier(*listePoints, *trace),
+                         segmentsDuFichier(*trace, listePoints->points.size()), trace->waypoints);
         vueTrace->choisit(pointChoisi());
         services_.chargement.afficheNombreFinal(nombre);
         nbPoints->setText(QString::number(nombre) + QStringLiteral(" points"));
@@ -538,11 +539,10 @@ void TForm1::cbOpeChange() {
     const int action = cbOpe->indexChoisi();
     if (action == actionOrigine || action == actionOrigineInversee) {
         pnChgOrg->show();
-        vueTrace->fixeMode(action == actionOrigine ? TVueTrace::TMode::origine
-                                                   : TVueTrace::TMode::origineInversee);
+        vueTrace->fixeAction(action == actionOrigine ? TAction::origine : TAction::origineInversee);
     } else if (action == actionInversion) {
         pnChgOrg->hide();
-        vueTrace->fixeMode(TVueTrace::TMode::inversion);
+        vueTrace->fixeAction(TAction::inversion);
     }
     activeOptions();
 }

@@ -124,7 +124,7 @@ private slots:
         vue.montre(document.points,
                    {{.points = {0, document.points.points.size()},
                      .noteSegments = QStringLiteral("2 segments réunis en un seul")}},
-                   {{.lat = 45.015, .lon = 5.002, .nom = "Refuge"}});
+                   {}, {{.lat = 45.015, .lon = 5.002, .nom = "Refuge"}});
         QTRY_VERIFY(vue.pret());
         vue.choisit(2);
         if (survol) {
@@ -173,7 +173,7 @@ private slots:
         for (int i = 0; i < 12; ++i) {
             waypoints.push_back({.lat = 45.01, .lon = 5.01, .nom = "Foule " + std::to_string(i)});
         }
-        vue.montre(document.points, {}, waypoints);
+        vue.montre(document.points, {}, {}, waypoints);
         QTRY_VERIFY(vue.pret());
         vue.choisit(2);
         // Zoomed out, the track stands clear of the bands: the names have room beside it.

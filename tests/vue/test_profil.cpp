@@ -37,14 +37,24 @@ TEST(Graduations, RoundValuesWithinTheRangeAndNoMoreThanAsked) {
     }
 }
 
-TEST(LignesProfil, ARunBetweenGapsAndBothEndsOfAColumn) {
+// A run between gaps goes through both ends of a column; the straight line the output writes
+// into a piece is a run of its own, from where the line was left.
+TEST(TraitsProfil, RunsBetweenGapsAndJoinsOfTheirOwn) {
     const TEchelleProfil echelle(QRectF(0, 0, 100, 100), 1000, 0, 100);
-    const std::vector<TSommetProfil> sommets = {
-        {0, 10, 10, true}, {500, 20, 60, false}, {800, 50, 50, true}};
-    const std::vector<QPolygonF> lignes = lignesProfil(sommets, echelle);
-    ASSERT_EQ(lignes.size(), 2U);
-    EXPECT_EQ(lignes[0], QPolygonF({QPointF(0, 90), QPointF(50, 80), QPointF(50, 40)}));
-    EXPECT_EQ(lignes[1], QPolygonF({QPointF(80, 50)}));
+    const std::vector<TSommetProfil> sommets = {{0, 10, 10, TArrivee::trou, std::nullopt},
+                                                {500, 20, 60, TArrivee::ligne, std::nullopt},
+                                                {600, 30, 30, TArrivee::raccord, std::nullopt},
+                                                {700, 40, 40, TArrivee::ligne, std::nullopt},
+                                                {800, 50, 50, TArrivee::trou, std::nullopt}};
+    const std::vector<TTraitProfil> traits = traitsProfil(sommets, echelle);
+    ASSERT_EQ(traits.size(), 4U);
+    EXPECT_EQ(traits[0].ligne, QPolygonF({QPointF(0, 90), QPointF(50, 80), QPointF(50, 40)}));
+    EXPECT_FALSE(traits[0].raccord);
+    EXPECT_EQ(traits[1].ligne, QPolygonF({QPointF(50, 40), QPointF(60, 70)}));
+    EXPECT_TRUE(traits[1].raccord);
+    EXPECT_EQ(traits[2].ligne, QPolygonF({QPointF(60, 70), QPointF(70, 60)}));
+    EXPECT_FALSE(traits[2].raccord);
+    EXPECT_EQ(traits[3].ligne, QPolygonF({QPointF(80, 50)}));
 }
 
 } // namespace

@@ -134,10 +134,11 @@ private slots:
         const QPolygonF ligne = ligneDecimee(geometrie, cadrage, QRectF(0, 0, 500, 200));
         const QPointF deuxieme = cadrage.pixel(geometrie.plan(1));
         const QPointF troisieme = cadrage.pixel(geometrie.plan(2));
-        QCOMPARE(pointPres(geometrie, cadrage, ligne, deuxieme + QPointF(30, 8), porteeClic), 1U);
-        QCOMPARE(pointPres(geometrie, cadrage, ligne, troisieme + QPointF(-30, -8), porteeClic),
+        const std::vector<QPolygonF> lignes = {ligne};
+        QCOMPARE(pointPres(geometrie, cadrage, lignes, deuxieme + QPointF(30, 8), porteeClic), 1U);
+        QCOMPARE(pointPres(geometrie, cadrage, lignes, troisieme + QPointF(-30, -8), porteeClic),
                  2U);
-        QCOMPARE(pointPres(geometrie, cadrage, ligne, deuxieme + QPointF(30, 20), porteeClic),
+        QCOMPARE(pointPres(geometrie, cadrage, lignes, deuxieme + QPointF(30, 20), porteeClic),
                  std::nullopt);
     }
 
@@ -156,20 +157,20 @@ private slots:
     // Two tracks from west to east, one above the other: the arrows of each run the way the
     // action writes it, a new start the other way turning its own track round alone.
     void theArrowsRunTheWayEachTrackIsWritten_data() {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("action");
         QTest::addColumn<int>("depart");
         QTest::addColumn<double>("sud");  // the x of the southern track's arrows
         QTest::addColumn<double>("nord"); // the northern one's
-        QTest::newRow("new start") << int(TVueTrace::TMode::origine) << 4 << 1.0 << 1.0;
-        QTest::newRow("reversal") << int(TVueTrace::TMode::inversion) << 4 << -1.0 << -1.0;
+        QTest::newRow("new start") << int(TAction::origine) << 4 << 1.0 << 1.0;
+        QTest::newRow("reversal") << int(TAction::inversion) << 4 << -1.0 << -1.0;
         QTest::newRow("the other way, in the northern track")
-            << int(TVueTrace::TMode::origineInversee) << 4 << 1.0 << -1.0;
+            << int(TAction::origineInversee) << 4 << 1.0 << -1.0;
         QTest::newRow("the other way, in the southern track")
-            << int(TVueTrace::TMode::origineInversee) << 1 << -1.0 << 1.0;
+            << int(TAction::origineInversee) << 1 << -1.0 << 1.0;
     }
 
     void theArrowsRunTheWayEachTrackIsWritten() {
-        QFETCH(int, mode);
+        QFETCH(int, action);
         QFETCH(int, depart);
         QFETCH(double, sud);
         QFETCH(double, nord);
@@ -185,7 +186,7 @@ private slots:
         TVueTrace vue(nullptr);
         vue.resize(600, 500);
         vue.montre(document.points, {{{0, 3}, {}}, {{3, 6}, {}}});
-        vue.fixeMode(static_cast<TVueTrace::TMode>(mode));
+        vue.fixeAction(static_cast<TAction>(action));
         vue.choisit(depart);
         QTRY_VERIFY(vue.pret());
         (void)vue.grab();
@@ -231,36 +232,40 @@ private slots:
     void theInformationLine_data() {
         QTest::addColumn<QString>("prefixe"); // of every element, as a file may write them
         QTest::addColumn<QString>("interieur");
+        QTest::addColumn<std::optional<double>>("distance"); // along the ride written
         QTest::addColumn<QString>("info");
+        const std::optional<double> km = 7890.0;
         QTest::newRow("bare") << ""
-                              << ""
-                              << "Point 2 — 7,9 km";
-        QTest::newRow("CDATA name") << ""
-                                    << "<name><![CDATA[Col & <Pas>]]></name>"
-                                    << "Col & <Pas> — point 2 — 7,9 km";
+                              << "" << km << "Point 2 — 7,9 km";
+        QTest::newRow("in a track written as it was")
+            << ""
+            << "" << std::optional<double>() << "Point 2 — hors du parcours écrit";
+        QTest::newRow("CDATA name")
+            << ""
+            << "<name><![CDATA[Col & <Pas>]]></name>" << km << "Col & <Pas> — point 2 — 7,9 km";
         QTest::newRow("elevation and time")
             << ""
-            << "<ele>1234.6</ele>\n<time>2024-05-01T08:00:00Z</time>"
+            << "<ele>1234.6</ele>\n<time>2024-05-01T08:00:00Z</time>" << km
             << "Point 2 — 7,9 km — altitude 1235 m — 2024-05-01T08:00:00Z";
-        QTest::newRow("unreadable elevation") << ""
-                                              << "<ele> haut </ele>"
-                                              << "Point 2 — 7,9 km — altitude haut m";
+        QTest::newRow("unreadable elevation")
+            << ""
+            << "<ele> haut </ele>" << km << "Point 2 — 7,9 km — altitude haut m";
         QTest::newRow("prefixed elevation and time")
             << "ns2:"
-            << "<ns2:ele>34.0</ns2:ele>\n<ns2:time>2015-04-05T12:33:48Z</ns2:time>"
+            << "<ns2:ele>34.0</ns2:ele>\n<ns2:time>2015-04-05T12:33:48Z</ns2:time>" << km
             << "Point 2 — 7,9 km — altitude 34 m — 2015-04-05T12:33:48Z";
     }
 
     void theInformationLine() {
         QFETCH(QString, prefixe);
         QFETCH(QString, interieur);
+        QFETCH(std::optional<double>, distance);
         QFETCH(QString, info);
         const std::string point = prefixe.toStdString() + "trkpt";
         const TDocument document = documentDuTexte(
             "<" + point + " lat=\"45\" lon=\"5\"/>\n<" + point + " lat=\"45\" lon=\"5.1\">\n" +
             interieur.toStdString() + "\n</" + point + ">\n");
-        const TGeometrie geometrie(document.points.points);
-        QCOMPARE(texteInfoPoint(document.points.points[1], 1, geometrie), info);
+        QCOMPARE(texteInfoPoint(document.points.points[1], 1, distance), info);
     }
 };
 

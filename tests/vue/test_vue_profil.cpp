@@ -17,6 +17,12 @@ const std::string quatrePoints = "<trkpt lat=\"45\" lon=\"5\"><ele>200</ele></tr
                                  "<trkpt lat=\"45\" lon=\"5.2\"><ele>900</ele></trkpt>\n"
                                  "<trkpt lat=\"45\" lon=\"5.3\"><ele>250</ele></trkpt>\n";
 
+// The ride of the four points that `ordre` writes.
+std::vector<TMorceau> ride(TOrdreSortie ordre) {
+    const std::vector<TPlagePoints> segments = {{0, 4}};
+    return parcours(segments, ordre);
+}
+
 std::vector<std::size_t> indices(const TVueProfil& profil) {
     std::vector<std::size_t> resultat;
     for (const TPointProfil& point : profil.serie().points) {
@@ -39,15 +45,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(profil_.get()));
         profil_->montre(document_.points.points,
                         std::make_shared<const TGeometrie>(document_.points.points));
+        profil_->fixeParcours(ride({.action = TAction::origine}));
     }
 
     void theOrderFollowsTheActionAndTheChosenStart() {
         QCOMPARE(indices(*profil_), (std::vector<std::size_t>{0, 1, 2, 3, 0}));
-        profil_->fixeOrdre({.inverse = false, .depart = 2});
+        profil_->fixeParcours(ride({.action = TAction::origine, .depart = 2}));
         QCOMPARE(indices(*profil_), (std::vector<std::size_t>{2, 3, 0, 1, 2}));
-        profil_->fixeOrdre({.nouveauDepart = true, .inverse = true, .depart = 2});
+        profil_->fixeParcours(ride({.action = TAction::origineInversee, .depart = 2}));
         QCOMPARE(indices(*profil_), (std::vector<std::size_t>{2, 1, 0, 3, 2}));
-        profil_->fixeOrdre({.nouveauDepart = false, .inverse = true, .depart = 2});
+        profil_->fixeParcours(ride({.action = TAction::inversion, .depart = 2}));
         QCOMPARE(indices(*profil_), (std::vector<std::size_t>{3, 2, 1, 0}));
         // The point written first is at the left, and the old start to the right of the old end.
         QVERIFY(profil_->pixelDuPoint(3)->x() < profil_->pixelDuPoint(0)->x());
@@ -55,7 +62,7 @@ private slots:
     }
 
     void aClickPicksThePointUnderIt() {
-        profil_->fixeOrdre({.inverse = false, .depart = 1});
+        profil_->fixeParcours(ride({.action = TAction::origine, .depart = 1}));
         QSignalSpy choix(profil_.get(), &TVueProfil::pointChoisi);
         QSignalSpy survols(profil_.get(), &TVueProfil::pointSurvole);
         const QPointF troisieme = *profil_->pixelDuPoint(2);
@@ -71,16 +78,20 @@ private slots:
         QCOMPARE(choix.at(1).at(0).toInt(), 1);
     }
 
+    // The figures of the ride written, measured in its order, and the other way when it climbs
+    // otherwise.
     void theFiguresAndATrackWithoutElevation() {
-        QCOMPARE(
-            profil_->texteChiffres(),
-            QStringLiteral("Distance\u00A0: 23,6 km — D+\u00A0: 700 m — D\u2212\u00A0: 650 m — "
-                           "Altitude\u00A0: 200 à 900 m"));
+        profil_->fixeParcours(ride({.action = TAction::inversion}));
+        QCOMPARE(profil_->texteChiffres(),
+                 QStringLiteral("Parcours écrit\u00A0: Distance\u00A0: 23,6 km — D+\u00A0: 650 m — "
+                                "D\u2212\u00A0: 700 m — Altitude\u00A0: 200 à 900 m\n"
+                                "Dans l'autre sens\u00A0: D+ 700 m — D\u2212 650 m"));
         const TDocument sansAltitude =
             documentDuTexte("<trkpt lat=\"45\" lon=\"5\"/>\n<trkpt lat=\"45\" lon=\"5.1\"/>\n");
         profil_->montre(sansAltitude.points.points,
                         std::make_shared<const TGeometrie>(sansAltitude.points.points));
-        QCOMPARE(profil_->texteChiffres(), QStringLiteral("Distance\u00A0: 7,9 km"));
+        QCOMPARE(profil_->texteChiffres(),
+                 QStringLiteral("Parcours écrit\u00A0: Distance\u00A0: 7,9 km"));
         QSignalSpy choix(profil_.get(), &TVueProfil::pointChoisi);
         QTest::mouseClick(profil_.get(), Qt::LeftButton, {}, QPoint(300, 60));
         QCOMPARE(choix.size(), 0);

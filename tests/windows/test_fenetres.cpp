@@ -502,21 +502,22 @@ private slots:
         const std::vector<TCas> cas = {
             {1,
              {1, 2, 3, 0, 1},
-             QStringLiteral("Distance\u00A0: 4,9 km — D+\u00A0: 60 m — D\u2212\u00A0: 59 m — "
-                            "Altitude\u00A0: 200 à 260 m"),
+             // Measured in the order written: from 260 m down to 201 m, then up again.
+             QStringLiteral("Parcours écrit\u00A0: Distance\u00A0: 4,9 km — D+\u00A0: 59 m — "
+                            "D\u2212\u00A0: 59 m — Altitude\u00A0: 200 à 260 m"),
              QStringLiteral("Boucle\u00A0: départ et arrivée à 14\u00A0m"),
              QStringLiteral("2 segments réunis en un seul")},
             {5,
              {5, 6, 7, 4, 5},
-             QStringLiteral("Distance\u00A0: 4,9 km — D+\u00A0: 100 m — D\u2212\u00A0: 99 m — "
-                            "Altitude\u00A0: 1\u00A0000 à 1\u00A0100 m"),
+             QStringLiteral("Parcours écrit\u00A0: Distance\u00A0: 4,9 km — D+\u00A0: 99 m — "
+                            "D\u2212\u00A0: 99 m — Altitude\u00A0: 1\u00A0000 à 1\u00A0100 m"),
              QStringLiteral("Boucle\u00A0: départ et arrivée à 14\u00A0m"),
              QString()},
         };
         for (const TCas& c : cas) {
             choisitEntree(form1_->cbPoints, c.depart);
             QCOMPARE(indices(), c.indices);
-            QVERIFY(profil->serie().jonction.has_value());
+            QVERIFY(profil->serie().fermeture().has_value());
             QCOMPARE(profil->texteChiffres(), c.chiffres);
             QCOMPARE(vue->boucle().texte, c.boucle);
             QCOMPARE(vue->texteSegments(), c.segments);
@@ -529,8 +530,11 @@ private slots:
                  litFichier(donnees / "attendu" / "deux-traces_DEP_Col.gpx"));
         choisitEntree(form1_->cbOpe, 1);
         QCOMPARE(indices(), (std::vector<std::size_t>{7, 6, 5, 4, 3, 2, 1, 0}));
+        // Only what is ridden: not the 110 km between the two tracks.
+        QVERIFY(profil->texteChiffres().startsWith(
+            QStringLiteral("Parcours écrit\u00A0: Distance\u00A0: 8,5 km — ")));
         QVERIFY(
-            profil->texteChiffres().endsWith(QStringLiteral("Altitude\u00A0: 200 à 1\u00A0100 m")));
+            profil->texteChiffres().contains(QStringLiteral("Altitude\u00A0: 200 à 1\u00A0100 m")));
         QVERIFY(vue->boucle().attention);
         QVERIFY(vue->texteSegments().isEmpty());
     }
@@ -549,7 +553,7 @@ private slots:
         QVERIFY(form1_->cbTime->isEnabled() && form1_->cbBound->isEnabled());
         choisitEntree(form1_->cbPoints, 5);
         QCOMPARE(indicesProfil(*profil), (std::vector<std::size_t>{5, 4, 7, 6, 5}));
-        QVERIFY(profil->serie().jonction.has_value());
+        QVERIFY(profil->serie().fermeture().has_value());
         QCOMPARE(vue->boucle().texte,
                  QStringLiteral("Boucle\u00A0: départ et arrivée à 14\u00A0m"));
         choisitEntree(form1_->cbPoints, 1);

@@ -1,6 +1,6 @@
 # With --resume, the track's figures in place of its points: the distance along the track, the
-# climbing and descending through the 5 m dead band (19.5 m up, then 14.75 m down), and the
-# lowest and highest elevations, rounded to the metre.
+# climbing and descending through the 5 m dead band (19.5 m up, then 14.75 m down), the lowest
+# and highest elevations, rounded to the metre, and the climbing the other way, which differs.
 commande=("$cli" lire trois-points.gpx --resume)
 cat > attendu/sortie <<'FIN'
 3 points
@@ -8,4 +8,5 @@ Distance : 27,2 km
 D+ : 20 m
 D− : 15 m
 Altitude : 211 à 230 m
+Dans l'autre sens : D+ 15 m — D− 20 m
 FIN
