@@ -117,14 +117,14 @@ int main(int argc, char** argv) {
     TClicPeint peint(&principale);
     std::vector<double> montresCarte;
     std::vector<double> montresProfil;
-    const QRect bande = vue->profil()->geometry();
     for (int i = 0; i < 20; ++i) {
-        const std::size_t rang = static_cast<std::size_t>((i * 7) % 20);
-        montresCarte.push_back(
-            peint.clic(vue, vue->pixelDuPoint(rang * static_cast<std::size_t>(points / 20))));
-        montresProfil.push_back(peint.clic(
-            vue->profil(), QPointF(100 + static_cast<double>(rang) * (bande.width() - 120) / 20,
-                                   bande.height() - 40)));
+        const auto point = [&](int k) {
+            return static_cast<std::size_t>((k * 7) % 20) * static_cast<std::size_t>(points / 20);
+        };
+        montresCarte.push_back(peint.clic(vue, vue->pixelDuPoint(point(i))));
+        // The next point on the profile of the ride from this one: the ride changes again.
+        montresProfil.push_back(
+            peint.clic(vue->profil(), *vue->profil()->pixelDuPoint(point(i + 3))));
     }
 
     // About 50 tiles: a view of 1500 × 1100 pixels, tiles drawn at 180 to 360 pixels.

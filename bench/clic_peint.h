@@ -8,6 +8,9 @@
 #include <QObject>
 #include <QWidget>
 
+#include <cstdio>
+#include <cstdlib>
+
 // Times a click as the window shows it: from the press, through everything the click sets off
 // (the chosen point, the list, the profile, the queued calls), to the end of the last paint of
 // the window that follows it, each paint drawing every widget marked since and flushing them at
@@ -21,7 +24,8 @@ public:
     TClicPeint(const TClicPeint&) = delete;
     TClicPeint& operator=(const TClicPeint&) = delete;
 
-    static constexpr qint64 calme = 100; // milliseconds
+    static constexpr qint64 calme = 100;       // milliseconds
+    static constexpr qint64 attenteMax = 5000; // milliseconds
 
     // Milliseconds from a click at `ici` in `cible` to the end of the last paint that shows it.
     double clic(QWidget* cible, QPointF ici) {
@@ -50,12 +54,17 @@ protected:
     }
 
 private:
-    // Until a paint has come and none for `calme` since.
+    // Until a paint has come and none for `calme` since. A click that shows nothing is a fault
+    // of the benchmark (it missed what it clicked on): it stops rather than waits for ever.
     void attendsCalme() {
         QElapsedTimer depuis;
         depuis.start();
         qint64 derniere = finPeinture_;
         while (finPeinture_ < 0 || depuis.elapsed() < calme) {
+            if (finPeinture_ < 0 && depuis.elapsed() > attenteMax) {
+                std::fputs("a click showed nothing\n", stderr);
+                std::abort();
+            }
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
             if (finPeinture_ != derniere) {
                 derniere = finPeinture_;

@@ -4,12 +4,13 @@
 // X server where the window shows (bench/clic_fenetre.sh starts one).
 // Usage: clic_x11 WINDOW_NAME carte|profil [CLICKS]
 //   carte: on the drawn track, found by its colour on the map's light canvas;
-//   profil: across the elevation profile at the bottom of the window.
+//   profil: across the elevation profile, found by the colours of its gradients.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +26,9 @@ using Horloge = std::chrono::steady_clock;
 
 // The track's line on a light canvas (see vue/couleurs_vue.cpp).
 constexpr unsigned long couleurTrace = (25UL << 16) | (72UL << 8) | 160UL;
+// The profile's colours of gradient over a light base (see vue/dessin_profil.cpp).
+constexpr std::array<unsigned long, 8> couleursPente = {
+    0x9ACE83UL, 0xF4D65EUL, 0xF4A156UL, 0xDD5E5EUL, 0xA1CEF0UL, 0x6DA5E1UL, 0x567CC7UL, 0x8B65B8UL};
 // The screen is taken as still once it has not changed for this long.
 constexpr auto calme = std::chrono::milliseconds(400);
 // A click that shows nothing within this long is counted as lost.
@@ -139,6 +143,36 @@ std::vector<std::pair<int, int>> placesSurTrace(const TImage& image, int nombre)
     return places;
 }
 
+// Places across the profile: its columns of gradient colours in the lower half of the window,
+// clicked at their middle height, spread so that each click moves the start far.
+std::vector<std::pair<int, int>> placesSurProfil(const TImage& image, int nombre) {
+    std::vector<int> xs;
+    std::vector<int> ys;
+    for (int y = image.hauteur / 2; y < image.hauteur; y += 2) {
+        for (int x = 0; x < image.largeur; x += 2) {
+            const unsigned long p = image.pixels[static_cast<std::size_t>(y * image.largeur + x)];
+            if (std::find(couleursPente.begin(), couleursPente.end(), p) != couleursPente.end()) {
+                xs.push_back(x);
+                ys.push_back(y);
+            }
+        }
+    }
+    std::vector<std::pair<int, int>> places;
+    if (xs.size() < 100) {
+        return places;
+    }
+    std::sort(xs.begin(), xs.end());
+    std::sort(ys.begin(), ys.end());
+    // The legend's squares hold these colours too: the profile's columns are most of them.
+    const int gauche = xs[xs.size() / 20];
+    const int droite = xs[xs.size() * 19 / 20];
+    const int y = ys[ys.size() / 2];
+    for (int k = 0; k < nombre; ++k) {
+        places.emplace_back(gauche + (droite - gauche) * ((k * 7) % 10 + 1) / 11, y);
+    }
+    return places;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -171,17 +205,12 @@ int main(int argc, char** argv) {
     std::vector<std::pair<int, int>> places;
     if (mode == "carte") {
         places = placesSurTrace(capture(ecran, fenetre, largeur, hauteur), clics);
-        if (places.empty()) {
-            std::fputs("no track drawn in the window\n", stderr);
-            return 1;
-        }
     } else {
-        // The profile's curve: some 60 pixels above the window's bottom, right of the steps.
-        for (int k = 0; k < clics; ++k) {
-            const int gauche = largeur * 6 / 10;
-            places.emplace_back(gauche + (largeur - gauche - 30) * ((k * 7) % 10 + 1) / 11,
-                                hauteur - 70);
-        }
+        places = placesSurProfil(capture(ecran, fenetre, largeur, hauteur), clics);
+    }
+    if (places.empty()) {
+        std::fprintf(stderr, "no %s drawn in the window\n", mode == "carte" ? "track" : "profile");
+        return 1;
     }
     // Until the window first changes, and until its last change before it is still again: a
     // click shown in several paints shows whole only at the last.

@@ -16,6 +16,9 @@ constexpr double pixelsParGraduation = 90; // across, between two values of dist
 constexpr double rayonCurseur = 4;
 constexpr int ecartTexte = 4; // pixels between an axis and its values
 constexpr qsizetype sommetsParTrait = 64;
+// A line of a pixel is drawn by the painter's fast path; a wider one, a column's lowest and
+// highest elevations in spikes side by side, costs it some fifteen milliseconds on a long track.
+constexpr double epaisseurLigne = 1;
 constexpr int opaciteMonteeSurvolee = 60;
 constexpr double ecartLegende = 6; // pixels between the legend's items
 // How much of each gradient's colour is laid over the base: a light colour on a light base, a
@@ -122,7 +125,7 @@ void peintProfil(QPainter& peintre, const std::vector<TSommetProfil>& sommets,
     peintre.restore();
     const QColor couleur = palette.color(QPalette::Text);
     for (const TTraitProfil& trait : traitsProfil(sommets, echelle)) {
-        peintre.setPen(QPen(couleur, trait.ligne.size() == 1 ? 3 : 1.2,
+        peintre.setPen(QPen(couleur, trait.ligne.size() == 1 ? 3 : epaisseurLigne,
                             trait.raccord ? Qt::DashLine : Qt::SolidLine));
         if (trait.ligne.size() == 1) {
             peintre.drawPoint(trait.ligne.front());
