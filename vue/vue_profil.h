@@ -43,6 +43,9 @@ public:
     [[nodiscard]] QString texteChiffres() const { return texteChiffres_; }
     [[nodiscard]] const TSerieProfil& serie() const { return serie_; }
     [[nodiscard]] const std::vector<TMontee>& montees() const { return montees_; }
+    // The point under the mouse, on the profile or the map, as a place in serie(); none once it
+    // has left them.
+    [[nodiscard]] std::optional<std::size_t> curseur() const { return curseur_; }
     // Where the point is drawn on the profile, in the strip's pixels; none when it is not.
     [[nodiscard]] std::optional<QPointF> pixelDuPoint(std::size_t index) const;
     // Where the climb's text is, in the strip's pixels; none when it is not shown.

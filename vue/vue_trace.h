@@ -73,6 +73,10 @@ public:
     // Where a positioned point is drawn now, in the view's pixels.
     [[nodiscard]] QPointF pixelDuPoint(std::size_t index) const;
     [[nodiscard]] QString texteInfo() const { return info_; }
+    // The new start's label: where it lies along the ride, and along its track as read.
+    [[nodiscard]] QString etiquetteNouveauDepart() const;
+    // The point hovered on the profile, dotted on the map; none once the mouse has left it.
+    [[nodiscard]] std::optional<std::size_t> pointSurvole() const { return survolProfil_; }
     [[nodiscard]] TTexteBoucle boucle() const { return boucle_; }
     // The segments joined, said only for a new start: the reversal keeps them apart.
     [[nodiscard]] QString texteSegments() const {
@@ -139,7 +143,6 @@ private:
     // The strip under the map, as high as its figures need at the view's width.
     void placeProfil();
     [[nodiscard]] int hauteurProfil() const;
-    [[nodiscard]] QString etiquetteNouveauDepart() const;
     // What the bands and boxes say, for the scale `echelle`, with the map's credit or without.
     [[nodiscard]] TContenuVue contenu(const TEchelle& echelle, bool attribution) const;
     // Where the fitted track goes: between the band above and the boxes below it, clear of them.

@@ -100,7 +100,7 @@ void TVueTrace::placeProfil() {
 }
 
 // Where the chosen start lies along the ride written, its first point, and along its track as
-// read, on a line of its own to keep the label narrow:
+// read when that says more, on a line of its own to keep the label narrow:
 // "Nouveau départ — km 0,0\n(km 12,4 de la trace lue)".
 QString TVueTrace::etiquetteNouveauDepart() const {
     const auto index = static_cast<std::size_t>(choisi_);
@@ -109,7 +109,11 @@ QString TVueTrace::etiquetteNouveauDepart() const {
                        (extremites ? geometrie_->distanceDepuisDebut(extremites->first) : 0.0);
     const std::optional<double> ecrite = profil_->distanceDuPoint(index);
     const auto km = [](double metres) { return QString::fromStdString(texteKm(metres)); };
+    const QString surLaRide = ecrite ? km(*ecrite) : QString();
+    const QString surLaLue = km(lue);
     return QStringLiteral("Nouveau départ") +
-           (ecrite ? QStringLiteral(" — ") + km(*ecrite) : QString()) + QStringLiteral("\n(") +
-           km(lue) + QStringLiteral(" de la trace lue)");
+           (ecrite ? QStringLiteral(" — ") + surLaRide : QString()) +
+           (surLaLue != surLaRide
+                ? QStringLiteral("\n(") + surLaLue + QStringLiteral(" de la trace lue)")
+                : QString());
 }

@@ -15,6 +15,17 @@
 
 Q_DECLARE_METATYPE(QPolygonF)
 
+namespace {
+
+// Five points eastwards, about 7.9 km apart, climbing.
+const std::string cinqPoints = "<trkpt lat=\"45\" lon=\"5\"><ele>200</ele></trkpt>\n"
+                               "<trkpt lat=\"45\" lon=\"5.1\"><ele>300</ele></trkpt>\n"
+                               "<trkpt lat=\"45\" lon=\"5.2\"><ele>400</ele></trkpt>\n"
+                               "<trkpt lat=\"45\" lon=\"5.3\"><ele>500</ele></trkpt>\n"
+                               "<trkpt lat=\"45\" lon=\"5.4\"><ele>600</ele></trkpt>\n";
+
+} // namespace
+
 class TestVue : public QObject {
     Q_OBJECT
 
@@ -205,6 +216,92 @@ private slots:
             ++(auSud ? sudVues : nordVues);
         }
         QVERIFY(sudVues > 0 && nordVues > 0);
+    }
+
+    // A marker's label stands beside it while it is in view; zoomed in away from the markers, no
+    // label is left pinned to the view's edge over nothing.
+    void aLabelShowsOnlyWhileItsMarkerIsInView() {
+        const TDocument document = documentDuTexte(cinqPoints);
+        TVueTrace vue(nullptr);
+        vue.resize(600, 500);
+        vue.montre(document.points, {});
+        QTRY_VERIFY(vue.pret());
+        vue.choisit(2);
+        (void)vue.grab();
+        QCOMPARE(vue.disposition().etiquettes.size(), 3U); // start, end, new start
+        // The ride written starts there; the track read, two steps before.
+        QCOMPARE(vue.etiquetteNouveauDepart(),
+                 QStringLiteral("Nouveau départ — km 0,0\n(km 15,7 de la trace lue)"));
+        const QPointF entre = (vue.pixelDuPoint(0) + vue.pixelDuPoint(2)) / 2;
+        for (int cran = 0; cran < 20; ++cran) {
+            QWheelEvent roue(entre, entre, {}, {0, 120}, Qt::NoButton, Qt::NoModifier,
+                             Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(&vue, &roue);
+        }
+        (void)vue.grab();
+        QVERIFY(!vue.rect().contains(vue.pixelDuPoint(0).toPoint()));
+        QVERIFY(!vue.rect().contains(vue.pixelDuPoint(2).toPoint()));
+        QVERIFY(vue.disposition().etiquettes.empty());
+    }
+
+    // The point hovered on the profile shows on the map and on the information line until the
+    // mouse leaves the profile, and so does a point hovered on the map on the profile; a change
+    // of action or of start takes them away, the ride they were on being gone.
+    void theHoverMarksGoWithThePointerOrTheRide() {
+        const TDocument document = documentDuTexte(cinqPoints);
+        TVueTrace vue(nullptr);
+        vue.resize(600, 500);
+        vue.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&vue));
+        vue.montre(document.points, {});
+        QTRY_VERIFY(vue.pret());
+        TVueProfil* profil = vue.profil();
+        // Onto the second point of the profile, from elsewhere so that the mouse moves.
+        const auto survoleProfil = [&] {
+            QTest::mouseMove(profil, QPoint(1, 1));
+            QTest::mouseMove(profil, profil->pixelDuPoint(1)->toPoint());
+            return vue.pointSurvole() == std::optional<std::size_t>(1) &&
+                   !vue.texteInfo().isEmpty();
+        };
+        QVERIFY(survoleProfil());
+        QEvent sortie(QEvent::Leave);
+        QCoreApplication::sendEvent(profil, &sortie);
+        QCOMPARE(vue.pointSurvole(), std::nullopt);
+        QVERIFY(vue.texteInfo().isEmpty());
+        QVERIFY(survoleProfil());
+        vue.fixeAction(TAction::inversion);
+        QCOMPARE(vue.pointSurvole(), std::nullopt);
+        QVERIFY(vue.texteInfo().isEmpty());
+        QVERIFY(survoleProfil());
+        vue.choisit(3);
+        QCOMPARE(vue.pointSurvole(), std::nullopt);
+        // Hovered on the map, shown on the profile, until the start changes.
+        QTest::mouseMove(&vue, vue.pixelDuPoint(1).toPoint());
+        QVERIFY(profil->curseur().has_value());
+        vue.choisit(4);
+        QCOMPARE(profil->curseur(), std::nullopt);
+        QVERIFY(vue.texteInfo().isEmpty());
+    }
+
+    // The keys move the start: the information line says where the new one lies on the ride,
+    // rather than keeping the point hovered before.
+    void theInformationLineFollowsTheStartTheKeysMove() {
+        const TDocument document = documentDuTexte(cinqPoints);
+        TVueTrace vue(nullptr);
+        vue.resize(600, 500);
+        vue.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&vue));
+        vue.montre(document.points, {});
+        QTRY_VERIFY(vue.pret());
+        vue.choisit(2);
+        QTest::mouseMove(&vue, vue.pixelDuPoint(4).toPoint());
+        QCOMPARE(vue.texteInfo(), QStringLiteral("Point 5 — 15,7 km — altitude 600 m"));
+        QTest::keyClick(&vue, Qt::Key_Right);
+        QCOMPARE(vue.texteInfo(), QStringLiteral("Point 4 — 0 m — altitude 500 m"));
+        // Its km along the new ride: from the fourth point to the fifth, then the straight line
+        // back to the first.
+        QTest::mouseMove(&vue, vue.pixelDuPoint(0).toPoint());
+        QCOMPARE(vue.texteInfo(), QStringLiteral("Point 1 — 39,3 km — altitude 200 m"));
     }
 
     void theKeysMoveTheChosenPoint_data() {

@@ -46,6 +46,8 @@ private slots:
         profil_->montre(document_.points.points,
                         std::make_shared<const TGeometrie>(document_.points.points));
         profil_->fixeParcours(ride({.action = TAction::origine}));
+        // As high as its figures, profile, legend and climbs need.
+        profil_->resize(600, profil_->hauteur(600, 1000));
     }
 
     void theOrderFollowsTheActionAndTheChosenStart() {
@@ -97,6 +99,23 @@ private slots:
         QCOMPARE(choix.size(), 0);
         QVERIFY(!profil_->pixelDuPoint(0));
         profil_->grab(); // draws its message without a line
+    }
+
+    // The climbs listed under the profile: hovering one says which, for the map to show it, and
+    // leaving the strip takes it away.
+    void aClimbHoveredIsSaid() {
+        QCOMPARE(profil_->montees().size(), 1U);
+        QSignalSpy montees(profil_.get(), &TVueProfil::monteeSurvolee);
+        const std::optional<QRectF> place = profil_->placeMontee(0);
+        QVERIFY(place);
+        QTest::mouseMove(profil_.get(), place->center().toPoint());
+        QCOMPARE(montees.size(), 1);
+        QCOMPARE(montees.at(0).at(0).toInt(), 0);
+        QEvent sortie(QEvent::Leave);
+        QCoreApplication::sendEvent(profil_.get(), &sortie);
+        QCOMPARE(montees.size(), 2);
+        QCOMPARE(montees.at(1).at(0).toInt(), -1);
+        QVERIFY(!profil_->placeMontee(1));
     }
 
     // In a narrow view (a large scale) the figures wrap between two figures and the strip grows
