@@ -43,7 +43,8 @@ constexpr std::string_view aide = R"(Usage:
                        [--garder-bounds] [--inverser] [--nommer] [--resume]
       Écrit la trace en boucle à partir du premier point qui porte NOM, du N-ième point
       compté à partir de 1, du point le plus proche de KM kilomètres le long de la trace
-      depuis son premier point (avec un point décimal : --km 25.5), du point le plus proche
+      depuis son premier point, sans compter ce qui sépare deux traces ou deux segments
+      (avec un point décimal : --km 25.5), du point le plus proche
       de la position LAT,LON (en degrés, avec un point décimal : --pres 45.1876,5.7245) ou
       du point le plus proche du premier waypoint (<wpt>) du fichier qui porte NOM : ce
       point vient en premier et en dernier. Une position ou un waypoint à plus de 1 km de

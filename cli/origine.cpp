@@ -177,18 +177,22 @@ std::optional<std::size_t> pointPres(const TOptionsOrigine& options, const TPoin
     return proche->index;
 }
 
-// The point nearest to `metres` along the track, or none once the console has said why.
+// The point nearest to `metres` along the file as read, only what is ridden counted, or none
+// once the console has said why.
 std::optional<std::size_t> pointAuKm(double metres, const TPoints& points, TConsole& console) {
     const TGeometrie geometrie(points);
-    const std::optional<std::size_t> index = pointALaDistance(geometrie, metres);
+    const std::vector<TPlagePoints> segments = segmentsDuFichier(*trace, points.size());
+    const TSerieProfil lue =
+        serieProfil(points, geometrie, parcours(segments, {.action = TAction::lecture}));
+    const std::optional<std::size_t> index = pointALaDistance(lue, metres);
     if (!index) {
         console.erreur(geometrie.nombrePositionnes() == 0
                            ? "Aucun point de la trace n'a de position"
-                           : "La trace ne mesure que " + texteDistance(longueurLeLong(geometrie)));
+                           : "La trace ne mesure que " + texteDistance(longueurLeLong(lue)));
         return std::nullopt;
     }
     console.information(designePoint(points, *index) + ", " +
-                        texteKm(*distanceLeLong(geometrie, *index)));
+                        texteKm(*distanceLeLong(lue, *index)));
     return index;
 }
 

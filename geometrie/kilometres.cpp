@@ -3,7 +3,6 @@
 #include "geometrie/texte_nombre.h"
 
 #include <charconv>
-#include <cmath>
 
 namespace {
 
@@ -38,35 +37,28 @@ bool chiffres(std::string_view texte) {
 
 } // namespace
 
-std::optional<double> distanceLeLong(const TGeometrie& geometrie, std::size_t index) {
-    if (index >= geometrie.taille() || !geometrie.positionne(index)) {
-        return std::nullopt;
-    }
-    return geometrie.distanceDepuisDebut(index);
+std::optional<double> distanceLeLong(const TSerieProfil& serie, std::size_t index) {
+    const std::optional<std::size_t> place = placeDe(serie, index);
+    return place ? std::optional(serie.points[*place].distance) : std::nullopt;
 }
 
-double longueurLeLong(const TGeometrie& geometrie) {
-    const std::optional<std::size_t> dernier = geometrie.dernierPositionne();
-    return dernier ? geometrie.distanceDepuisDebut(*dernier) : 0;
+double longueurLeLong(const TSerieProfil& serie) {
+    return serie.points.empty() ? 0 : serie.points.back().distance;
 }
 
-std::optional<std::size_t> pointALaDistance(const TGeometrie& geometrie, double metres) {
-    if (metres < 0 || metres > longueurLeLong(geometrie) + margeFin) {
+std::optional<std::size_t> pointALaDistance(const TSerieProfil& serie, double metres) {
+    if (metres < 0 || metres > longueurLeLong(serie) + margeFin) {
         return std::nullopt;
     }
-    std::optional<std::size_t> meilleur;
-    double ecartMeilleur = 0;
-    for (std::size_t i = 0; i < geometrie.taille(); ++i) {
-        if (!geometrie.positionne(i)) {
-            continue;
-        }
-        const double ecart = std::abs(geometrie.distanceDepuisDebut(i) - metres);
-        if (!meilleur || ecart < ecartMeilleur) {
-            meilleur = i;
-            ecartMeilleur = ecart;
-        }
+    std::optional<std::size_t> place = placeA(serie, metres);
+    if (!place) {
+        return std::nullopt;
     }
-    return meilleur;
+    // Of points at one distance, the first written.
+    while (*place > 0 && serie.points[*place - 1].distance == serie.points[*place].distance) {
+        --*place;
+    }
+    return serie.points[*place].index;
 }
 
 std::string texteKm(double metres) {

@@ -1,28 +1,29 @@
 #pragma once
 
-#include "geometrie/geometrie_trace.h"
+#include "geometrie/profil.h"
 
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
-// How far along the track a point lies, as the list of starts and the command line tell it and
-// take it: from the file's first positioned point through each positioned point in file order,
-// as the view measures. Everything that says or reads a point's kilometre goes through here.
+// How far along a ride a point lies, as the list of starts and the command line tell it and take
+// it: along the series of the ride that the output writes (see TSerieProfil), only what is
+// ridden counted, as the view measures. Everything that says or reads a point's kilometre goes
+// through here.
 
-// The metres along the track to the point `index`; none for a point without a position.
-[[nodiscard]] std::optional<double> distanceLeLong(const TGeometrie& geometrie, std::size_t index);
+// The metres along the ride to the point `index`, where it is first written; none for a point
+// that the ride does not hold (no position, or another track).
+[[nodiscard]] std::optional<double> distanceLeLong(const TSerieProfil& serie, std::size_t index);
 
-// The metres along the track to its last positioned point; 0 when no point has a position.
-[[nodiscard]] double longueurLeLong(const TGeometrie& geometrie);
+// The metres along the whole ride; 0 when no point has a position.
+[[nodiscard]] double longueurLeLong(const TSerieProfil& serie);
 
-// The positioned point whose distance along the track is nearest to `metres`, the first in file
-// order among equally near ones; none when no point has a position, or when `metres` is
-// negative or lies beyond the track's length by more than 50 m, half of the tenth of a
-// kilometre that texteKm shows: the last point's own text always picks it.
-[[nodiscard]] std::optional<std::size_t> pointALaDistance(const TGeometrie& geometrie,
-                                                          double metres);
+// The point of the ride whose distance along it is nearest to `metres`, the first written among
+// equally near ones; none when no point has a position, or when `metres` is negative or lies
+// beyond the ride's length by more than 50 m, half of the tenth of a kilometre that texteKm
+// shows: the last point's own text always picks it.
+[[nodiscard]] std::optional<std::size_t> pointALaDistance(const TSerieProfil& serie, double metres);
 
 // A distance along the track as the list of starts writes it: "km 25,5", in kilometres with
 // one decimal, in the form of texteNombre.

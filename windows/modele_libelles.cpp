@@ -24,7 +24,7 @@ int TModeleLibelles::rowCount(const QModelIndex& parent) const {
 std::string TModeleLibelles::textePoint(std::size_t index) const {
     std::string texte = points_->points[index].nom();
     if (const std::optional<double> metres =
-            geometrie_ != nullptr ? distanceLeLong(*geometrie_, index) : std::nullopt) {
+            serie_ != nullptr ? distanceLeLong(*serie_, index) : std::nullopt) {
         texte += separateur;
         texte += texteKm(*metres);
     }
@@ -52,7 +52,7 @@ void TModeleLibelles::recharge(const TListePoints* points,
                                const std::vector<TWaypoint>& waypoints) {
     beginResetModel();
     points_ = points;
-    geometrie_.reset();
+    serie_.reset();
     waypoints_.clear();
     if (points != nullptr) {
         std::vector<const TWaypoint*> nommes;
@@ -74,8 +74,8 @@ void TModeleLibelles::recharge(const TListePoints* points,
     endResetModel();
 }
 
-void TModeleLibelles::fixeGeometrie(std::shared_ptr<const TGeometrie> geometrie) {
-    geometrie_ = std::move(geometrie);
+void TModeleLibelles::fixeSerie(std::shared_ptr<const TSerieProfil> serie) {
+    serie_ = std::move(serie);
     if (nombrePoints() > 0) {
         emit dataChanged(index(0), index(nombrePoints() - 1));
     }
@@ -115,8 +115,8 @@ int TModeleLibelles::entreeDuTexte(const QString& texte) const {
     if (entree) {
         return *entree;
     }
-    if (const std::optional<double> metres = litKm(octets); metres && geometrie_ != nullptr) {
-        if (const std::optional<std::size_t> point = pointALaDistance(*geometrie_, *metres)) {
+    if (const std::optional<double> metres = litKm(octets); metres && serie_ != nullptr) {
+        if (const std::optional<std::size_t> point = pointALaDistance(*serie_, *metres)) {
             return static_cast<int>(*point);
         }
         return -1;

@@ -365,7 +365,12 @@ void TForm1::relie() {
     // The points' entries say their kilometre once the view has measured the track.
     connect(vueTrace, &TVueTrace::geometrieConstruite, this,
             [this](const std::shared_ptr<const TGeometrie>& geometrie) {
-                cbPoints->renouvelle([&] { libelles_.fixeGeometrie(geometrie); });
+                const std::vector<TPlagePoints> segments =
+                    segmentsDuFichier(*trace, listePoints->points.size());
+                auto lue = std::make_shared<const TSerieProfil>(
+                    serieProfil(listePoints->points, *geometrie,
+                                parcours(segments, {.action = TAction::lecture})));
+                cbPoints->renouvelle([&] { libelles_.fixeSerie(std::move(lue)); });
             });
 }
 

@@ -54,11 +54,18 @@ TEST(Kilometres, WrittenWithOneDecimalComma) {
     EXPECT_EQ(texteKm(1234567), "km 1\u00A0234,6");
 }
 
+// The ride of a file read as it is: one segment.
+TSerieProfil serieLue(const TTraceEcrite& trace, const TGeometrie& geometrie) {
+    const std::vector<TPlagePoints> segments = {{0, trace.points().size()}};
+    return serieProfil(trace.points(), geometrie, parcours(segments, {.action = TAction::lecture}));
+}
+
 // Points 111.2 m apart along the equator, one without position, two at one place.
-TEST(Kilometres, ThePointNearestAlongTheTrackUpToItsEnd) {
+TEST(Kilometres, ThePointNearestAlongTheRideUpToItsEnd) {
     const TTraceEcrite trace(
         {{"0", "0"}, {"0", "0.001"}, {"", ""}, {"0", "0.003"}, {"0", "0.003"}, {"0", "0.01"}});
-    const TGeometrie geometrie(trace.points());
+    const TGeometrie points(trace.points());
+    const TSerieProfil geometrie = serieLue(trace, points);
     EXPECT_EQ(distanceLeLong(geometrie, 2), std::nullopt);
     EXPECT_NEAR(*distanceLeLong(geometrie, 3), 333.59, 0.01);
     const double longueur = longueurLeLong(geometrie);
@@ -79,9 +86,19 @@ TEST(Kilometres, ThePointNearestAlongTheTrackUpToItsEnd) {
         EXPECT_EQ(pointALaDistance(geometrie, metres), point) << metres;
     }
     const TTraceEcrite sansPosition({{"", ""}, {"x", "y"}});
-    const TGeometrie vide(sansPosition.points());
+    const TGeometrie aucune(sansPosition.points());
+    const TSerieProfil vide = serieLue(sansPosition, aucune);
     EXPECT_EQ(pointALaDistance(vide, 0), std::nullopt);
     EXPECT_EQ(longueurLeLong(vide), 0);
+
+    // Along a new start's ride from the fourth point: it is at 0, the first after the straight
+    // line back from the last one, and the same text picks the point where it is written.
+    const std::vector<TPlagePoints> segments = {{0, 6}};
+    const TSerieProfil tour = serieProfil(
+        trace.points(), points, parcours(segments, {.action = TAction::origine, .depart = 3}));
+    EXPECT_EQ(distanceLeLong(tour, 3), 0);
+    EXPECT_NEAR(*distanceLeLong(tour, 0), 1890.3, 0.5); // 0.007° on, then 0.01° back
+    EXPECT_EQ(pointALaDistance(tour, *distanceLeLong(tour, 0)), 0U);
 }
 
 } // namespace

@@ -486,6 +486,18 @@ private slots:
     // A file of two tracks far apart, each a loop: a new start shows its own track's run on the
     // profile, with that track's figures, loop check and segments, and writes it without a
     // question; the reversal shows the whole file.
+    // The chooser's kilometres count only what is ridden: a segment, and a track, start where
+    // the one before ends, not across the 110 km between the two outings.
+    void theChoosersKilometresLeaveOutTheGaps() {
+        lit(copie("deux-traces.gpx", "sorties.gpx"));
+        QTRY_VERIFY(form1_->vueTrace->pret());
+        const QStringList entrees = entreesChoix();
+        const auto km = [&entrees](int i) { return entrees[i].section(QStringLiteral(" — "), 1); };
+        QCOMPARE(km(2), km(1)); // the second segment
+        QCOMPARE(km(4), km(3)); // the second track
+        QCOMPARE(km(7), QStringLiteral("km 8,5"));
+    }
+
     void aNewStartShowsAndWritesItsOwnTrack() {
         lit(copie("deux-traces.gpx", "sorties.gpx"));
         TVueTrace* vue = form1_->vueTrace;
