@@ -110,7 +110,9 @@ void peintProfil(QPainter& peintre, const std::vector<TSommetProfil>& sommets,
     for (std::size_t v = 0; v < sommets.size(); ++v) {
         const TSommetProfil& sommet = sommets[v];
         const auto gauche = static_cast<int>(std::lround(echelle.x(sommet.distance)));
-        const bool suivi = v + 1 < sommets.size() && sommets[v + 1].arrivee != TArrivee::trou;
+        // Up to the next vertex along the ride; a straight line that the output writes, drawn
+        // dashed, and a gap have none under them.
+        const bool suivi = v + 1 < sommets.size() && sommets[v + 1].arrivee == TArrivee::ligne;
         const int droite =
             suivi ? static_cast<int>(std::lround(echelle.x(sommets[v + 1].distance))) : gauche + 1;
         const auto haut = static_cast<int>(std::lround(echelle.y(sommet.max)));
