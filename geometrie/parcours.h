@@ -23,8 +23,6 @@ struct TOrdreSortie {
     TAction action = TAction::origine;
     std::optional<std::size_t> depart = {};
     TPlagePoints trace = tousLesPoints;
-
-    friend bool operator==(const TOrdreSortie&, const TOrdreSortie&) = default;
 };
 
 // How a piece of the ride follows the one before it.

@@ -24,6 +24,18 @@ const std::string cinqPoints = "<trkpt lat=\"45\" lon=\"5\"><ele>200</ele></trkp
                                "<trkpt lat=\"45\" lon=\"5.3\"><ele>500</ele></trkpt>\n"
                                "<trkpt lat=\"45\" lon=\"5.4\"><ele>600</ele></trkpt>\n";
 
+// The five points in a view of their own, shown once its geometry is built (see pret()).
+struct TVueCinqPoints {
+    TDocument document = documentDuTexte(cinqPoints);
+    TVueTrace vue{nullptr};
+
+    TVueCinqPoints() {
+        vue.resize(600, 500);
+        vue.show();
+        vue.montre(document.points, {});
+    }
+};
+
 } // namespace
 
 class TestVue : public QObject {
@@ -221,10 +233,8 @@ private slots:
     // A marker's label stands beside it while it is in view; zoomed in away from the markers, no
     // label is left pinned to the view's edge over nothing.
     void aLabelShowsOnlyWhileItsMarkerIsInView() {
-        const TDocument document = documentDuTexte(cinqPoints);
-        TVueTrace vue(nullptr);
-        vue.resize(600, 500);
-        vue.montre(document.points, {});
+        TVueCinqPoints cinq;
+        TVueTrace& vue = cinq.vue;
         QTRY_VERIFY(vue.pret());
         vue.choisit(2);
         (void)vue.grab();
@@ -248,12 +258,9 @@ private slots:
     // mouse leaves the profile, and so does a point hovered on the map on the profile; a change
     // of action or of start takes them away, the ride they were on being gone.
     void theHoverMarksGoWithThePointerOrTheRide() {
-        const TDocument document = documentDuTexte(cinqPoints);
-        TVueTrace vue(nullptr);
-        vue.resize(600, 500);
-        vue.show();
+        TVueCinqPoints cinq;
+        TVueTrace& vue = cinq.vue;
         QVERIFY(QTest::qWaitForWindowExposed(&vue));
-        vue.montre(document.points, {});
         QTRY_VERIFY(vue.pret());
         TVueProfil* profil = vue.profil();
         // Onto the second point of the profile, from elsewhere so that the mouse moves.
@@ -286,12 +293,9 @@ private slots:
     // The keys move the start: the information line says where the new one lies on the ride,
     // rather than keeping the point hovered before.
     void theInformationLineFollowsTheStartTheKeysMove() {
-        const TDocument document = documentDuTexte(cinqPoints);
-        TVueTrace vue(nullptr);
-        vue.resize(600, 500);
-        vue.show();
+        TVueCinqPoints cinq;
+        TVueTrace& vue = cinq.vue;
         QVERIFY(QTest::qWaitForWindowExposed(&vue));
-        vue.montre(document.points, {});
         QTRY_VERIFY(vue.pret());
         vue.choisit(2);
         QTest::mouseMove(&vue, vue.pixelDuPoint(4).toPoint());
