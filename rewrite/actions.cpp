@@ -7,6 +7,8 @@
 #include "track/texte_lu.h"
 #include "track/traces_points.h"
 
+#include <algorithm>
+#include <deque>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -52,13 +54,15 @@ std::size_t finBoundsReplie(const std::vector<std::string_view>& fragments, std:
 // The header without the bounds that are left out: a bounds element on one line, or wrapped
 // over several lines as one self-closing tag, when the option asks for it, and a bounds block
 // (opening fragment to closing fragment) always. A tag written in a comment or a CDATA section
-// is text: it neither opens nor closes a bounds element.
+// is text: it neither opens nor closes a bounds element. The retouches that stand in the header
+// are in place first.
 void ecritEnteteFiltree(TLignes& sortie, const TListeFragments& entete, bool supprimeBounds,
                         std::span<const TRetouche> retouches) {
     std::vector<std::string_view> fragments;
-    for (const std::string_view fragment : entete) {
-        fragments.push_back(fragment);
-    }
+    std::deque<std::string> retouchees; // the lines that retouches made, which those views see
+    chaqueLigneRetouchee(entete, retouches, [&](std::string_view ligne, bool retouchee) {
+        fragments.push_back(retouchee ? retouchees.emplace_back(ligne) : ligne);
+    });
     bool dansBounds = false;
     for (std::size_t i = 0; i < fragments.size(); ++i) {
         const std::string_view fragment = fragments[i];
@@ -72,7 +76,7 @@ void ecritEnteteFiltree(TLignes& sortie, const TListeFragments& entete, bool sup
                        fin != std::string_view::npos) {
                 for (; i <= fin; ++i) {
                     if (!supprimeBounds) {
-                        ecritLigne(sortie, fragments[i], retouches);
+                        sortie.ecritLigne(fragments[i]);
                     }
                 }
                 --i;
@@ -87,17 +91,34 @@ void ecritEnteteFiltree(TLignes& sortie, const TListeFragments& entete, bool sup
             }
         }
         if (ecrit) {
-            ecritLigne(sortie, fragment, retouches);
+            sortie.ecritLigne(fragment);
         }
     }
 }
 
-// A successful write's message with the note on the times, if there is one.
-TMessage avecNote(TMessage message, const std::string& note) {
+// A successful write's message with the notes on the times and on the turn instructions,
+// those that say something, one a line.
+TMessage avecNotes(TMessage message, const std::string& heures, const TCompteIndications& compte) {
     if (message.genre == TGenreMessage::information) {
-        message.note = note;
+        for (const std::string& note : {heures, noteIndications(compte)}) {
+            if (!note.empty()) {
+                message.note += (message.note.empty() ? "" : "\n") + note;
+            }
+        }
     }
     return message;
+}
+
+// The retouches of the tracks' names and those of the turn instructions, in the text's order.
+std::vector<TRetouche> ensemble(std::vector<TRetouche> noms, std::string_view texte,
+                                std::vector<TSubstitution> indications) {
+    for (TSubstitution& s : indications) {
+        noms.push_back({texte.substr(s.debut, s.fin - s.debut), std::move(s.texte), s.enLignes});
+    }
+    std::sort(noms.begin(), noms.end(), [](const TRetouche& a, const TRetouche& b) {
+        return a.ancien.data() < b.ancien.data();
+    });
+    return noms;
 }
 
 // The retouches that the names of the tracks written take, when asked for.
@@ -154,19 +175,24 @@ TMessage changeOrigine(const TEntreesChgOrg& entrees, const std::optional<TListe
     const TPlagePoints boucle =
         traceDuPoint(tracesAvecPoints(*autour, points->points.size()), k).points;
     TEcritureHeures ecriture(entrees.heures, *points, true, boucle);
-    const std::vector<TRetouche> noms =
-        retouchesDemandees(entrees.nomTrace, *points, *autour, k, entrees.inverse);
+    TIndicationsMendees indications = mendeIndications(
+        entrees.indications,
+        {.nouveauDepart = true, .inverse = entrees.inverse, .depart = k, .trace = boucle}, *points,
+        *autour);
+    const std::vector<TRetouche> retouches =
+        ensemble(retouchesDemandees(entrees.nomTrace, *points, *autour, k, entrees.inverse),
+                 autour->texte, std::move(indications.substitutions));
     const TMessage message = avecRepli(ecriture, [&] {
         return genereFichier(nom, autour->droits, [&](TFichierSortie& fichier) {
-            ecritEnteteFiltree(fichier, autour->entete, entrees.supprimeBounds, noms);
+            ecritEnteteFiltree(fichier, autour->entete, entrees.supprimeBounds, retouches);
             // The chosen point begins and ends the loop: one record more than its track has.
             const TSuite suite =
-                ecritBoucle(fichier, *points, *autour, {k, entrees.inverse}, ecriture, noms);
+                ecritBoucle(fichier, *points, *autour, {k, entrees.inverse}, ecriture, retouches);
             autour->proprietaire->verifieInchange();
             return suite;
         });
     });
-    return avecNote(message, ecriture.note());
+    return avecNotes(message, ecriture.note(), indications.compte);
 }
 
 std::string nomSortieInverse(const std::string& nomFichier) {
@@ -187,20 +213,25 @@ std::optional<TMessage> refusInverseOrdre(const std::string& nomFichier,
 
 TMessage inverseOrdre(const std::string& nomFichier, THeures heures,
                       const std::optional<TListePoints>& points,
-                      const std::optional<TTrace>& autour, TNomTrace nomTrace) {
+                      const std::optional<TTrace>& autour, TNomTrace nomTrace,
+                      TIndications indications) {
     if (std::optional<TMessage> refus = refusInverseOrdre(nomFichier, points, autour)) {
         return *std::move(refus);
     }
     const std::string nom = nomSortieInverse(nomFichier);
     TEcritureHeures ecriture(heures, *points, false);
-    const std::vector<TRetouche> noms =
-        retouchesDemandees(nomTrace, *points, *autour, std::nullopt, true);
+    TIndicationsMendees mendees = mendeIndications(
+        indications, {.nouveauDepart = false, .inverse = true, .depart = std::nullopt}, *points,
+        *autour);
+    const std::vector<TRetouche> retouches =
+        ensemble(retouchesDemandees(nomTrace, *points, *autour, std::nullopt, true), autour->texte,
+                 std::move(mendees.substitutions));
     const TMessage message = avecRepli(ecriture, [&] {
         return genereFichier(nom, autour->droits, [&](TFichierSortie& fichier) {
-            const TSuite suite = ecritInverse(fichier, *points, *autour, ecriture, noms);
+            const TSuite suite = ecritInverse(fichier, *points, *autour, ecriture, retouches);
             autour->proprietaire->verifieInchange();
             return suite;
         });
     });
-    return avecNote(message, ecriture.note());
+    return avecNotes(message, ecriture.note(), mendees.compte);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "indications/mendage.h"
 #include "rewrite/ecriture_heures.h"
 #include "rewrite/messages.h"
 #include "track/commun.h"
@@ -20,6 +21,7 @@ struct TEntreesChgOrg {
     bool supprimeBounds = true; // leave out a header's bounds element written on one line
     bool inverse = false;       // the loop runs the other way
     TNomTrace nomTrace = TNomTrace::inchange;
+    TIndications indications = TIndications::retourner;
 };
 
 // The name that the change of starting point writes under, beside the input: "_DEP_" and the
@@ -38,7 +40,8 @@ struct TEntreesChgOrg {
 // track's first back to it (or that ride the other way: from it back to the track's first
 // point, then from the last back to it), and the rest of the file as it was, beside the input
 // under nomSortieChgOrg(); the label inside the file is left as it is. Returns the one message
-// to show, with a note when the times could not be recomputed as asked.
+// to show, with a note when the times could not be recomputed as asked. The turn instructions
+// go as `entrees.indications` says (see mendeIndications), with a note of their own.
 [[nodiscard]] TMessage changeOrigine(const TEntreesChgOrg& entrees,
                                      const std::optional<TListePoints>& points,
                                      const std::optional<TTrace>& autour);
@@ -52,8 +55,10 @@ struct TEntreesChgOrg {
                                                         const std::optional<TListePoints>& points,
                                                         const std::optional<TTrace>& autour);
 
-// Writes the track with its points in reverse order under the file name with "_INV".
+// Writes the track with its points in reverse order under the file name with "_INV", the turn
+// instructions as `indications` says, with the notes that changeOrigine() gives.
 [[nodiscard]] TMessage inverseOrdre(const std::string& nomFichier, THeures heures,
                                     const std::optional<TListePoints>& points,
                                     const std::optional<TTrace>& autour,
-                                    TNomTrace nomTrace = TNomTrace::inchange);
+                                    TNomTrace nomTrace = TNomTrace::inchange,
+                                    TIndications indications = TIndications::retourner);

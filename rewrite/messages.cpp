@@ -1,5 +1,6 @@
 #include "rewrite/messages.h"
 
+#include "indications/mendage.h"
 #include "plateforme/erreurs_systeme.h"
 #include "track/commun.h"
 #include "track/erreurs.h"
@@ -194,4 +195,32 @@ std::string noteHeuresIllisibles(std::size_t numero) {
 std::string noteHeuresHorsLimites() {
     return "Heures gardées telles quelles\u00A0: recalculées, elles sortiraient des années 1 à "
            "9999.";
+}
+
+namespace {
+
+// "1 indication de direction retournée", "12 indications de direction retournées": `nom` and
+// `participe` take an "s" in the plural, as French counts from two.
+std::string compte(std::size_t nombre, std::string_view nom, std::string_view complement,
+                   std::string_view participe) {
+    const std::string_view s = nombre > 1 ? "s" : "";
+    return std::to_string(nombre) + " " + std::string(nom) + std::string(s) + " " +
+           std::string(complement) + " " + std::string(participe) + std::string(s);
+}
+
+} // namespace
+
+std::string noteIndications(const TCompteIndications& compte) {
+    std::string note;
+    const auto ajoute = [&](std::size_t nombre, std::string_view nom, std::string_view complement,
+                            std::string_view participe) {
+        if (nombre > 0) {
+            note += (note.empty() ? "" : ", ") + ::compte(nombre, nom, complement, participe);
+        }
+    };
+    ajoute(compte.retournees, "indication", "de direction", "retournée");
+    ajoute(compte.rondsPoints, "sortie", "de rond-point", "retirée");
+    ajoute(compte.recalculees, "indication", "de direction", "recalculée");
+    ajoute(compte.supprimees, "indication", "de direction", "supprimée");
+    return note;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 struct TPointsMalPlaces;
+struct TCompteIndications;
 
 enum class TGenreMessage { erreur, information };
 
@@ -82,3 +83,9 @@ protected:
 // "3 segments réunis en un seul": the change of starting point writes the points of the
 // several segments of a track as one run. Empty for one segment.
 [[nodiscard]] std::string noteSegments(int segments);
+
+// What an output did with the turn instructions: "12 indications de direction retournées, 1
+// sortie de rond-point retirée", "3 indications de direction recalculées" (a new start's),
+// "2 indications de direction supprimées"; the parts that say nothing left out, empty when
+// none says anything.
+[[nodiscard]] std::string noteIndications(const TCompteIndications& compte);

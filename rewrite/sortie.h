@@ -4,6 +4,7 @@
 #include "rewrite/fichier_sortie.h"
 #include "rewrite/messages.h"
 #include "track/commun.h"
+#include "track/retouche.h"
 
 #include <functional>
 #include <optional>
@@ -26,19 +27,17 @@ struct TRemplacement {
 void ecritPoint(TLignes& sortie, const TPoint& point, std::string_view balise,
                 TLignesTime lignesTime, TRemplacement remplacement = {});
 
-// A piece of the text around the points written otherwise: `ancien` views it in the text read
-// (at least one byte, within one line), and `nouveau` goes out in its place.
-struct TRetouche {
-    std::string_view ancien;
-    std::string nouveau;
-};
+// Gives each line of `lignes` as an output writes it, the `retouches` that stand wholly within
+// them (of all those of the output, in the text's order) in place: the new text of each takes
+// the place of its bytes, its first line joined to what stands before them on their line, its
+// last line to what follows them. A line that only a text left out has made blank is not
+// given. `ligne` gets a view that lasts until it returns, and whether a retouche made it.
+void chaqueLigneRetouchee(const TListeFragments& lignes, std::span<const TRetouche> retouches,
+                          const std::function<void(std::string_view, bool)>& ligne);
 
-// The lines, each retouche that stands in one written in its place; `retouches` come in the
-// text's order.
+// Writes those lines, each followed by CR LF.
 void ecritLignes(TLignes& sortie, const TListeFragments& lignes,
                  std::span<const TRetouche> retouches = {});
-// One line so, then CR LF.
-void ecritLigne(TLignes& sortie, std::string_view ligne, std::span<const TRetouche> retouches);
 
 // Writes the file `nom` with `contenu` and tells how it went: success, or the failure to
 // create the file and its cause, whatever went wrong. The file gets the permission bits

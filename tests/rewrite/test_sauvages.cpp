@@ -270,15 +270,16 @@ TEST(FichiersSauvages, NoPointLostNoTextChangedAndWellFormedOutputs) {
 }
 
 // The new start from the k-th point, either way, as an XML reader finds it: the loop in its
-// track's first segment, every other element, text and comment as it was (the times kept as
-// they are).
+// track's first segment, every other element, text and comment as it was (the times and the
+// turn instructions kept as they are).
 void verifieBoucle(const std::string& entree, const TNoeud& lu, std::size_t k, bool inverse) {
     const TEntreesChgOrg entrees{.nomFichier = entree,
                                  .libelle = listePoints->points[k].nom(),
                                  .indexChoisi = static_cast<int>(k),
                                  .heures = THeures::garder,
                                  .supprimeBounds = false,
-                                 .inverse = inverse};
+                                 .inverse = inverse,
+                                 .indications = TIndications::garder};
     ASSERT_EQ(changeOrigine(entrees, listePoints, trace).genre, TGenreMessage::information);
     const std::optional<TNoeud> loop = arbreXml(litFichier(nomSortieChgOrg(entrees)));
     ASSERT_TRUE(loop.has_value());
@@ -407,11 +408,14 @@ void verifieNoms(const std::string& entree) {
 
 // What an XML reader finds in the outputs: the input's tracks, segments and points in reverse
 // order for the reversal, and the loop in its track's first segment for the change of starting
-// point; every other element, text and comment as it was (the times kept as they are).
+// point; every other element, text and comment as it was (the times and the turn instructions
+// kept as they are).
 void verifieStructure(const std::string& entree, const std::string& octets) {
     const std::optional<TNoeud> lu = arbreXml(octets);
     ASSERT_TRUE(lu.has_value());
-    ASSERT_EQ(inverseOrdre(entree, THeures::garder, listePoints, trace).genre,
+    ASSERT_EQ(inverseOrdre(entree, THeures::garder, listePoints, trace, TNomTrace::inchange,
+                           TIndications::garder)
+                  .genre,
               TGenreMessage::information);
     const std::optional<TNoeud> inversion = arbreXml(litFichier(nomSortie(entree, "_INV")));
     ASSERT_TRUE(inversion.has_value());

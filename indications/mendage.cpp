@@ -1,0 +1,231 @@
+#include "indications/mendage.h"
+
+#include "indications/placement.h"
+#include "indications/reconnaissance.h"
+#include "indications/texte_indication.h"
+#include "track/nombre.h"
+#include "track/traces_points.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+bool bout(TVirage virage) {
+    return virage == TVirage::depart || virage == TVirage::arrivee;
+}
+
+// Where an instruction goes among those of its rank: the start mark first, the end mark last.
+int ordreAuRang(TVirage virage) {
+    return virage == TVirage::depart ? -1 : (virage == TVirage::arrivee ? 1 : 0);
+}
+
+std::size_t virages(const std::vector<TIndication>& indications) {
+    return static_cast<std::size_t>(
+        std::count_if(indications.begin(), indications.end(),
+                      [](const TIndication& i) { return !bout(i.direction.virage); }));
+}
+
+// One instruction as the output writes it.
+struct TEcrite {
+    std::size_t n; // its rank in its list
+    std::size_t indexEcrit;
+    int ordre; // among those of its index
+    TValeursEcrites valeurs;
+};
+
+// The time that the instruction gives to the next one, when it gives one.
+std::optional<double> tempsDe(std::string_view texte, const TIndication& indication) {
+    for (const TChamp& champ : indication.champs) {
+        if (champ.genre == TGenreChamp::temps) {
+            return litNombre(
+                texte.substr(champ.valeur.debut, champ.valeur.fin - champ.valeur.debut), 1e12);
+        }
+    }
+    return std::nullopt;
+}
+
+class TMendageListe {
+public:
+    TMendageListe(const TListeIndications& liste,
+                  const std::vector<std::optional<std::size_t>>& places, const TOrdreSortie& ordre,
+                  const TListePoints& points, const TGeometrie& geometrie,
+                  TIndicationsMendees& mendees)
+        : liste_(liste), places_(places), ordre_(ordre), points_(points.points),
+          texte_(points.points.texte()), geometrie_(geometrie), mendees_(mendees) {}
+
+    void mende(const std::vector<TTracePoints>& traces) {
+        std::vector<std::vector<std::size_t>> parTrace(traces.size());
+        for (std::size_t n = 0; n < places_.size(); ++n) {
+            if (places_[n]) {
+                const auto t =
+                    static_cast<std::size_t>(&traceDuPoint(traces, *places_[n]) - traces.data());
+                parTrace[t].push_back(n);
+            }
+        }
+        for (std::size_t t = 0; t < traces.size(); ++t) {
+            if (!parTrace[t].empty()) {
+                mendeTrace(traces[t].points, parTrace[t]);
+            }
+        }
+        placeEcrites();
+    }
+
+private:
+    // The instructions `ns` of the track `plage`, as its ride writes them.
+    void mendeTrace(TPlagePoints plage, const std::vector<std::size_t>& ns) {
+        const TMetresTrace metres(geometrie_, plage);
+        const TParcours parcours(plage, ordre_, points_, metres);
+        if (!parcours.recrit()) {
+            for (const std::size_t n : ns) {
+                const std::size_t index = parcours.indexEcrit(parcours.rang(*places_[n]));
+                TValeursEcrites valeurs;
+                valeurs.index = index;
+                ecrites_.push_back({n, index, ordreAuRang(direction(n)), valeurs});
+            }
+            return;
+        }
+        std::vector<std::pair<std::size_t, std::optional<double>>> temps;
+        temps.reserve(ns.size());
+        for (const std::size_t n : ns) {
+            temps.emplace_back(*places_[n], tempsDe(texte_, liste_.indications[n]));
+        }
+        const TAllures allures(std::move(temps), metres, plage);
+        struct TSurLeParcours {
+            std::size_t n;
+            std::size_t rang;
+            TVirage virage;
+        };
+        std::vector<TSurLeParcours> gardees;
+        for (const std::size_t n : ns) {
+            if (parcours.inverse() && rondPoint(direction(n))) {
+                retire(liste_.indications[n].retrait);
+                ++mendees_.compte.rondsPoints;
+                continue;
+            }
+            const TVirage virage = parcours.inverse() ? virageInverse(direction(n)) : direction(n);
+            const std::size_t rang = virage == TVirage::depart    ? 0
+                                     : virage == TVirage::arrivee ? parcours.dernierRang()
+                                                                  : parcours.rang(*places_[n]);
+            gardees.push_back({n, rang, virage});
+        }
+        std::stable_sort(gardees.begin(), gardees.end(),
+                         [](const TSurLeParcours& a, const TSurLeParcours& b) {
+                             return std::pair(a.rang, ordreAuRang(a.virage)) <
+                                    std::pair(b.rang, ordreAuRang(b.virage));
+                         });
+        for (std::size_t j = 0; j < gardees.size(); ++j) {
+            const std::size_t rang = gardees[j].rang;
+            const std::size_t suivant =
+                j + 1 < gardees.size() ? gardees[j + 1].rang : parcours.dernierRang();
+            TValeursEcrites valeurs;
+            valeurs.inverse = parcours.inverse();
+            valeurs.index = parcours.indexEcrit(rang);
+            valeurs.metres = parcours.metres(suivant) - parcours.metres(rang);
+            if (allures.connues()) {
+                valeurs.secondes =
+                    parcours.secondes(suivant, allures) - parcours.secondes(rang, allures);
+            }
+            // A mark of the ride's ends goes to the point that begins or ends it.
+            if (const std::size_t point = parcours.point(rang);
+                bout(gardees[j].virage) && point != *places_[gardees[j].n]) {
+                valeurs.position = {points_[point].lat(), points_[point].lon()};
+            }
+            ecrites_.push_back(
+                {gardees[j].n, valeurs.index.value(), ordreAuRang(gardees[j].virage), valeurs});
+            if (!bout(gardees[j].virage)) {
+                ++(parcours.inverse() ? mendees_.compte.retournees : mendees_.compte.recalculees);
+            }
+        }
+    }
+
+    // The instructions written take the places of the list's instructions that stay, in the
+    // order of the output.
+    void placeEcrites() {
+        std::vector<std::size_t> places;
+        for (std::size_t n = 0; n < places_.size(); ++n) {
+            if (places_[n] && !retiree(n)) {
+                places.push_back(n);
+            }
+        }
+        std::stable_sort(ecrites_.begin(), ecrites_.end(), [](const TEcrite& a, const TEcrite& b) {
+            return std::tie(a.indexEcrit, a.ordre) < std::tie(b.indexEcrit, b.ordre);
+        });
+        for (std::size_t j = 0; j < places.size() && j < ecrites_.size(); ++j) {
+            const TEtendue place = liste_.indications[places[j]].element;
+            std::string ecrit =
+                texteEcrit(texte_, liste_.indications[ecrites_[j].n], ecrites_[j].valeurs);
+            if (ecrit != texte_.substr(place.debut, place.fin - place.debut)) {
+                mendees_.substitutions.push_back(
+                    {place.debut, place.fin, std::move(ecrit), enLignes()});
+            }
+        }
+    }
+
+    [[nodiscard]] TVirage direction(std::size_t n) const {
+        return liste_.indications[n].direction.virage;
+    }
+    [[nodiscard]] bool retiree(std::size_t n) const {
+        return std::any_of(retraits_.begin(), retraits_.end(), [&](std::size_t debut) {
+            return debut == liste_.indications[n].retrait.debut;
+        });
+    }
+    [[nodiscard]] bool enLignes() const { return liste_.forme != TForme::commentaire; }
+    void retire(TEtendue retrait) {
+        mendees_.substitutions.push_back({retrait.debut, retrait.fin, {}, enLignes()});
+        retraits_.push_back(retrait.debut);
+    }
+
+    const TListeIndications& liste_;
+    const std::vector<std::optional<std::size_t>>& places_;
+    const TOrdreSortie& ordre_;
+    const TPoints& points_;
+    std::string_view texte_;
+    const TGeometrie& geometrie_;
+    TIndicationsMendees& mendees_;
+    std::vector<TEcrite> ecrites_;
+    std::vector<std::size_t> retraits_; // where the instructions left out begin
+};
+
+void supprime(const TListeIndications& liste, TIndicationsMendees& mendees) {
+    const bool enLignes = liste.forme != TForme::commentaire;
+    if (liste.conteneur) {
+        mendees.substitutions.push_back({liste.conteneur->debut, liste.conteneur->fin, {}, true});
+    } else {
+        for (const TIndication& indication : liste.indications) {
+            mendees.substitutions.push_back(
+                {indication.retrait.debut, indication.retrait.fin, {}, enLignes});
+        }
+    }
+    mendees.compte.supprimees += virages(liste.indications);
+}
+
+} // namespace
+
+TIndicationsMendees mendeIndications(TIndications choix, const TOrdreSortie& ordre,
+                                     const TListePoints& liste, const TTrace& autour) {
+    if (choix == TIndications::garder || liste.points.empty()) {
+        return {};
+    }
+    const std::vector<TListeIndications> listes = indicationsDe(liste, autour);
+    if (listes.empty()) {
+        return {};
+    }
+    TIndicationsMendees mendees;
+    if (choix == TIndications::supprimer) {
+        for (const TListeIndications& l : listes) {
+            supprime(l, mendees);
+        }
+    } else {
+        const TGeometrie geometrie(liste.points);
+        const std::vector<std::vector<std::optional<std::size_t>>> places =
+            placeIndications(listes, liste.points, geometrie);
+        const std::vector<TTracePoints> traces = tracesAvecPoints(autour, liste.points.size());
+        for (std::size_t l = 0; l < listes.size(); ++l) {
+            TMendageListe(listes[l], places[l], ordre, liste, geometrie, mendees).mende(traces);
+        }
+    }
+    std::sort(mendees.substitutions.begin(), mendees.substitutions.end(),
+              [](const TSubstitution& a, const TSubstitution& b) { return a.debut < b.debut; });
+    return mendees;
+}

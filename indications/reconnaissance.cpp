@@ -1,0 +1,85 @@
+#include "indications/reconnaissance.h"
+
+#include "indications/lectures.h"
+#include "track/nombre.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace {
+
+// The stretches of the text that no point's record holds, but the text between two points of
+// one segment.
+std::vector<TEtendue> etenduesHorsPoints(const TPoints& points, const TTrace& autour) {
+    std::vector<TEtendue> etendues = {{0, points[0].debut()}};
+    std::size_t precedent = 0;
+    for (const TGroupe& segment : autour.segments) {
+        const std::size_t premier = segment.premier;
+        if (premier > precedent && premier < points.size()) {
+            etendues.push_back({points[premier - 1].fin(), points[premier].debut()});
+            precedent = premier;
+        }
+    }
+    etendues.push_back({points[points.size() - 1].fin(), autour.texte.size()});
+    return etendues;
+}
+
+} // namespace
+
+std::optional<TLatLon> positionDe(std::string_view texte, const TElementLu& element) {
+    const TOuvrantePoint ouvrante = litOuvrante(texte, element.debut);
+    const std::optional<double> lat = litNombre(ouvrante.lat, 90);
+    const std::optional<double> lon = litNombre(ouvrante.lon, 180);
+    if (!lat || !lon) {
+        return std::nullopt;
+    }
+    return TLatLon{*lat, *lon};
+}
+
+std::optional<std::size_t> entierNaturel(std::string_view texte) {
+    constexpr std::string_view blancs = " \t\r\n";
+    const std::size_t debut = texte.find_first_not_of(blancs);
+    if (debut == std::string_view::npos) {
+        return std::nullopt;
+    }
+    texte = texte.substr(debut, texte.find_last_not_of(blancs) - debut + 1);
+    std::size_t valeur = 0;
+    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
+    if (erreur != std::errc() || fin != texte.data() + texte.size()) {
+        return std::nullopt;
+    }
+    return valeur;
+}
+
+void ajouteChamp(std::vector<TChamp>& champs, TGenreChamp genre, std::string_view texte,
+                 const TContenuLu& contenu, std::optional<std::size_t> n) {
+    if (n) {
+        champs.push_back({genre, valeurDe(texte, contenu.elements[*n])});
+    }
+}
+
+std::vector<TListeIndications> indicationsDe(const TListePoints& points, const TTrace& autour) {
+    if (points.points.empty()) {
+        return {};
+    }
+    TListeIndications locus{.forme = TForme::locus};
+    TListeIndications symboles{.forme = TForme::symboles};
+    std::vector<TListeIndications> listes;
+    for (const TEtendue& etendue : etenduesHorsPoints(points.points, autour)) {
+        const TContenuLu contenu = contenuDe(autour.texte, etendue);
+        litWaypoints(autour.texte, contenu, locus, symboles);
+        litRoutes(autour.texte, contenu, listes);
+        litCommentaires(autour.texte, contenu, listes);
+    }
+    for (TListeIndications* waypoints : {&locus, &symboles}) {
+        if (!waypoints->indications.empty()) {
+            listes.push_back(std::move(*waypoints));
+        }
+    }
+    std::erase_if(listes, [](const TListeIndications& l) { return l.indications.empty(); });
+    std::sort(listes.begin(), listes.end(),
+              [](const TListeIndications& a, const TListeIndications& b) {
+                  return a.indications.front().element.debut < b.indications.front().element.debut;
+              });
+    return listes;
+}
