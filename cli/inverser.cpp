@@ -1,6 +1,7 @@
 #include "cli/commandes.h"
 #include "cli/option_heures.h"
 #include "cli/resume.h"
+#include "cli/option_indications.h"
 #include "rewrite/actions.h"
 #include "track/lecture.h"
 
@@ -11,6 +12,7 @@ int commandeInverser(const std::vector<std::string>& arguments, TConsole& consol
     THeures heures = THeures::recalculer;
     TNomTrace nomTrace = TNomTrace::inchange;
     bool resume = false;
+    TIndications indications = TIndications::retourner;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument == "--heures") {
@@ -24,6 +26,13 @@ int commandeInverser(const std::vector<std::string>& arguments, TConsole& consol
             nomTrace = TNomTrace::ditLAction;
         } else if (argument == "--resume") {
             resume = true;
+        } else if (argument == "--indications") {
+            const std::optional<TIndications> choix =
+                i + 1 < arguments.size() ? choixIndications(arguments[++i]) : std::nullopt;
+            if (!choix) {
+                return usage(usageIndications);
+            }
+            indications = *choix;
         } else if (argument.starts_with("--")) {
             return usage("argument inattendu\u00A0: " + argument);
         } else {
@@ -45,7 +54,8 @@ int commandeInverser(const std::vector<std::string>& arguments, TConsole& consol
             ecritResume(*listePoints, *trace, {.action = TAction::inversion});
             continue;
         }
-        const TMessage message = inverseOrdre(fichier, heures, listePoints, trace, nomTrace);
+        const TMessage message =
+            inverseOrdre(fichier, heures, listePoints, trace, nomTrace, indications);
         console.montre(message);
         if (message.genre == TGenreMessage::erreur) {
             statut = echec;

@@ -31,16 +31,18 @@ constexpr std::string_view aide = R"(Usage:
       500 m de long, avec le kilomètre où elle commence, sa longueur, sa pente moyenne et son
       dénivelé, par exemple : Montée km 12,4 : 3,2 km à 6,1 % (+196 m).
   vireloup-cli inverser FICHIER... [--heures supprimer|recalculer|garder] [--nommer]
-                                   [--resume]
+                                   [--resume] [--indications retourner|supprimer|garder]
       Écrit chaque FICHIER avec ses points dans l'ordre inverse, sous le nom de FICHIER
       suivi de "_INV" avant l'extension (tour.gpx donne tour_INV.gpx). Par défaut, les heures
-      des points sont recalculées pour avancer dans le nouvel ordre (voir --heures). Avec
+      des points sont recalculées pour avancer dans le nouvel ordre (voir --heures), et les
+      indications de direction retournées pour l'autre sens (voir --indications). Avec
       --resume, rien n'est écrit : le nombre de points et les chiffres du fichier qui serait
       écrit, mesurés dans son ordre, s'affichent comme avec lire --resume.
   vireloup-cli origine FICHIER (--point NOM | --index N | --km KM
                                 | --pres LAT,LON | --waypoint NOM) [--loin]
                        [--heures supprimer|recalculer|garder | --garder-time]
                        [--garder-bounds] [--inverser] [--nommer] [--resume]
+                       [--indications retourner|supprimer|garder]
       Écrit la trace en boucle à partir du premier point qui porte NOM, du N-ième point
       compté à partir de 1, du point le plus proche de KM kilomètres le long de la trace
       depuis son premier point, sans compter ce qui sépare deux traces ou deux segments
@@ -92,6 +94,21 @@ constexpr std::string_view aide = R"(Usage:
       sans nom en reçoit un juste après sa balise ouvrante. Pour inverser, chaque trace (ou
       route) du fichier ; pour origine, celle qui tient le point (ou la route qui reçoit la
       boucle). Le reste du fichier ne change pas.
+
+  --indications retourner|supprimer|garder
+      Ce que deviennent les indications de direction qu'un calcul d'itinéraire a mises dans le
+      fichier (points de passage à la manière de Locus ou dont le <sym> ou le <type> nomme un
+      virage, route OsmAnd à côté de la trace, bloc de commentaire de BRouter) : écrites pour
+      le parcours du fichier écrit (retourner, le défaut), omises (supprimer), ou écrites
+      telles quelles (garder). Pour inverser, et pour origine avec --inverser, chacune reste à
+      son carrefour et dit le virage pris là dans l'autre sens (gauche et droite s'échangent,
+      tout droit et demi-tour restent) ; une sortie de rond-point, dont le numéro ne peut pas
+      se savoir dans l'autre sens, est omise. Pour origine, elles suivent le nouvel ordre, et
+      aucune n'est inventée là où la fin rejoint l'ancien départ. Leur ordre dans le fichier
+      suit le parcours ; les distances et les durées jusqu'à l'indication suivante (à
+      l'allure que l'itinéraire donne à chaque tronçon) et les numéros des points sont
+      recalculés sur le parcours écrit. Une note dit ce qui a été fait sur la sortie d'erreur
+      (« 12 indications de direction retournées, 1 sortie de rond-point retirée »).
 
 Le fichier d'entrée n'est jamais modifié ; un fichier existant du nom de sortie est remplacé.
 Les messages d'information vont sur la sortie standard, les erreurs sur la sortie d'erreur.

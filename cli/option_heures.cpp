@@ -1,14 +1,9 @@
 #include "cli/option_heures.h"
 
+#include "cli/choix_option.h"
+
 std::optional<THeures> choixHeures(std::string_view valeur) {
-    if (valeur == "supprimer") {
-        return THeures::supprimer;
-    }
-    if (valeur == "recalculer") {
-        return THeures::recalculer;
-    }
-    if (valeur == "garder") {
-        return THeures::garder;
-    }
-    return std::nullopt;
+    return choixOption<THeures>(valeur, {{"supprimer", THeures::supprimer},
+                                         {"recalculer", THeures::recalculer},
+                                         {"garder", THeures::garder}});
 }

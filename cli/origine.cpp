@@ -1,5 +1,6 @@
 #include "cli/commandes.h"
 #include "cli/option_heures.h"
+#include "cli/option_indications.h"
 #include "cli/resume.h"
 #include "geometrie/boucle.h"
 #include "geometrie/kilometres.h"
@@ -34,6 +35,7 @@ struct TOptionsOrigine {
     std::optional<double> km;
     bool loin = false;
     std::optional<THeures> heures;
+    TIndications indications = TIndications::retourner;
     bool garderTime = false;
     bool garderBounds = false;
     bool inverser = false;
@@ -93,6 +95,13 @@ std::variant<TOptionsOrigine, int> litOptions(const std::vector<std::string>& ar
             if (!options.heures) {
                 return usage(usageHeures);
             }
+        } else if (argument == "--indications") {
+            const std::optional<TIndications> choix =
+                i + 1 < arguments.size() ? choixIndications(arguments[++i]) : std::nullopt;
+            if (!choix) {
+                return usage(usageIndications);
+            }
+            options.indications = *choix;
         } else if (argument == "--point") {
             options.nomPoint = arguments[++i];
         } else if (argument == "--index") {
@@ -259,7 +268,8 @@ int commandeOrigine(const std::vector<std::string>& arguments, TConsole& console
                                      options.garderTime ? THeures::garder : THeures::supprimer),
                                  .supprimeBounds = !options.garderBounds,
                                  .inverse = options.inverser,
-                                 .nomTrace = options.nomTrace};
+                                 .nomTrace = options.nomTrace,
+                                 .indications = options.indications};
     if (const std::optional<TMessage> refus = refusChangeOrigine(entrees, listePoints, trace)) {
         console.montre(*refus);
         return echec;

@@ -20,12 +20,6 @@ int ordreAuRang(TVirage virage) {
     return virage == TVirage::depart ? -1 : (virage == TVirage::arrivee ? 1 : 0);
 }
 
-std::size_t virages(const std::vector<TIndication>& indications) {
-    return static_cast<std::size_t>(
-        std::count_if(indications.begin(), indications.end(),
-                      [](const TIndication& i) { return !bout(i.direction.virage); }));
-}
-
 // One instruction as the output writes it.
 struct TEcrite {
     std::size_t n; // its rank in its list
@@ -187,17 +181,29 @@ private:
     std::vector<std::size_t> retraits_; // where the instructions left out begin
 };
 
-void supprime(const TListeIndications& liste, TIndicationsMendees& mendees) {
-    const bool enLignes = liste.forme != TForme::commentaire;
-    if (liste.conteneur) {
-        mendees.substitutions.push_back({liste.conteneur->debut, liste.conteneur->fin, {}, true});
-    } else {
-        for (const TIndication& indication : liste.indications) {
-            mendees.substitutions.push_back(
-                {indication.retrait.debut, indication.retrait.fin, {}, enLignes});
-        }
+// The list's instructions that stand on a ride left out: the element that holds them whole when
+// it holds no other.
+void supprime(const TListeIndications& liste, const std::vector<std::optional<std::size_t>>& places,
+              TIndicationsMendees& mendees) {
+    const bool toutes =
+        std::all_of(places.begin(), places.end(),
+                    [](const std::optional<std::size_t>& p) { return p.has_value(); });
+    if (toutes && liste.conteneur) {
+        mendees.substitutions.push_back({liste.conteneur->debut, liste.conteneur->fin, {}});
     }
-    mendees.compte.supprimees += virages(liste.indications);
+    for (std::size_t n = 0; n < liste.indications.size(); ++n) {
+        const TIndication& indication = liste.indications[n];
+        if (!places[n]) {
+            continue;
+        }
+        if (!toutes || !liste.conteneur) {
+            mendees.substitutions.push_back({indication.retrait.debut,
+                                             indication.retrait.fin,
+                                             {},
+                                             liste.forme != TForme::commentaire});
+        }
+        mendees.compte.supprimees += bout(indication.direction.virage) ? 0 : 1;
+    }
 }
 
 } // namespace
@@ -212,16 +218,14 @@ TIndicationsMendees mendeIndications(TIndications choix, const TOrdreSortie& ord
         return {};
     }
     TIndicationsMendees mendees;
-    if (choix == TIndications::supprimer) {
-        for (const TListeIndications& l : listes) {
-            supprime(l, mendees);
-        }
-    } else {
-        const TGeometrie geometrie(liste.points);
-        const std::vector<std::vector<std::optional<std::size_t>>> places =
-            placeIndications(listes, liste.points, geometrie);
-        const std::vector<TTracePoints> traces = tracesAvecPoints(autour, liste.points.size());
-        for (std::size_t l = 0; l < listes.size(); ++l) {
+    const TGeometrie geometrie(liste.points);
+    const std::vector<std::vector<std::optional<std::size_t>>> places =
+        placeIndications(listes, liste.points, geometrie);
+    const std::vector<TTracePoints> traces = tracesAvecPoints(autour, liste.points.size());
+    for (std::size_t l = 0; l < listes.size(); ++l) {
+        if (choix == TIndications::supprimer) {
+            supprime(listes[l], places[l], mendees);
+        } else {
             TMendageListe(listes[l], places[l], ordre, liste, geometrie, mendees).mende(traces);
         }
     }

@@ -39,8 +39,9 @@ struct TIndicationsMendees {
 // (or to the ride's end) is measured along the ride written, the times at the pace that the
 // route's own times give each stretch (see TAllures); each index is that of the record written.
 // A track that the output writes as it was keeps its instructions' values but their indexes.
-// An instruction that stands on no point is left as it is. Nothing is read, and nothing
-// measured, for `choix` garder, nor beyond the text around the points for a file without
-// instructions.
+// `choix` supprimer leaves the instructions out, an OsmAnd route or a comment block whole.
+// Either way, an instruction that stands on no point (see placeIndications) is left as it is.
+// Nothing is read, and nothing measured, for `choix` garder, nor beyond the text around the
+// points for a file without instructions.
 [[nodiscard]] TIndicationsMendees mendeIndications(TIndications choix, const TOrdreSortie& ordre,
                                                    const TListePoints& liste, const TTrace& autour);

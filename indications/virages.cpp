@@ -73,7 +73,8 @@ char majuscule(char octet) {
 std::string normalise(std::string_view mot) {
     std::string normal;
     for (const char octet : mot) {
-        if (octet != ' ' && octet != '-' && octet != '_' && octet != '\t') {
+        if (octet != ' ' && octet != '-' && octet != '_' && octet != '\t' && octet != '\r' &&
+            octet != '\n') {
             normal += minuscule(octet);
         }
     }

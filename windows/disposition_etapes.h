@@ -15,7 +15,7 @@
 // The steps' titles, "1/ Choisir le fichier trace " to "5/ Options", in their order, and the
 // boxes of the fifth.
 constexpr std::size_t nombreEtapes = 5;
-constexpr std::size_t nombreOptions = 4;
+constexpr std::size_t nombreOptions = 5;
 
 // What the steps are laid out from, measured on their controls at the window's font and scale.
 struct TMesuresEtapes {

@@ -26,6 +26,7 @@ constexpr TEntree dernierFichier{"FICHIER", "dernier"};
 constexpr TEntree carteActive{"CARTE", "active"};
 constexpr TEntree sourceCarte{"CARTE", "source"};
 constexpr TEntree nommeTrace{"OPTIONS", "nommer"};
+constexpr TEntree supprimeIndications{"OPTIONS", "supprimerIndications"};
 constexpr TEntree gaucheFenetre{"FENETRE", "gauche"};
 constexpr TEntree hautFenetre{"FENETRE", "haut"};
 constexpr TEntree largeurFenetre{"FENETRE", "largeur"};
@@ -177,6 +178,14 @@ bool lisNommeTrace(const QString& reglages) {
 
 void ecritNommeTrace(const QString& reglages, bool nomme) {
     ecrit(reglages, {{nommeTrace, nomme ? QStringLiteral("1") : QStringLiteral("0")}});
+}
+
+bool lisSupprimeIndications(const QString& reglages) {
+    return lisEntier(reglages, supprimeIndications).value_or(0) != 0;
+}
+
+void ecritSupprimeIndications(const QString& reglages, bool supprime) {
+    ecrit(reglages, {{supprimeIndications, supprime ? QStringLiteral("1") : QStringLiteral("0")}});
 }
 
 std::optional<TPlaceFenetre> lisPlaceFenetre(const QString& reglages) {

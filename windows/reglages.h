@@ -46,6 +46,12 @@ void ecritCarteActive(const QString& reglages, bool active);
 // Throws EIniFileException when the file cannot be written.
 void ecritNommeTrace(const QString& reglages, bool nomme);
 
+// Whether the outputs leave the turn instructions out: off unless the settings say
+// "supprimerIndications=1" in [OPTIONS].
+[[nodiscard]] bool lisSupprimeIndications(const QString& reglages);
+// Throws EIniFileException when the file cannot be written.
+void ecritSupprimeIndications(const QString& reglages, bool supprime);
+
 // Stores the file name at once, on disk when it returns; other entries of the file stay.
 // Throws EIniFileException when the file cannot be written.
 void ecritDernierFichier(const QString& reglages, const QString& nom);

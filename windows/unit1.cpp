@@ -196,6 +196,9 @@ void TForm1::creeEtape5() {
     cbHeures->setChecked(true);
     cbNommer = nomme(new QCheckBox(QStringLiteral("Nommer la trace d'après l'action"), etapes_),
                      "cbNommer");
+    cbIndications =
+        nomme(new QCheckBox(QStringLiteral("Supprimer les indications de direction"), etapes_),
+              "cbIndications");
     Button2 = nomme(new QPushButton(QStringLiteral("Exécuter l'action"), etapes_), "Button2");
     Button2->setFont(enGras(font(), 10));
     // A title longer than its column wraps rather than being cut.
@@ -246,7 +249,7 @@ TMesuresEtapes TForm1::mesuresEtapes() const {
                         hauteurLigne(nbPoints)),
         .points = cbPoints->sizeHint(),
         .options = {cbTime->sizeHint(), cbBound->sizeHint(), cbHeures->sizeHint(),
-                    cbNommer->sizeHint()},
+                    cbNommer->sizeHint(), cbIndications->sizeHint()},
         .executer = Button2->sizeHint()};
 }
 
@@ -296,7 +299,8 @@ void TForm1::disposeEtapes() {
     nbPoints->setGeometry(places.nombre);
     pnChgOrg->setGeometry(places.panneau);
     cbPoints->setGeometry(places.points);
-    const std::array<QCheckBox*, nombreOptions> options = {cbTime, cbBound, cbHeures, cbNommer};
+    const std::array<QCheckBox*, nombreOptions> options = {cbTime, cbBound, cbHeures, cbNommer,
+                                                           cbIndications};
     for (std::size_t i = 0; i < options.size(); ++i) {
         options[i]->setGeometry(places.options[i]);
     }
@@ -330,8 +334,8 @@ void TForm1::fixeOrdreClavier() {
         bouton->setAutoDefault(true);
     }
     // The view comes last, so that the designed order stays as it is.
-    const QList<QWidget*> ordre = {Edit1,  Button1, Button2,  Button3,  cbOpe,   cbPoints,
-                                   cbTime, cbBound, cbHeures, cbNommer, vueTrace};
+    const QList<QWidget*> ordre = {Edit1,  Button1, Button2,  Button3,  cbOpe,         cbPoints,
+                                   cbTime, cbBound, cbHeures, cbNommer, cbIndications, vueTrace};
     for (qsizetype i = 0; i + 1 < ordre.size(); ++i) {
         setTabOrder(ordre[i], ordre[i + 1]);
     }
@@ -359,6 +363,10 @@ void TForm1::relie() {
     connect(cbNommer, &QCheckBox::toggled, this, [this, &boites](bool nomme) {
         protege(boites, [this, nomme] { ecritNommeTrace(services_.reglages, nomme); });
     });
+    connect(cbIndications, &QCheckBox::toggled, this, [this, &boites](bool supprime) {
+        protege(boites,
+                [this, supprime] { ecritSupprimeIndications(services_.reglages, supprime); });
+    });
     // A point picked on the view is picked in the list, and the other way round.
     connect(vueTrace, &TVueTrace::pointChoisi, cbPoints, &TListeEditable::choisit);
     connect(cbPoints, &TListeEditable::change, this, [this] { vueTrace->choisit(pointChoisi()); });
@@ -382,8 +390,12 @@ void TForm1::FormCreate() {
     // A remembered name changes the empty field, so it is written straight back.
     Edit1->setText(lisDernierFichier(services_.reglages, Edit1->text()));
     // Read back without being written again.
-    const QSignalBlocker silence(cbNommer);
-    cbNommer->setChecked(lisNommeTrace(services_.reglages));
+    for (const auto& [boite, cochee] :
+         {std::pair{cbNommer, lisNommeTrace(services_.reglages)},
+          {cbIndications, lisSupprimeIndications(services_.reglages)}}) {
+        const QSignalBlocker silence(boite);
+        boite->setChecked(cochee);
+    }
     setAcceptDrops(true);
     pnChgOrg->show();
     activeOptions();
@@ -483,7 +495,8 @@ void TForm1::chgOrgTrace() {
         .heures = heures,
         .supprimeBounds = cbBound->isChecked(),
         .inverse = cbOpe->indexChoisi() == actionOrigineInversee,
-        .nomTrace = nomTrace()};
+        .nomTrace = nomTrace(),
+        .indications = choixIndications()};
     if (const std::optional<TMessage> refus = refusChangeOrigine(entrees, listePoints, trace)) {
         services_.boites.montre(*refus);
         return;
@@ -518,6 +531,11 @@ bool TForm1::confirmeRemplacement(const std::string& nomSortie) {
                                      QStringLiteral("Remplacer"), QStringLiteral("Annuler"));
 }
 
+// The window mends the turn instructions for the ride written, or leaves them out.
+TIndications TForm1::choixIndications() const {
+    return cbIndications->isChecked() ? TIndications::supprimer : TIndications::retourner;
+}
+
 // The reversal writes every line: the time and bounds boxes play no part in it.
 void TForm1::chgSensTrace() {
     const std::string nomFichier = nomSysteme(Edit1->text());
@@ -527,7 +545,8 @@ void TForm1::chgSensTrace() {
     }
     if (confirmeRemplacement(nomSortieInverse(nomFichier))) {
         const THeures heures = cbHeures->isChecked() ? THeures::recalculer : THeures::garder;
-        services_.boites.montre(inverseOrdre(nomFichier, heures, listePoints, trace, nomTrace()));
+        services_.boites.montre(
+            inverseOrdre(nomFichier, heures, listePoints, trace, nomTrace(), choixIndications()));
     }
 }
 

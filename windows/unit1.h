@@ -1,5 +1,6 @@
 #pragma once
 
+#include "indications/mendage.h"
 #include "rewrite/actions.h"
 #include "vue/vue_trace.h"
 #include "windows/attente_chargement.h"
@@ -59,10 +60,12 @@ public:
     QLabel* Label2;
     QCheckBox* cbTime;
     QCheckBox* cbBound;
-    // Under the designed boxes: the points' times run forward in the output's order, and the
-    // track written is named after the action (remembered).
+    // Under the designed boxes: the points' times run forward in the output's order, the track
+    // written is named after the action, and the outputs leave the turn instructions out (both
+    // remembered).
     QCheckBox* cbHeures;
     QCheckBox* cbNommer;
+    QCheckBox* cbIndications;
     // Beyond the five steps: the track, to see it and pick the new starting point on it.
     TVueTrace* vueTrace;
 
@@ -123,6 +126,7 @@ private:
     void oublieTrace();
     // What becomes of the name of the track written, as the naming box says.
     [[nodiscard]] TNomTrace nomTrace() const;
+    [[nodiscard]] TIndications choixIndications() const;
     // Whether a new start at the point `depart` may be written.
     [[nodiscard]] bool confirmeHorsBoucle(std::size_t depart);
     // Whether an output may be written under `nomSortie`: asked when a file bears that name.

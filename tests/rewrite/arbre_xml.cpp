@@ -131,7 +131,7 @@ std::string TNoeud::decrit(int profondeur) const {
     return texte;
 }
 
-std::optional<TNoeud> arbreXml(const std::string& octets) {
+std::optional<TNoeud> documentXml(const std::string& octets) {
     QXmlStreamReader lecteur(QByteArray::fromStdString(octets));
     TNoeud document;
     std::vector<TNoeud*> ouverts = {&document};
@@ -191,7 +191,15 @@ std::optional<TNoeud> arbreXml(const std::string& octets) {
     if (lecteur.hasError()) {
         return std::nullopt;
     }
-    for (const TNoeud& enfant : document.enfants) {
+    return document;
+}
+
+std::optional<TNoeud> arbreXml(const std::string& octets) {
+    const std::optional<TNoeud> document = documentXml(octets);
+    if (!document) {
+        return std::nullopt;
+    }
+    for (const TNoeud& enfant : document->enfants) {
         if (enfant.genre == TNoeud::TGenre::element) {
             return enfant;
         }

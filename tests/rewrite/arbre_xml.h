@@ -21,6 +21,8 @@ struct TNoeud {
 
 // The document's root element, or none when the bytes are not well-formed XML.
 [[nodiscard]] std::optional<TNoeud> arbreXml(const std::string& octets);
+// The document itself: the root element with the comments around it.
+[[nodiscard]] std::optional<TNoeud> documentXml(const std::string& octets);
 
 // The tree as the reversal must write it: the points' grandparents (tracks) in reverse order
 // among their same-named siblings, their parents (segments) likewise within each, and the points

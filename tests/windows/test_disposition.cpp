@@ -41,6 +41,7 @@ std::vector<std::pair<QString, QRect>> controles(const TPlacesEtapes& p) {
                                                     {"bounds", p.options[1]},
                                                     {"times", p.options[2]},
                                                     {"naming", p.options[3]},
+                                                    {"instructions", p.options[4]},
                                                     {"execute", p.executer}};
     return liste;
 }
@@ -51,7 +52,7 @@ std::vector<QRect> etapes(const TPlacesEtapes& p) {
             p.titres[1] | p.lire,
             p.titres[2] | p.action | p.compte | p.nombre,
             p.panneau,
-            p.titres[4] | p.options[0] | p.options[1] | p.options[2] | p.options[3],
+            p.titres[4] | p.options[0] | p.options[1] | p.options[2] | p.options[3] | p.options[4],
             p.executer};
 }
 

@@ -18,6 +18,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -181,7 +182,8 @@ private slots:
             {form1_->Label7, places.titres[3]},    {form1_->cbPoints, places.points},
             {form1_->Label2, places.titres[4]},    {form1_->cbTime, places.options[0]},
             {form1_->cbBound, places.options[1]},  {form1_->cbHeures, places.options[2]},
-            {form1_->cbNommer, places.options[3]}, {form1_->Button2, places.executer}};
+            {form1_->cbNommer, places.options[3]}, {form1_->cbIndications, places.options[4]},
+            {form1_->Button2, places.executer}};
         for (const auto& [controle, rectangle] : attendues) {
             QCOMPARE(controle->geometry(), rectangle);
             QVERIFY(form1_->etapes()->isAncestorOf(controle));
@@ -202,6 +204,9 @@ private slots:
         QVERIFY(form1_->cbHeures->isChecked() && !form1_->cbHeures->isEnabled());
         QCOMPARE(form1_->cbNommer->text(), QStringLiteral("Nommer la trace d'après l'action"));
         QVERIFY(!form1_->cbNommer->isChecked() && form1_->cbNommer->isEnabled());
+        QCOMPARE(form1_->cbIndications->text(),
+                 QStringLiteral("Supprimer les indications de direction"));
+        QVERIFY(!form1_->cbIndications->isChecked() && form1_->cbIndications->isEnabled());
         QVERIFY(form1_->pnChgOrg->isVisible());
         QVERIFY(form1_->nbPoints->text().isEmpty());
         QVERIFY(!form2_->isVisible());
@@ -215,14 +220,15 @@ private slots:
         form1_->Edit1->setFocus();
         QList<QWidget*> ordre;
         form1_->cbTime->setChecked(false);
-        for (int i = 0; i < 11; ++i) {
+        for (int i = 0; i < 12; ++i) {
             ordre << QApplication::focusWidget();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         QCOMPARE(ordre,
                  (QList<QWidget*>{form1_->Edit1, form1_->Button1, form1_->Button2, form1_->Button3,
                                   form1_->cbOpe, form1_->cbPoints, form1_->cbTime, form1_->cbBound,
-                                  form1_->cbHeures, form1_->cbNommer, form1_->vueTrace}));
+                                  form1_->cbHeures, form1_->cbNommer, form1_->cbIndications,
+                                  form1_->vueTrace}));
         QCOMPARE(QApplication::focusWidget(), form1_->Edit1);
     }
 
@@ -986,6 +992,43 @@ private slots:
             "Le fichier " + chemin(dossier_->chemin()) +
                 "/tour_INV.gpx a été généré avec succes\nHeures gardées telles quelles\u00A0: le "
                 "point 1 n'a pas d'heure lisible.");
+    }
+
+    // A route's turn instructions are written for the ride, and the result box says so under
+    // its text; ticked, the box that leaves them out is remembered for the next start, and the
+    // outputs then hold none.
+    void theTurnInstructionsFollowTheRideOrAreLeftOut() {
+        const std::filesystem::path z = donnees / "indications" / "z-locus.gpx";
+        const QString fichier = QString::fromStdString(dossier_->ecrit("z.gpx", litFichier(z)));
+        lit(fichier);
+        choisitEntree(form1_->cbOpe, 1);
+        QTest::mouseClick(form1_->Button2, Qt::LeftButton);
+        const QString dossier = chemin(dossier_->chemin());
+        QCOMPARE(boites_.boites.size(), 1U);
+        QCOMPARE(boites_.boites[0].texte,
+                 "Le fichier " + dossier +
+                     "/z_INV.gpx a été généré avec succes\n2 indications de direction retournées");
+        const std::string inverse = litFichier(dossier_->chemin() / "z_INV.gpx");
+        QVERIFY(inverse.find("<name>right</name>") < inverse.find("<name>left</name>"));
+
+        QTest::mouseClick(form1_->cbIndications, Qt::LeftButton, {}, QPoint(4, 8));
+        QVERIFY(form1_->cbIndications->isChecked());
+        QCOMPARE(QSettings(chemin(reglages_.chemin() / "vireloup.ini"), QSettings::IniFormat)
+                     .value(QStringLiteral("OPTIONS/supprimerIndications"))
+                     .toInt(),
+                 1);
+        boites_.reponse = true; // replace the output of the first reversal
+        QTest::mouseClick(form1_->Button2, Qt::LeftButton);
+        QCOMPARE(boites_.boites.back().texte,
+                 "Le fichier " + dossier +
+                     "/z_INV.gpx a été généré avec succes\n2 indications de direction supprimées");
+        QCOMPARE(litFichier(dossier_->chemin() / "z_INV.gpx").find("<wpt"), std::string::npos);
+
+        cree(chemin(reglages_.chemin() / "vireloup.ini"));
+        QVERIFY(form1_->cbIndications->isChecked());
+        QTest::mouseClick(form1_->cbIndications, Qt::LeftButton, {}, QPoint(4, 8));
+        cree(chemin(reglages_.chemin() / "vireloup.ini"));
+        QVERIFY(!form1_->cbIndications->isChecked());
     }
 
     // A track read without any time (a route, a planned track) has none to recompute: the box

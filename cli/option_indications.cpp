@@ -1,0 +1,9 @@
+#include "cli/option_indications.h"
+
+#include "cli/choix_option.h"
+
+std::optional<TIndications> choixIndications(std::string_view valeur) {
+    return choixOption<TIndications>(valeur, {{"retourner", TIndications::retourner},
+                                              {"supprimer", TIndications::supprimer},
+                                              {"garder", TIndications::garder}});
+}
