@@ -46,7 +46,8 @@ public:
                   const TListePoints& points, const TGeometrie& geometrie,
                   TIndicationsMendees& mendees)
         : liste_(liste), places_(places), ordre_(ordre), points_(points.points),
-          texte_(points.points.texte()), geometrie_(geometrie), mendees_(mendees) {}
+          texte_(points.points.texte()), geometrie_(geometrie), mendees_(mendees),
+          retirees_(liste.indications.size()) {}
 
     void mende(const std::vector<TTracePoints>& traces) {
         std::vector<std::vector<std::size_t>> parTrace(traces.size());
@@ -66,16 +67,22 @@ public:
     }
 
 private:
+    // An instruction that the ride keeps, where it comes and what it says there.
+    struct TSurLeParcours {
+        std::size_t n;
+        std::size_t rang;
+        TVirage virage;
+    };
+
     // The instructions `ns` of the track `plage`, as its ride writes them.
     void mendeTrace(TPlagePoints plage, const std::vector<std::size_t>& ns) {
         const TMetresTrace metres(geometrie_, plage);
         const TParcours parcours(plage, ordre_, points_, metres);
         if (!parcours.recrit()) {
             for (const std::size_t n : ns) {
-                const std::size_t index = parcours.indexEcrit(parcours.rang(*places_[n]));
                 TValeursEcrites valeurs;
-                valeurs.index = index;
-                ecrites_.push_back({n, index, ordreAuRang(direction(n)), valeurs});
+                valeurs.index = parcours.indexEcrit(parcours.rang(*places_[n]));
+                ecrites_.push_back({n, *valeurs.index, ordreAuRang(direction(n)), valeurs});
             }
             return;
         }
@@ -85,15 +92,22 @@ private:
             temps.emplace_back(*places_[n], tempsDe(texte_, liste_.indications[n]));
         }
         const TAllures allures(std::move(temps), metres, plage);
-        struct TSurLeParcours {
-            std::size_t n;
-            std::size_t rang;
-            TVirage virage;
-        };
+        const std::vector<TSurLeParcours> gardees = surLeParcours(parcours, ns);
+        for (std::size_t j = 0; j < gardees.size(); ++j) {
+            const std::size_t suivant =
+                j + 1 < gardees.size() ? gardees[j + 1].rang : parcours.dernierRang();
+            ecrit(gardees[j], suivant, parcours, allures);
+        }
+    }
+
+    // The instructions that the ride keeps, in its order: on a ride the other way, the turns
+    // for that way, a roundabout's exits left out.
+    std::vector<TSurLeParcours> surLeParcours(const TParcours& parcours,
+                                              const std::vector<std::size_t>& ns) {
         std::vector<TSurLeParcours> gardees;
         for (const std::size_t n : ns) {
             if (parcours.inverse() && rondPoint(direction(n))) {
-                retire(liste_.indications[n].retrait);
+                retire(n);
                 ++mendees_.compte.rondsPoints;
                 continue;
             }
@@ -108,28 +122,28 @@ private:
                              return std::pair(a.rang, ordreAuRang(a.virage)) <
                                     std::pair(b.rang, ordreAuRang(b.virage));
                          });
-        for (std::size_t j = 0; j < gardees.size(); ++j) {
-            const std::size_t rang = gardees[j].rang;
-            const std::size_t suivant =
-                j + 1 < gardees.size() ? gardees[j + 1].rang : parcours.dernierRang();
-            TValeursEcrites valeurs;
-            valeurs.inverse = parcours.inverse();
-            valeurs.index = parcours.indexEcrit(rang);
-            valeurs.metres = parcours.metres(suivant) - parcours.metres(rang);
-            if (allures.connues()) {
-                valeurs.secondes =
-                    parcours.secondes(suivant, allures) - parcours.secondes(rang, allures);
-            }
-            // A mark of the ride's ends goes to the point that begins or ends it.
-            if (const std::size_t point = parcours.point(rang);
-                bout(gardees[j].virage) && point != *places_[gardees[j].n]) {
-                valeurs.position = {points_[point].lat(), points_[point].lon()};
-            }
-            ecrites_.push_back(
-                {gardees[j].n, valeurs.index.value(), ordreAuRang(gardees[j].virage), valeurs});
-            if (!bout(gardees[j].virage)) {
-                ++(parcours.inverse() ? mendees_.compte.retournees : mendees_.compte.recalculees);
-            }
+        return gardees;
+    }
+
+    // What the instruction says on the ride, the next one (or the ride's end) at `suivant`.
+    void ecrit(const TSurLeParcours& gardee, std::size_t suivant, const TParcours& parcours,
+               const TAllures& allures) {
+        TValeursEcrites valeurs;
+        valeurs.inverse = parcours.inverse();
+        valeurs.index = parcours.indexEcrit(gardee.rang);
+        valeurs.metres = parcours.metres(suivant) - parcours.metres(gardee.rang);
+        if (allures.connues()) {
+            valeurs.secondes =
+                parcours.secondes(suivant, allures) - parcours.secondes(gardee.rang, allures);
+        }
+        // A mark of the ride's ends goes to the point that begins or ends it.
+        if (const std::size_t point = parcours.point(gardee.rang);
+            bout(gardee.virage) && point != *places_[gardee.n]) {
+            valeurs.position = {points_[point].lat(), points_[point].lon()};
+        }
+        ecrites_.push_back({gardee.n, *valeurs.index, ordreAuRang(gardee.virage), valeurs});
+        if (!bout(gardee.virage)) {
+            ++(parcours.inverse() ? mendees_.compte.retournees : mendees_.compte.recalculees);
         }
     }
 
@@ -138,7 +152,7 @@ private:
     void placeEcrites() {
         std::vector<std::size_t> places;
         for (std::size_t n = 0; n < places_.size(); ++n) {
-            if (places_[n] && !retiree(n)) {
+            if (places_[n] && !retirees_[n]) {
                 places.push_back(n);
             }
         }
@@ -159,15 +173,11 @@ private:
     [[nodiscard]] TVirage direction(std::size_t n) const {
         return liste_.indications[n].direction.virage;
     }
-    [[nodiscard]] bool retiree(std::size_t n) const {
-        return std::any_of(retraits_.begin(), retraits_.end(), [&](std::size_t debut) {
-            return debut == liste_.indications[n].retrait.debut;
-        });
-    }
     [[nodiscard]] bool enLignes() const { return liste_.forme != TForme::commentaire; }
-    void retire(TEtendue retrait) {
+    void retire(std::size_t n) {
+        const TEtendue retrait = liste_.indications[n].retrait;
         mendees_.substitutions.push_back({retrait.debut, retrait.fin, {}, enLignes()});
-        retraits_.push_back(retrait.debut);
+        retirees_[n] = true;
     }
 
     const TListeIndications& liste_;
@@ -178,7 +188,7 @@ private:
     const TGeometrie& geometrie_;
     TIndicationsMendees& mendees_;
     std::vector<TEcrite> ecrites_;
-    std::vector<std::size_t> retraits_; // where the instructions left out begin
+    std::vector<bool> retirees_; // a bit an instruction of the list: left out
 };
 
 // The list's instructions that stand on a ride left out: the element that holds them whole when
