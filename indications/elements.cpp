@@ -23,16 +23,6 @@ std::string_view localDe(std::string_view nom) {
     return deuxPoints == std::string_view::npos ? nom : nom.substr(deuxPoints + 1);
 }
 
-std::string_view sansBlancsXml(std::string_view texte) {
-    while (!texte.empty() && blancXml(texte.front())) {
-        texte.remove_prefix(1);
-    }
-    while (!texte.empty() && blancXml(texte.back())) {
-        texte.remove_suffix(1);
-    }
-    return texte;
-}
-
 // The elements from `n` on that stand within the `n`-th, and whose depth `convient`.
 template <class Convient>
 std::optional<std::size_t> premierDedans(const TContenuLu& contenu, std::size_t n,

@@ -16,16 +16,6 @@ constexpr std::array<TGenreChamp, 6> colonnes = {TGenreChamp::code,      TGenreC
                                                  TGenreChamp::longitude, TGenreChamp::latitude,
                                                  TGenreChamp::distance,  TGenreChamp::carrefour};
 
-std::string_view sansBlancs(std::string_view texte) {
-    while (!texte.empty() && blancXml(texte.front())) {
-        texte.remove_prefix(1);
-    }
-    while (!texte.empty() && blancXml(texte.back())) {
-        texte.remove_suffix(1);
-    }
-    return texte;
-}
-
 // What leaves with the entry at [debut, fin): its whole line, line end included, when only
 // blanks stand beside it there; the entry alone otherwise.
 TEtendue ligneDe(std::string_view texte, std::size_t debut, std::size_t fin) {
@@ -64,10 +54,10 @@ std::optional<TIndication> entree(std::string_view texte, std::size_t debut, std
     }
     const auto valeur = [&](std::size_t c) {
         const TEtendue e = indication.champs[c].valeur;
-        return sansBlancs(texte.substr(e.debut, e.fin - e.debut));
+        return sansBlancsXml(texte.substr(e.debut, e.fin - e.debut));
     };
     indication.direction = directionDuCode(valeur(0)).value_or(TDirection{TVirage::autre});
-    indication.index = entierNaturel(valeur(1));
+    indication.index = litEntierNaturel(valeur(1));
     const std::optional<double> lon = litNombre(valeur(2), 180);
     const std::optional<double> lat = litNombre(valeur(3), 90);
     if (lat && lon) {

@@ -1,6 +1,7 @@
 #include "indications/lectures.h"
 
 #include "track/commun.h"
+#include "track/nombre.h"
 
 #include <algorithm>
 
@@ -94,7 +95,7 @@ void litRoutes(std::string_view texte, const TContenuLu& contenu,
                                    .position = positionDe(texte, point)};
             if (extensions.index) {
                 indication.index =
-                    entierNaturel(texteDe(texte, contenu.elements[*extensions.index]));
+                    litEntierNaturel(texteDe(texte, contenu.elements[*extensions.index]));
             }
             std::vector<TChamp>& champs = indication.champs;
             ajouteCoordonnees(champs, texte, point);

@@ -31,8 +31,6 @@ void litCommentaires(std::string_view texte, const TContenuLu& contenu,
 // The position that an element's start tag gives in its attributes "lat" and "lon"; none when
 // one is missing, no number or out of range.
 [[nodiscard]] std::optional<TLatLon> positionDe(std::string_view texte, const TElementLu& element);
-// A whole number, blanks around it allowed; none for another text.
-[[nodiscard]] std::optional<std::size_t> entierNaturel(std::string_view texte);
 // The field `genre` for the content of the element `n` of `contenu`, when there is one.
 void ajouteChamp(std::vector<TChamp>& champs, TGenreChamp genre, std::string_view texte,
                  const TContenuLu& contenu, std::optional<std::size_t> n);

@@ -4,7 +4,6 @@
 #include "track/nombre.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace {
 
@@ -34,21 +33,6 @@ std::optional<TLatLon> positionDe(std::string_view texte, const TElementLu& elem
         return std::nullopt;
     }
     return TLatLon{*lat, *lon};
-}
-
-std::optional<std::size_t> entierNaturel(std::string_view texte) {
-    constexpr std::string_view blancs = " \t\r\n";
-    const std::size_t debut = texte.find_first_not_of(blancs);
-    if (debut == std::string_view::npos) {
-        return std::nullopt;
-    }
-    texte = texte.substr(debut, texte.find_last_not_of(blancs) - debut + 1);
-    std::size_t valeur = 0;
-    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
-    if (erreur != std::errc() || fin != texte.data() + texte.size()) {
-        return std::nullopt;
-    }
-    return valeur;
 }
 
 void ajouteChamp(std::vector<TChamp>& champs, TGenreChamp genre, std::string_view texte,

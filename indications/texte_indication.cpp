@@ -1,6 +1,7 @@
 #include "indications/texte_indication.h"
 
 #include "indications/carrefour.h"
+#include "track/caracteres.h"
 #include "track/nombre.h"
 
 #include <array>
@@ -8,15 +9,6 @@
 #include <cmath>
 
 namespace {
-
-std::string_view sansBlancs(std::string_view texte) {
-    constexpr std::string_view blancs = " \t\r\n";
-    const std::size_t debut = texte.find_first_not_of(blancs);
-    if (debut == std::string_view::npos) {
-        return {};
-    }
-    return texte.substr(debut, texte.find_last_not_of(blancs) - debut + 1);
-}
 
 // `valeur` with as many decimals as `modele` has: "140.0" gives "137.8", "140" "138".
 std::string commeModele(double valeur, std::string_view modele) {
@@ -91,7 +83,7 @@ std::string texteEcrit(std::string_view texte, const TIndication& indication,
         const std::string_view brut =
             texte.substr(champ.valeur.debut, champ.valeur.fin - champ.valeur.debut);
         // A column's value stands among the blanks that give it its width.
-        const std::string_view valeur = champ.colonne ? sansBlancs(brut) : brut;
+        const std::string_view valeur = champ.colonne ? sansBlancsXml(brut) : brut;
         std::optional<std::string> nouveau = nouveauTexte(champ, valeur, indication, valeurs);
         if (!nouveau) {
             continue;

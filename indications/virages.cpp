@@ -1,8 +1,11 @@
 #include "indications/virages.h"
 
+#include "track/caracteres.h"
+#include "track/nombre.h"
+
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <cstdint>
 
 namespace {
 
@@ -37,29 +40,13 @@ constexpr std::array<TLigneVirage, 12> table = {{
 // left), Locus's number 26 + n (26 - n), for the exits that Locus numbers.
 constexpr int locusRondPoint = 26;
 constexpr int sortiesLocus = 8;
+// Beyond this, a number after "RNDB" is no exit of a roundabout.
+constexpr std::size_t sortieMax = 99;
 
 const TLigneVirage* ligneDe(TVirage virage) {
     const auto* ligne = std::find_if(table.begin(), table.end(),
                                      [&](const TLigneVirage& l) { return l.virage == virage; });
     return ligne == table.end() ? nullptr : ligne;
-}
-
-std::string_view sansBlancs(std::string_view texte) {
-    constexpr std::string_view blancs = " \t\r\n";
-    const std::size_t debut = texte.find_first_not_of(blancs);
-    if (debut == std::string_view::npos) {
-        return {};
-    }
-    return texte.substr(debut, texte.find_last_not_of(blancs) - debut + 1);
-}
-
-std::optional<int> entier(std::string_view texte) {
-    int valeur = 0;
-    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
-    if (texte.empty() || erreur != std::errc() || fin != texte.data() + texte.size()) {
-        return std::nullopt;
-    }
-    return valeur;
 }
 
 char minuscule(char octet) {
@@ -94,8 +81,8 @@ std::optional<int> sortieApres(std::string_view texte, std::string_view prefixe)
     if (reste.empty()) {
         return 0;
     }
-    const std::optional<int> sortie = entier(reste);
-    return sortie && *sortie >= 0 ? sortie : std::nullopt;
+    const std::optional<std::size_t> sortie = litEntierNaturel(reste);
+    return sortie && *sortie <= sortieMax ? std::optional(static_cast<int>(*sortie)) : std::nullopt;
 }
 
 // `modele`'s case on `texte`: upper case when it has no lower-case letter, a capital first when
@@ -168,7 +155,7 @@ bool rondPoint(TVirage virage) {
 }
 
 std::optional<TDirection> directionDuCode(std::string_view code) {
-    code = sansBlancs(code);
+    code = sansBlancsXml(code);
     for (const auto& [prefixe, virage] :
          {std::pair<std::string_view, TVirage>{"RNDB", TVirage::rondPoint},
           {"RNLB", TVirage::rondPointGauche}}) {
@@ -185,17 +172,18 @@ std::optional<TDirection> directionDuCode(std::string_view code) {
 }
 
 std::optional<TDirection> directionLocus(std::string_view nombre) {
-    const std::optional<int> action = entier(sansBlancs(nombre));
-    if (!action) {
+    const std::optional<std::size_t> lue = litEntierNaturel(nombre);
+    if (!lue) {
         return std::nullopt;
     }
-    const int ecart = *action - locusRondPoint;
+    const auto action = static_cast<int>(std::min<std::size_t>(*lue, INT32_MAX));
+    const int ecart = action - locusRondPoint;
     if (ecart != 0 && std::abs(ecart) <= sortiesLocus) {
         return TDirection{ecart > 0 ? TVirage::rondPoint : TVirage::rondPointGauche,
                           std::abs(ecart)};
     }
     for (const TLigneVirage& ligne : table) {
-        if (ligne.locus != 0 && ligne.locus == *action) {
+        if (ligne.locus != 0 && ligne.locus == action) {
             return TDirection{ligne.virage};
         }
     }
@@ -267,7 +255,7 @@ std::optional<std::string> motInverse(std::string_view mot) {
     if (inverse == direction->virage) {
         return std::nullopt;
     }
-    const std::string_view brut = sansBlancs(mot);
+    const std::string_view brut = sansBlancsXml(mot);
     const std::string_view avant =
         mot.substr(0, static_cast<std::size_t>(brut.data() - mot.data()));
     const std::string_view apres = mot.substr(avant.size() + brut.size());

@@ -29,6 +29,17 @@ struct TCaractere {
     return blanc(octet) || octet == '\r' || octet == '\n';
 }
 
+// The text without the XML blanks that begin and end it: a view into it.
+[[nodiscard]] constexpr std::string_view sansBlancsXml(std::string_view texte) {
+    while (!texte.empty() && blancXml(texte.front())) {
+        texte.remove_prefix(1);
+    }
+    while (!texte.empty() && blancXml(texte.back())) {
+        texte.remove_suffix(1);
+    }
+    return texte;
+}
+
 // A byte of an XML name: an ASCII letter or digit, "-", ".", "_", ":", or a byte of a character
 // beyond ASCII, which XML lets names hold (a prefix in any script).
 [[nodiscard]] constexpr bool caractereDeNom(char octet) {

@@ -1,20 +1,13 @@
 #include "track/nombre.h"
 
+#include "track/caracteres.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 
 namespace {
-
-std::string_view sansBlancs(std::string_view texte) {
-    constexpr std::string_view blancs = " \t\r\n";
-    const std::size_t debut = texte.find_first_not_of(blancs);
-    if (debut == std::string_view::npos) {
-        return {};
-    }
-    return texte.substr(debut, texte.find_last_not_of(blancs) - debut + 1);
-}
 
 // The value of "-45.1234567", when it has at most 15 digits: their integer is exact in a double,
 // and so is 10^k, so one division rounds the value correctly, as from_chars would. Coordinates
@@ -46,8 +39,18 @@ std::optional<double> decimalCourt(std::string_view texte) {
 
 } // namespace
 
+std::optional<std::size_t> litEntierNaturel(std::string_view texte) {
+    texte = sansBlancsXml(texte);
+    std::size_t valeur = 0;
+    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
+    if (texte.empty() || erreur != std::errc() || fin != texte.data() + texte.size()) {
+        return std::nullopt;
+    }
+    return valeur;
+}
+
 std::optional<double> litNombre(std::string_view texte, double limite) {
-    texte = sansBlancs(texte);
+    texte = sansBlancsXml(texte);
     if (const std::optional<double> court = decimalCourt(texte)) {
         return std::abs(*court) > limite ? std::nullopt : court;
     }

@@ -133,16 +133,6 @@ std::optional<std::string> texteDecode(const TPoint& point, TNomElement nom) {
     return element ? std::optional(decodeTexte(element->contenu)) : std::nullopt;
 }
 
-std::string_view sansBlancsAutour(std::string_view texte) {
-    while (!texte.empty() && blancXml(texte.front())) {
-        texte.remove_prefix(1);
-    }
-    while (!texte.empty() && blancXml(texte.back())) {
-        texte.remove_suffix(1);
-    }
-    return texte;
-}
-
 } // namespace
 
 std::optional<std::string> texteAltitude(const TPoint& point) {
@@ -171,7 +161,7 @@ std::optional<std::string_view> valeurHeure(const TPoint& point) {
     if (!element || element->suivi) {
         return std::nullopt;
     }
-    return sansBlancsAutour(element->contenu);
+    return sansBlancsXml(element->contenu);
 }
 
 bool aucuneHeure(const TPoints& points, TPlagePoints plage) {
