@@ -2,6 +2,7 @@
 
 #include "indications/elements.h"
 #include "indications/indication.h"
+#include "track/commun.h"
 
 #include <optional>
 #include <string_view>
@@ -9,11 +10,11 @@
 
 // The readers of each form, on the elements and comments of one stretch of the text.
 
-// Waypoints that are instructions: those with Locus's action number go to `locus`, those whose
-// <sym> or <type> names a turn (see directionDuMot) to `symboles`. Any other waypoint, one whose
-// name alone names a turn included, is none.
-void litWaypoints(std::string_view texte, const TContenuLu& contenu, TListeIndications& locus,
-                  TListeIndications& symboles);
+// A waypoint of the file (as the reader found it) that is an instruction: with Locus's action
+// number it goes to `locus`, with a <sym> or <type> that names a turn (see directionDuMot) to
+// `symboles`. Any other waypoint, one whose name alone names a turn included, is none.
+void litWaypoint(std::string_view texte, const TWaypoint& waypoint, TListeIndications& locus,
+                 TListeIndications& symboles);
 
 // Each OsmAnd route (a route whose points carry a <turn> or an <offset> in their extensions) as
 // a list of its own: its points that carry a turn, and those whose <desc> says "start" or

@@ -11,6 +11,10 @@
 
 namespace {
 
+std::string_view vue(std::string_view texte, TEtendue etendue) {
+    return texte.substr(etendue.debut, etendue.fin - etendue.debut);
+}
+
 bool bout(TVirage virage) {
     return virage == TVirage::depart || virage == TVirage::arrivee;
 }
@@ -77,7 +81,7 @@ private:
     // The instructions `ns` of the track `plage`, as its ride writes them.
     void mendeTrace(TPlagePoints plage, const std::vector<std::size_t>& ns) {
         const TMetresTrace metres(geometrie_, plage);
-        const TParcours parcours(plage, ordre_, points_, metres);
+        const TParcoursEcrit parcours(plage, ordre_, points_, metres);
         if (!parcours.recrit()) {
             for (const std::size_t n : ns) {
                 TValeursEcrites valeurs;
@@ -102,7 +106,7 @@ private:
 
     // The instructions that the ride keeps, in its order: on a ride the other way, the turns
     // for that way, a roundabout's exits left out.
-    std::vector<TSurLeParcours> surLeParcours(const TParcours& parcours,
+    std::vector<TSurLeParcours> surLeParcours(const TParcoursEcrit& parcours,
                                               const std::vector<std::size_t>& ns) {
         std::vector<TSurLeParcours> gardees;
         for (const std::size_t n : ns) {
@@ -126,7 +130,7 @@ private:
     }
 
     // What the instruction says on the ride, the next one (or the ride's end) at `suivant`.
-    void ecrit(const TSurLeParcours& gardee, std::size_t suivant, const TParcours& parcours,
+    void ecrit(const TSurLeParcours& gardee, std::size_t suivant, const TParcoursEcrit& parcours,
                const TAllures& allures) {
         TValeursEcrites valeurs;
         valeurs.inverse = parcours.inverse();
@@ -163,9 +167,8 @@ private:
             const TEtendue place = liste_.indications[places[j]].element;
             std::string ecrit =
                 texteEcrit(texte_, liste_.indications[ecrites_[j].n], ecrites_[j].valeurs);
-            if (ecrit != texte_.substr(place.debut, place.fin - place.debut)) {
-                mendees_.substitutions.push_back(
-                    {place.debut, place.fin, std::move(ecrit), enLignes()});
+            if (const std::string_view ancien = vue(texte_, place); ecrit != ancien) {
+                mendees_.retouches.push_back({ancien, std::move(ecrit), enLignes()});
             }
         }
     }
@@ -176,7 +179,7 @@ private:
     [[nodiscard]] bool enLignes() const { return liste_.forme != TForme::commentaire; }
     void retire(std::size_t n) {
         const TEtendue retrait = liste_.indications[n].retrait;
-        mendees_.substitutions.push_back({retrait.debut, retrait.fin, {}, enLignes()});
+        mendees_.retouches.push_back({vue(texte_, retrait), {}, enLignes()});
         retirees_[n] = true;
     }
 
@@ -193,13 +196,13 @@ private:
 
 // The list's instructions that stand on a ride left out: the element that holds them whole when
 // it holds no other.
-void supprime(const TListeIndications& liste, const std::vector<std::optional<std::size_t>>& places,
-              TIndicationsMendees& mendees) {
+void supprime(std::string_view texte, const TListeIndications& liste,
+              const std::vector<std::optional<std::size_t>>& places, TIndicationsMendees& mendees) {
     const bool toutes =
         std::all_of(places.begin(), places.end(),
                     [](const std::optional<std::size_t>& p) { return p.has_value(); });
     if (toutes && liste.conteneur) {
-        mendees.substitutions.push_back({liste.conteneur->debut, liste.conteneur->fin, {}});
+        mendees.retouches.push_back({vue(texte, *liste.conteneur), {}});
     }
     for (std::size_t n = 0; n < liste.indications.size(); ++n) {
         const TIndication& indication = liste.indications[n];
@@ -207,10 +210,8 @@ void supprime(const TListeIndications& liste, const std::vector<std::optional<st
             continue;
         }
         if (!toutes || !liste.conteneur) {
-            mendees.substitutions.push_back({indication.retrait.debut,
-                                             indication.retrait.fin,
-                                             {},
-                                             liste.forme != TForme::commentaire});
+            mendees.retouches.push_back(
+                {vue(texte, indication.retrait), {}, liste.forme != TForme::commentaire});
         }
         mendees.compte.supprimees += bout(indication.direction.virage) ? 0 : 1;
     }
@@ -230,16 +231,17 @@ TIndicationsMendees mendeIndications(TIndications choix, const TOrdreSortie& ord
     TIndicationsMendees mendees;
     const TGeometrie geometrie(liste.points);
     const std::vector<std::vector<std::optional<std::size_t>>> places =
-        placeIndications(listes, liste.points, geometrie);
+        placeIndications(listes, liste.points);
     const std::vector<TTracePoints> traces = tracesAvecPoints(autour, liste.points.size());
     for (std::size_t l = 0; l < listes.size(); ++l) {
         if (choix == TIndications::supprimer) {
-            supprime(listes[l], places[l], mendees);
+            supprime(liste.points.texte(), listes[l], places[l], mendees);
         } else {
             TMendageListe(listes[l], places[l], ordre, liste, geometrie, mendees).mende(traces);
         }
     }
-    std::sort(mendees.substitutions.begin(), mendees.substitutions.end(),
-              [](const TSubstitution& a, const TSubstitution& b) { return a.debut < b.debut; });
+    std::sort(
+        mendees.retouches.begin(), mendees.retouches.end(),
+        [](const TRetouche& a, const TRetouche& b) { return a.ancien.data() < b.ancien.data(); });
     return mendees;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "indications/parcours.h"
-#include "indications/substitutions.h"
 #include "track/commun.h"
+#include "track/retouche.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -26,7 +26,7 @@ struct TCompteIndications {
 };
 
 struct TIndicationsMendees {
-    std::vector<TSubstitution> substitutions; // in text order, apart from one another
+    std::vector<TRetouche> retouches; // in text order, apart from one another
     TCompteIndications compte;
 };
 

@@ -1,8 +1,10 @@
 #include "indications/parcours.h"
 
+#include "geometrie/kilometres.h"
 #include "geometrie/positions.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -15,13 +17,13 @@ std::size_t ecart(std::size_t a, std::size_t b) {
 
 double TMetresTrace::en(std::size_t i) const {
     for (std::size_t j = i + 1; j > plage_.debut; --j) {
-        if (geometrie_.positionne(j - 1)) {
-            return geometrie_.distanceDepuisDebut(j - 1);
+        if (const std::optional<double> metres = distanceLeLong(geometrie_, j - 1)) {
+            return *metres;
         }
     }
     for (std::size_t j = i + 1; j < plage_.fin; ++j) {
-        if (geometrie_.positionne(j)) {
-            return geometrie_.distanceDepuisDebut(j);
+        if (const std::optional<double> metres = distanceLeLong(geometrie_, j)) {
+            return *metres;
         }
     }
     return 0;
@@ -68,80 +70,90 @@ double TAllures::secondes(std::size_t i) const {
     return troncon.secondes + allure * (metres_.en(i) - troncon.metres);
 }
 
-TParcours::TParcours(TPlagePoints plage, const TOrdreSortie& ordre, const TPoints& points,
-                     const TMetresTrace& metres)
+TParcoursEcrit::TParcoursEcrit(TPlagePoints plage, const TOrdreSortie& ordre, const TPoints& points,
+                               const TMetresTrace& metres)
     : metres_(metres) {
-    const std::size_t dernier = plage.fin - 1;
-    if (ordre.inverse || !ordre.depart) {
-        courses_ = {{dernier, plage.debut, 0}};
-        base_ = points.size() - plage.fin;
-        inverse_ = true;
+    const TParcours aller{plage.debut, plage.fin - plage.debut, false};
+    if (!ordre.nouveauDepart) {
+        courses_ = {ordre.inverse ? ::inverse(aller) : aller};
+        base_ = ordre.inverse ? points.size() - plage.fin : plage.debut;
+        recrit_ = ordre.inverse;
+        inverse_ = ordre.inverse;
         return;
     }
-    const std::size_t k = *ordre.depart;
+    const std::size_t k = ordre.depart.value_or(ordre.trace.debut);
     if (!plage.contient(k)) {
-        courses_ = {{plage.debut, dernier, 0}};
+        courses_ = {aller};
         base_ = plage.debut + (k < plage.debut ? 1 : 0);
         recrit_ = false;
         return;
     }
-    courses_ = {{k, dernier, 0}, {plage.debut, k, plage.fin - k}};
+    const std::array<TParcours, 2> boucle = ordreBoucle(plage, k, ordre.inverse);
+    courses_ = {boucle.begin(), boucle.end()};
     base_ = plage.debut;
-    // The output goes straight from the track's last point to its first.
+    inverse_ = ordre.inverse;
+    // The output goes straight from one end of the track to the other.
     if (const auto extremes = metres.extremites()) {
         const std::optional<TLatLon> premier = positionPoint(points[extremes->first]);
-        const std::optional<TLatLon> fin = positionPoint(points[extremes->second]);
-        couture_ = premier && fin ? distanceOrthodromique(*fin, *premier) : 0;
+        const std::optional<TLatLon> dernier = positionPoint(points[extremes->second]);
+        couture_ = premier && dernier ? distanceOrthodromique(*dernier, *premier) : 0;
     }
 }
 
-std::size_t TParcours::rang(std::size_t i) const {
-    for (const TCourse& course : courses_) {
-        if (std::min(course.premier, course.dernier) <= i &&
-            i <= std::max(course.premier, course.dernier)) {
-            return course.rang + ecart(i, course.premier);
+std::size_t TParcoursEcrit::rang(std::size_t i) const {
+    std::size_t rang = 0;
+    for (const TParcours& course : courses_) {
+        const std::size_t premier = course[0];
+        const std::size_t dernier = course[course.nombre - 1];
+        if (std::min(premier, dernier) <= i && i <= std::max(premier, dernier)) {
+            return rang + ecart(i, premier);
         }
+        rang += course.nombre;
     }
     return 0;
 }
 
-std::size_t TParcours::dernierRang() const {
-    const TCourse& derniere = courses_.back();
-    return derniere.rang + ecart(derniere.dernier, derniere.premier);
+std::size_t TParcoursEcrit::dernierRang() const {
+    std::size_t records = 0;
+    for (const TParcours& course : courses_) {
+        records += course.nombre;
+    }
+    return records - 1;
 }
 
-std::size_t TParcours::courseDe(std::size_t rang) const {
+std::pair<std::size_t, std::size_t> TParcoursEcrit::courseDe(std::size_t rang) const {
     std::size_t c = 0;
-    while (c + 1 < courses_.size() && courses_[c + 1].rang <= rang) {
+    std::size_t debut = 0;
+    while (c + 1 < courses_.size() && debut + courses_[c].nombre <= rang) {
+        debut += courses_[c].nombre;
         ++c;
     }
-    return c;
+    return {c, debut};
 }
 
-std::size_t TParcours::point(std::size_t rang) const {
-    const TCourse& course = courses_[courseDe(rang)];
-    const std::size_t decalage = rang - course.rang;
-    return course.premier > course.dernier ? course.premier - decalage : course.premier + decalage;
+std::size_t TParcoursEcrit::point(std::size_t rang) const {
+    const auto [c, debut] = courseDe(rang);
+    return courses_[c][rang - debut];
 }
 
-double TParcours::metres(std::size_t rang) const {
-    const std::size_t c = courseDe(rang);
-    double metres = 0;
+template <class Mesure>
+double TParcoursEcrit::leLong(std::size_t rang, const Mesure& mesure, double couture) const {
+    const auto [c, debut] = courseDe(rang);
+    double total = 0;
     for (std::size_t q = 0; q < c; ++q) {
-        metres +=
-            std::abs(metres_.en(courses_[q].dernier) - metres_.en(courses_[q].premier)) + couture_;
+        const TParcours& course = courses_[q];
+        total += std::abs(mesure(course[course.nombre - 1]) - mesure(course[0])) + couture;
     }
-    return metres + std::abs(metres_.en(point(rang)) - metres_.en(courses_[c].premier));
+    return total + std::abs(mesure(courses_[c][rang - debut]) - mesure(courses_[c][0]));
 }
 
-double TParcours::secondes(std::size_t rang, const TAllures& allures) const {
-    const std::size_t c = courseDe(rang);
-    double secondes = 0;
-    for (std::size_t q = 0; q < c; ++q) {
-        secondes += std::abs(allures.secondes(courses_[q].dernier) -
-                             allures.secondes(courses_[q].premier)) +
-                    couture_ * allures.allureMoyenne();
-    }
-    return secondes +
-           std::abs(allures.secondes(point(rang)) - allures.secondes(courses_[c].premier));
+double TParcoursEcrit::metres(std::size_t rang) const {
+    return leLong(
+        rang, [&](std::size_t i) { return metres_.en(i); }, couture_);
+}
+
+double TParcoursEcrit::secondes(std::size_t rang, const TAllures& allures) const {
+    return leLong(
+        rang, [&](std::size_t i) { return allures.secondes(i); },
+        couture_ * allures.allureMoyenne());
 }

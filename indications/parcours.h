@@ -3,6 +3,7 @@
 #include "geometrie/geometrie_trace.h"
 #include "geometrie/profil.h"
 #include "track/commun.h"
+#include "track/ordre_points.h"
 #include "track/traces_points.h"
 
 #include <cstddef>
@@ -38,7 +39,7 @@ public:
 
     // Whether some stretch has a time and a length: without one, no time can be told.
     [[nodiscard]] bool connues() const { return metresConnus_ > 0; }
-    // Seconds from the track's first point to the point `i`.
+    // Seconds from the track's first point to the point `i`, in the file's order.
     [[nodiscard]] double secondes(std::size_t i) const;
     // Seconds a metre where the instructions tell nothing: over the seam of a loop.
     [[nodiscard]] double allureMoyenne() const {
@@ -58,18 +59,19 @@ private:
     double metresConnus_ = 0;
 };
 
-// One track of the file as an output in the order `ordre` writes it: its points as runs of
-// consecutive points, one for a reversal (last to first), two for a new start in the track
-// (from the chosen point to the last, then from the first to the chosen one), a straight seam
-// between the runs. Its records have ranks from 0, the chosen point of a loop at both ends.
-class TParcours {
+// One track of the file as an output in the order `ordre` writes it: its points as the runs
+// that the writers write (see ordreBoucle), one for a reversal (last to first), two for a new
+// start in the track, a straight seam between them. Its records have ranks from 0, the chosen
+// point of a loop at both ends.
+class TParcoursEcrit {
 public:
-    TParcours(TPlagePoints plage, const TOrdreSortie& ordre, const TPoints& points,
-              const TMetresTrace& metres);
+    TParcoursEcrit(TPlagePoints plage, const TOrdreSortie& ordre, const TPoints& points,
+                   const TMetresTrace& metres);
 
     // Whether the output writes the track otherwise: false for a track that a new start in
     // another track leaves as it is.
     [[nodiscard]] bool recrit() const { return recrit_; }
+    // Whether the ride runs the track the other way.
     [[nodiscard]] bool inverse() const { return inverse_; }
     // The rank of the first record of the point `i` of the track.
     [[nodiscard]] std::size_t rang(std::size_t i) const;
@@ -83,14 +85,14 @@ public:
     [[nodiscard]] double secondes(std::size_t rang, const TAllures& allures) const;
 
 private:
-    struct TCourse {
-        std::size_t premier; // as the output writes them: down from premier to dernier when
-        std::size_t dernier; // premier is the larger
-        std::size_t rang;    // of its first record
-    };
-    [[nodiscard]] std::size_t courseDe(std::size_t rang) const;
+    // The run that writes the record of rank `rang`, and the rank of its first record.
+    [[nodiscard]] std::pair<std::size_t, std::size_t> courseDe(std::size_t rang) const;
+    // What `mesure` gives along the ride to the record of rank `rang`: along each run, then
+    // `couture` over each seam.
+    template <class Mesure>
+    [[nodiscard]] double leLong(std::size_t rang, const Mesure& mesure, double couture) const;
 
-    std::vector<TCourse> courses_;
+    std::vector<TParcours> courses_;
     const TMetresTrace& metres_;
     double couture_ = 0; // metres from one run to the next
     std::size_t base_ = 0;

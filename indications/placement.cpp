@@ -3,9 +3,7 @@
 #include "geometrie/positions.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
-#include <numbers>
 #include <unordered_map>
 
 namespace {
@@ -34,23 +32,10 @@ bool pres(const TPoints& points, std::size_t i, TLatLon position) {
     return ici && distanceOrthodromique(*ici, position) <= ecartMaximal;
 }
 
-// The positioned point nearest to `position` within ecartMaximal. The plane stretches distances
-// by the secant of the latitude: the grid is searched that much wider, and the point found is
-// measured on the sphere.
-std::optional<std::size_t> plusProche(const TPoints& points, const TGeometrie& geometrie,
-                                      TLatLon position) {
-    const double cosinus = std::max(std::cos(position.lat * std::numbers::pi / 180), 1e-6);
-    const double rayon = ecartMaximal / (2 * std::numbers::pi * rayonTerre * cosinus);
-    const std::optional<std::size_t> trouve =
-        geometrie.plusProcheSurPlan(projette(position), rayon);
-    return trouve && pres(points, *trouve, position) ? trouve : std::nullopt;
-}
-
 } // namespace
 
 std::vector<std::vector<std::optional<std::size_t>>>
-placeIndications(const std::vector<TListeIndications>& listes, const TPoints& points,
-                 const TGeometrie& geometrie) {
+placeIndications(const std::vector<TListeIndications>& listes, const TPoints& points) {
     std::vector<std::vector<std::optional<std::size_t>>> places(listes.size());
     // The points at each position that no index places, found in one walk over the points.
     std::unordered_map<TCle, std::vector<TRenvoi>, THacheCle> aPlacer;
@@ -83,6 +68,24 @@ placeIndications(const std::vector<TListeIndications>& listes, const TPoints& po
             }
         }
     }
+    // Those at no point's very position: the nearest points, all found in one walk.
+    std::vector<TRenvoi> aucun;
+    std::vector<TLatLon> positions;
+    for (std::size_t l = 0; l < listes.size(); ++l) {
+        for (std::size_t n = 0; n < listes[l].indications.size(); ++n) {
+            if (!places[l][n] && candidats[l][n].empty() && listes[l].indications[n].position) {
+                aucun.push_back({l, n});
+                positions.push_back(*listes[l].indications[n].position);
+            }
+        }
+    }
+    const std::vector<std::optional<TPointProche>> proches =
+        plusProchesParGrandCercle(points, positions);
+    for (std::size_t a = 0; a < aucun.size(); ++a) {
+        if (proches[a] && proches[a]->distance <= ecartMaximal) {
+            places[aucun[a].liste][aucun[a].indication] = proches[a]->index;
+        }
+    }
     for (std::size_t l = 0; l < listes.size(); ++l) {
         std::size_t precedent = 0;
         for (std::size_t n = 0; n < listes[l].indications.size(); ++n) {
@@ -90,8 +93,6 @@ placeIndications(const std::vector<TListeIndications>& listes, const TPoints& po
             if (!places[l][n] && !ici.empty()) {
                 const auto suivant = std::lower_bound(ici.begin(), ici.end(), precedent);
                 places[l][n] = suivant != ici.end() ? *suivant : ici.front();
-            } else if (!places[l][n] && listes[l].indications[n].position) {
-                places[l][n] = plusProche(points, geometrie, *listes[l].indications[n].position);
             }
             precedent = places[l][n].value_or(precedent);
         }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "geometrie/geometrie_trace.h"
 #include "indications/indication.h"
 #include "track/commun.h"
 
@@ -20,5 +19,4 @@ inline constexpr double ecartMaximal = 20; // metres
 // a figure of eight), a list's instructions, which follow the ride, take the first such point
 // from the one before on.
 [[nodiscard]] std::vector<std::vector<std::optional<std::size_t>>>
-placeIndications(const std::vector<TListeIndications>& listes, const TPoints& points,
-                 const TGeometrie& geometrie);
+placeIndications(const std::vector<TListeIndications>& listes, const TPoints& points);

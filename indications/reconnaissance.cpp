@@ -1,6 +1,7 @@
 #include "indications/reconnaissance.h"
 
 #include "indications/lectures.h"
+#include "track/membres.h"
 #include "track/nombre.h"
 
 #include <algorithm>
@@ -21,6 +22,21 @@ std::vector<TEtendue> etenduesHorsPoints(const TPoints& points, const TTrace& au
     }
     etendues.push_back({points[points.size() - 1].fin(), autour.texte.size()});
     return etendues;
+}
+
+// Whether `position` stands between two points of one segment: there, the text is the point
+// before's, which the outputs write with it, as it is.
+bool entreDeuxPoints(const TPoints& points, const TMembres& segments, std::size_t position) {
+    std::size_t apres = points.size();
+    for (std::size_t bas = 0; bas < apres;) {
+        const std::size_t milieu = bas + (apres - bas) / 2;
+        if (points[milieu].debut() <= position) {
+            bas = milieu + 1;
+        } else {
+            apres = milieu;
+        }
+    }
+    return apres > 0 && apres < points.size() && !segments.commenceGroupe(apres);
 }
 
 } // namespace
@@ -49,9 +65,14 @@ std::vector<TListeIndications> indicationsDe(const TListePoints& points, const T
     TListeIndications locus{.forme = TForme::locus};
     TListeIndications symboles{.forme = TForme::symboles};
     std::vector<TListeIndications> listes;
+    const TMembres segments(autour.segments, points.points.size());
+    for (const TWaypoint& waypoint : autour.waypoints) {
+        if (!entreDeuxPoints(points.points, segments, waypoint.debut)) {
+            litWaypoint(autour.texte, waypoint, locus, symboles);
+        }
+    }
     for (const TEtendue& etendue : etenduesHorsPoints(points.points, autour)) {
         const TContenuLu contenu = contenuDe(autour.texte, etendue);
-        litWaypoints(autour.texte, contenu, locus, symboles);
         litRoutes(autour.texte, contenu, listes);
         litCommentaires(autour.texte, contenu, listes);
     }

@@ -110,11 +110,9 @@ TMessage avecNotes(TMessage message, const std::string& heures, const TCompteInd
 }
 
 // The retouches of the tracks' names and those of the turn instructions, in the text's order.
-std::vector<TRetouche> ensemble(std::vector<TRetouche> noms, std::string_view texte,
-                                std::vector<TSubstitution> indications) {
-    for (TSubstitution& s : indications) {
-        noms.push_back({texte.substr(s.debut, s.fin - s.debut), std::move(s.texte), s.enLignes});
-    }
+std::vector<TRetouche> ensemble(std::vector<TRetouche> noms, std::vector<TRetouche> indications) {
+    noms.insert(noms.end(), std::make_move_iterator(indications.begin()),
+                std::make_move_iterator(indications.end()));
     std::sort(noms.begin(), noms.end(), [](const TRetouche& a, const TRetouche& b) {
         return a.ancien.data() < b.ancien.data();
     });
@@ -181,7 +179,7 @@ TMessage changeOrigine(const TEntreesChgOrg& entrees, const std::optional<TListe
         *autour);
     const std::vector<TRetouche> retouches =
         ensemble(retouchesDemandees(entrees.nomTrace, *points, *autour, k, entrees.inverse),
-                 autour->texte, std::move(indications.substitutions));
+                 std::move(indications.retouches));
     const TMessage message = avecRepli(ecriture, [&] {
         return genereFichier(nom, autour->droits, [&](TFichierSortie& fichier) {
             ecritEnteteFiltree(fichier, autour->entete, entrees.supprimeBounds, retouches);
@@ -224,8 +222,8 @@ TMessage inverseOrdre(const std::string& nomFichier, THeures heures,
         indications, {.nouveauDepart = false, .inverse = true, .depart = std::nullopt}, *points,
         *autour);
     const std::vector<TRetouche> retouches =
-        ensemble(retouchesDemandees(nomTrace, *points, *autour, std::nullopt, true), autour->texte,
-                 std::move(mendees.substitutions));
+        ensemble(retouchesDemandees(nomTrace, *points, *autour, std::nullopt, true),
+                 std::move(mendees.retouches));
     const TMessage message = avecRepli(ecriture, [&] {
         return genereFichier(nom, autour->droits, [&](TFichierSortie& fichier) {
             const TSuite suite = ecritInverse(fichier, *points, *autour, ecriture, retouches);

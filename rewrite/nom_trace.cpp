@@ -67,14 +67,6 @@ std::string enReferences(std::string_view texte) {
     return resultat;
 }
 
-std::string_view sansBlancsAutour(std::string_view texte) {
-    const std::size_t debut = texte.find_first_not_of(" \t\r\n");
-    if (debut == std::string_view::npos) {
-        return {};
-    }
-    return texte.substr(debut, texte.find_last_not_of(" \t\r\n") + 1 - debut);
-}
-
 // The name of the element whose tag opens at `debut` (its "<"), prefix included.
 std::string_view nomBalise(std::string_view texte, std::size_t debut) {
     std::size_t fin = debut + 1;
@@ -183,7 +175,7 @@ std::string ajoutAuNom(std::string_view texte, const std::optional<TPoint>& depa
         return inverse ? mots(" (inversée)") : std::string();
     }
     std::string ajout = mots(" (départ\u00A0: ");
-    ajout += depart->nomme() ? std::string(sansBlancsAutour(depart->nomEcrit())) : depart->nom();
+    ajout += depart->nomme() ? std::string(sansBlancsXml(depart->nomEcrit())) : depart->nom();
     ajout += mots(inverse ? ", inversée)" : ")");
     return ajout;
 }

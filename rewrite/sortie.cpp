@@ -209,6 +209,12 @@ void ecritLignes(TLignes& sortie, const TListeFragments& lignes,
         ecritAvecRemplacements(sortie, *morceau, dedans);
         return;
     }
+    if (dedans.empty()) { // the text between two points, most often: a million times a file
+        for (const std::string_view ligne : lignes) {
+            sortie.ecritLigne(ligne);
+        }
+        return;
+    }
     chaqueLigneRetouchee(lignes, dedans, [&](std::string_view ligne, bool /*retouchee*/) {
         sortie.ecritLigne(ligne);
     });

@@ -229,11 +229,14 @@ struct TPointsMalPlaces {
 
 // A waypoint of the file (`<wpt>`), with a usable position: its latitude and longitude in
 // degrees, read as a point's are, and the text of its first name child as a point's label is
-// decoded (empty when it has none).
+// decoded (empty when it has none); where its element stands in the text, from its "<" to just
+// past its end tag (or its lone tag), for the readers of its other children.
 struct TWaypoint {
     double lat = 0;
     double lon = 0;
     std::string nom;
+    std::uint32_t debut = 0;
+    std::uint32_t fin = 0;
 
     friend bool operator==(const TWaypoint&, const TWaypoint&) = default;
 };

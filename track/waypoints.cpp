@@ -110,7 +110,9 @@ std::vector<TWaypoint> lisWaypoints(std::string_view texte,
                 waypoints.push_back(
                     {.lat = *lat,
                      .lon = *lon,
-                     .nom = lu->nom.data() == nullptr ? std::string() : decodeTexte(lu->nom)});
+                     .nom = lu->nom.data() == nullptr ? std::string() : decodeTexte(lu->nom),
+                     .debut = static_cast<std::uint32_t>(b.debut),
+                     .fin = static_cast<std::uint32_t>(lu->fin)});
             }
         }
     }

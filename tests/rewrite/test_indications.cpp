@@ -180,12 +180,14 @@ struct CasIndications {
     std::optional<std::size_t> depart; // none: the reversal
     std::vector<TAttendues> attendues;
     std::string note;
+    bool inverse = false; // the new start the other way
 };
 
 // The output of the case's action with the times kept as they are, its instructions
 // recomputed; its message's note in `note`.
 std::string sortie(const TDossierTemporaire& dossier, const std::filesystem::path& fichier,
-                   std::optional<std::size_t> depart, TIndications choix, std::string& note) {
+                   std::optional<std::size_t> depart, TIndications choix, std::string& note,
+                   bool inverse = false) {
     const std::string entree = dossier.ecrit(fichier.filename().string(), litFichier(fichier));
     TSansSuivi recepteur;
     EXPECT_GT(lireTrace(entree, recepteur), 1);
@@ -200,6 +202,7 @@ std::string sortie(const TDossierTemporaire& dossier, const std::filesystem::pat
                                  .libelle = listePoints->points[*depart].nom(),
                                  .indexChoisi = static_cast<int>(*depart),
                                  .heures = THeures::garder,
+                                 .inverse = inverse,
                                  .indications = choix};
     const TMessage message = changeOrigine(entrees, listePoints, trace);
     EXPECT_EQ(message.genre, TGenreMessage::information) << message.texte;
@@ -213,7 +216,7 @@ void verifie(const std::vector<CasIndications>& cas) {
         const TDossierTemporaire dossier;
         std::string note;
         const std::string ecrit =
-            sortie(dossier, c.fichier, c.depart, TIndications::retourner, note);
+            sortie(dossier, c.fichier, c.depart, TIndications::retourner, note, c.inverse);
         for (const TAttendues& attendues : c.attendues) {
             SCOPED_TRACE(static_cast<int>(attendues.lecture));
             compare(lues(ecrit, attendues.lecture), attendues.lues);
@@ -257,10 +260,11 @@ TEST(Indications, TheZRouteReversedIsARightThenALeftInEachForm) {
             {45, 5.004, "TL/6(-90)6 (90)6 (0)4", premiere, std::nullopt, 4}}}},
          "2 indications de direction retournées"},
         // The church's waypoint names a direction but is no instruction: it stays in its place.
+        // The right's waypoint stands 4 m off the track: it is the right at point 2.
         {indications / "z-symboles.gpx",
          std::nullopt,
          {{TLecture::waypoints,
-           {{44.998, 5.004, "Slight Right/TSLR"}, eglise, {45, 5.004, "left/left/Left"}}}},
+           {{44.998, 5.004, "Slight Right/TSLR"}, eglise, {45.00004, 5.004, "left/left/Left"}}}},
          "2 indications de direction retournées"},
     });
 }
@@ -296,8 +300,48 @@ TEST(Indications, TheZRouteFromANewStartInEachForm) {
         {indications / "z-symboles.gpx",
          3,
          {{TLecture::waypoints,
-           {{44.998, 5.004, "Slight Left/TSLL"}, eglise, {45, 5.004, "right/right/Right"}}}},
+           {{44.998, 5.004, "Slight Left/TSLL"}, eglise, {45.00004, 5.004, "right/right/Right"}}}},
          "2 indications de direction recalculées"},
+    });
+}
+
+// From the same point the other way (to the start, then from the end): the right at point 2 comes
+// first as a left, its distance over the seam; the left at point 4 comes last as a right.
+TEST(Indications, TheZRouteFromANewStartTheOtherWayInEachForm) {
+    const double gaucheADroite = premiere + couture + 314.52;
+    const double droiteAFin = 111.19;
+    const TLue eglise{45.0005, 5.003, "Turn left at the church"};
+    const std::string note = "2 indications de direction retournées";
+    verifie({
+        {indications / "z-locus.gpx",
+         3,
+         {{TLecture::locus,
+           {{45, 5.004, "left/4", gaucheADroite, 63 + (premiere + couture) * allureLocus},
+            {44.998, 5.004, "right/7", droiteAFin, 40 * droiteAFin / seconde}}}},
+         note,
+         true},
+        {indications / "z-osmand.gpx",
+         3,
+         {{TLecture::route,
+           {{44.999, 5.004, "start", std::nullopt, 40 * 111.2 / seconde, 0},
+            {45, 5.004, "left/TL/-90", std::nullopt, 50 + couture * allureOsmand + 63, 1},
+            {44.998, 5.004, "right/TR/90", std::nullopt, 40 * droiteAFin / seconde, 6},
+            {44.999, 5.004, "destination", std::nullopt, 0, 7}}}},
+         note,
+         true},
+        {indications / "z-commentaire.gpx",
+         3,
+         {{TLecture::commentaire,
+           {{45, 5.004, "TL/6(-90)6 (90)6 (0)4", gaucheADroite, std::nullopt, 1},
+            {44.998, 5.004, "TR/6(90)6 (-90)2", droiteAFin, std::nullopt, 6}}}},
+         note,
+         true},
+        {indications / "z-symboles.gpx",
+         3,
+         {{TLecture::waypoints,
+           {{45.00004, 5.004, "left/left/Left"}, eglise, {44.998, 5.004, "Slight Right/TSLR"}}}},
+         note,
+         true},
     });
 }
 
