@@ -1,5 +1,6 @@
 #include "rewrite/actions.h"
 #include "rewrite/ecriture_points.h"
+#include "rewrite/lignes_retouchees.h"
 #include "rewrite/nom_sortie.h"
 #include "rewrite/nom_trace.h"
 #include "rewrite/sortie.h"

@@ -27,15 +27,8 @@ struct TRemplacement {
 void ecritPoint(TLignes& sortie, const TPoint& point, std::string_view balise,
                 TLignesTime lignesTime, TRemplacement remplacement = {});
 
-// Gives each line of `lignes` as an output writes it, the `retouches` that stand wholly within
-// them (of all those of the output, in the text's order) in place: the new text of each takes
-// the place of its bytes, its first line joined to what stands before them on their line, its
-// last line to what follows them. A line that only a text left out has made blank is not
-// given. `ligne` gets a view that lasts until it returns, and whether a retouche made it.
-void chaqueLigneRetouchee(const TListeFragments& lignes, std::span<const TRetouche> retouches,
-                          const std::function<void(std::string_view, bool)>& ligne);
-
-// Writes those lines, each followed by CR LF.
+// Writes the lines, each followed by CR LF, each of `retouches` (of all those of the output, in
+// the text's order) that stands wholly within them in place (see chaqueLigneRetouchee).
 void ecritLignes(TLignes& sortie, const TListeFragments& lignes,
                  std::span<const TRetouche> retouches = {});
 
