@@ -39,6 +39,64 @@ bool entreDeuxPoints(const TPoints& points, const TMembres& segments, std::size_
     return apres > 0 && apres < points.size() && !segments.commenceGroupe(apres);
 }
 
+// Without the instructions that stand within another list's (or that run into one): a comment
+// block in a route point, a waypoint in a route's extensions. They go with the element that
+// holds them, as its text; written otherwise on their own, their new texts would stand in
+// that element's.
+void sansEmboitees(std::vector<TListeIndications>& listes) {
+    struct TZone {
+        TEtendue etendue;
+        std::size_t liste;
+        std::optional<std::size_t> indication; // none: the list's container
+    };
+    std::vector<TZone> zones;
+    for (std::size_t l = 0; l < listes.size(); ++l) {
+        if (listes[l].conteneur) {
+            zones.push_back({*listes[l].conteneur, l, std::nullopt});
+        }
+        for (std::size_t n = 0; n < listes[l].indications.size(); ++n) {
+            zones.push_back({listes[l].indications[n].element, l, n});
+        }
+    }
+    // Outer ones first: a container before the instructions that it holds.
+    std::sort(zones.begin(), zones.end(), [](const TZone& a, const TZone& b) {
+        return a.etendue.debut != b.etendue.debut ? a.etendue.debut < b.etendue.debut
+                                                  : a.etendue.fin > b.etendue.fin;
+    });
+    std::vector<std::vector<bool>> retirees(listes.size());
+    for (std::size_t l = 0; l < listes.size(); ++l) {
+        retirees[l].resize(listes[l].indications.size());
+    }
+    std::vector<const TZone*> ouvertes;
+    for (const TZone& zone : zones) {
+        while (!ouvertes.empty() && ouvertes.back()->etendue.fin <= zone.etendue.debut) {
+            ouvertes.pop_back();
+        }
+        // Its own list's container holds an instruction; anything else, none.
+        const bool dansLaSienne = !ouvertes.empty() && ouvertes.back()->liste == zone.liste &&
+                                  !ouvertes.back()->indication &&
+                                  zone.etendue.fin <= ouvertes.back()->etendue.fin;
+        if (!ouvertes.empty() && !dansLaSienne) {
+            if (zone.indication) {
+                retirees[zone.liste][*zone.indication] = true;
+            } else {
+                retirees[zone.liste].assign(retirees[zone.liste].size(), true);
+            }
+            continue;
+        }
+        ouvertes.push_back(&zone);
+    }
+    for (std::size_t l = 0; l < listes.size(); ++l) {
+        std::vector<TIndication> gardees;
+        for (std::size_t n = 0; n < listes[l].indications.size(); ++n) {
+            if (!retirees[l][n]) {
+                gardees.push_back(std::move(listes[l].indications[n]));
+            }
+        }
+        listes[l].indications = std::move(gardees);
+    }
+}
+
 } // namespace
 
 std::optional<TLatLon> positionDe(std::string_view texte, const TElementLu& element) {
@@ -81,6 +139,7 @@ std::vector<TListeIndications> indicationsDe(const TListePoints& points, const T
             listes.push_back(std::move(*waypoints));
         }
     }
+    sansEmboitees(listes);
     std::erase_if(listes, [](const TListeIndications& l) { return l.indications.empty(); });
     std::sort(listes.begin(), listes.end(),
               [](const TListeIndications& a, const TListeIndications& b) {

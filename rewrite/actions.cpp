@@ -111,6 +111,8 @@ TMessage avecNotes(TMessage message, const std::string& heures, const TCompteInd
 }
 
 // The retouches of the tracks' names and those of the turn instructions, in the text's order.
+// They never meet: a name stands in a track's element, which an end tag of an instruction's
+// element would close, as the reader's structure does.
 std::vector<TRetouche> ensemble(std::vector<TRetouche> noms, std::vector<TRetouche> indications) {
     noms.insert(noms.end(), std::make_move_iterator(indications.begin()),
                 std::make_move_iterator(indications.end()));

@@ -56,6 +56,12 @@ TEST(Reconnaissance, TheFormsWhereverTheyStandAndNothingElse) {
         // The second entry's junction is of no known form: it is written as it is.
         {"a comment block", "", bloc, {{TForme::commentaire, 2}}},
         {"a comment without the block", "<!-- $turn$ TL; 1; 5; 45; 10; x$ -->", "", {}},
+        // What stands within another list's instruction is that instruction's text.
+        {"a comment block within a route's point",
+         "<rte><rtept lat=\"45.001\" lon=\"5\">" + bloc +
+             "<extensions><turn>TL</turn></extensions></rtept></rte>",
+         "",
+         {{TForme::route, 1}}},
         {"each list in file order",
          route,
          locus + locus + bloc,
