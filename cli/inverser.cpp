@@ -1,7 +1,7 @@
 #include "cli/commandes.h"
 #include "cli/option_heures.h"
-#include "cli/resume.h"
 #include "cli/option_indications.h"
+#include "cli/resume.h"
 #include "rewrite/actions.h"
 #include "track/lecture.h"
 

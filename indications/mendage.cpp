@@ -43,14 +43,20 @@ std::optional<double> tempsDe(std::string_view texte, const TIndication& indicat
     return std::nullopt;
 }
 
+// The ride that the output writes and the file's own, measured once for all the lists.
+struct TMesures {
+    std::vector<TMorceau> ecrits;
+    TSerieProfil serieEcrite;
+    TSerieProfil serieLue;
+};
+
 class TMendageListe {
 public:
     TMendageListe(const TListeIndications& liste,
                   const std::vector<std::optional<std::size_t>>& places, const TOrdreSortie& ordre,
-                  const TListePoints& points, const TGeometrie& geometrie,
-                  TIndicationsMendees& mendees)
+                  const TListePoints& points, const TMesures& mesures, TIndicationsMendees& mendees)
         : liste_(liste), places_(places), ordre_(ordre), points_(points.points),
-          texte_(points.points.texte()), geometrie_(geometrie), mendees_(mendees),
+          texte_(points.points.texte()), mesures_(mesures), mendees_(mendees),
           retirees_(liste.indications.size()) {}
 
     void mende(const std::vector<TTracePoints>& traces) {
@@ -80,8 +86,9 @@ private:
 
     // The instructions `ns` of the track `plage`, as its ride writes them.
     void mendeTrace(TPlagePoints plage, const std::vector<std::size_t>& ns) {
-        const TMetresTrace metres(geometrie_, plage);
-        const TParcoursEcrit parcours(plage, ordre_, points_, metres);
+        const TMetresTrace metres(mesures_.serieLue, plage);
+        const TParcoursEcrit parcours(plage, ordre_, points_.size(), mesures_.ecrits,
+                                      mesures_.serieEcrite);
         if (!parcours.recrit()) {
             for (const std::size_t n : ns) {
                 TValeursEcrites valeurs;
@@ -96,11 +103,13 @@ private:
             temps.emplace_back(*places_[n], tempsDe(texte_, liste_.indications[n]));
         }
         const TAllures allures(std::move(temps), metres, plage);
+        const std::vector<double> secondes =
+            allures.connues() ? parcours.secondes(allures) : std::vector<double>();
         const std::vector<TSurLeParcours> gardees = surLeParcours(parcours, ns);
         for (std::size_t j = 0; j < gardees.size(); ++j) {
             const std::size_t suivant =
                 j + 1 < gardees.size() ? gardees[j + 1].rang : parcours.dernierRang();
-            ecrit(gardees[j], suivant, parcours, allures);
+            ecrit(gardees[j], suivant, parcours, secondes);
         }
     }
 
@@ -129,16 +138,16 @@ private:
         return gardees;
     }
 
-    // What the instruction says on the ride, the next one (or the ride's end) at `suivant`.
+    // What the instruction says on the ride, the next one (or the ride's end) at `suivant`;
+    // `secondes` along the ride to each record, when the route tells its times.
     void ecrit(const TSurLeParcours& gardee, std::size_t suivant, const TParcoursEcrit& parcours,
-               const TAllures& allures) {
+               const std::vector<double>& secondes) {
         TValeursEcrites valeurs;
         valeurs.inverse = parcours.inverse();
         valeurs.index = parcours.indexEcrit(gardee.rang);
         valeurs.metres = parcours.metres(suivant) - parcours.metres(gardee.rang);
-        if (allures.connues()) {
-            valeurs.secondes =
-                parcours.secondes(suivant, allures) - parcours.secondes(gardee.rang, allures);
+        if (!secondes.empty()) {
+            valeurs.secondes = secondes[suivant] - secondes[gardee.rang];
         }
         // A mark of the ride's ends goes to the point that begins or ends it.
         if (const std::size_t point = parcours.point(gardee.rang);
@@ -188,7 +197,7 @@ private:
     const TOrdreSortie& ordre_;
     const TPoints& points_;
     std::string_view texte_;
-    const TGeometrie& geometrie_;
+    const TMesures& mesures_;
     TIndicationsMendees& mendees_;
     std::vector<TEcrite> ecrites_;
     std::vector<bool> retirees_; // a bit an instruction of the list: left out
@@ -230,6 +239,14 @@ TIndicationsMendees mendeIndications(TIndications choix, const TOrdreSortie& ord
     }
     TIndicationsMendees mendees;
     const TGeometrie geometrie(liste.points);
+    const std::vector<TPlagePoints> segments = segmentsDuFichier(autour, liste.points.size());
+    std::vector<TMorceau> ecrits = parcours(segments, ordre);
+    TSerieProfil serieEcrite = serieProfil(liste.points, geometrie, ecrits);
+    const TMesures mesures{
+        .ecrits = std::move(ecrits),
+        .serieEcrite = std::move(serieEcrite),
+        .serieLue =
+            serieProfil(liste.points, geometrie, parcours(segments, {.action = TAction::lecture}))};
     const std::vector<std::vector<std::optional<std::size_t>>> places =
         placeIndications(listes, liste.points);
     const std::vector<TTracePoints> traces = tracesAvecPoints(autour, liste.points.size());
@@ -237,7 +254,7 @@ TIndicationsMendees mendeIndications(TIndications choix, const TOrdreSortie& ord
         if (choix == TIndications::supprimer) {
             supprime(liste.points.texte(), listes[l], places[l], mendees);
         } else {
-            TMendageListe(listes[l], places[l], ordre, liste, geometrie, mendees).mende(traces);
+            TMendageListe(listes[l], places[l], ordre, liste, mesures, mendees).mende(traces);
         }
     }
     std::sort(

@@ -1,10 +1,8 @@
 #include "indications/parcours.h"
 
 #include "geometrie/kilometres.h"
-#include "geometrie/positions.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace {
@@ -17,20 +15,16 @@ std::size_t ecart(std::size_t a, std::size_t b) {
 
 double TMetresTrace::en(std::size_t i) const {
     for (std::size_t j = i + 1; j > plage_.debut; --j) {
-        if (const std::optional<double> metres = distanceLeLong(geometrie_, j - 1)) {
+        if (const std::optional<double> metres = distanceLeLong(lue_, j - 1)) {
             return *metres;
         }
     }
     for (std::size_t j = i + 1; j < plage_.fin; ++j) {
-        if (const std::optional<double> metres = distanceLeLong(geometrie_, j)) {
+        if (const std::optional<double> metres = distanceLeLong(lue_, j)) {
             return *metres;
         }
     }
     return 0;
-}
-
-std::optional<std::pair<std::size_t, std::size_t>> TMetresTrace::extremites() const {
-    return geometrie_.extremitesPositionnees(plage_);
 }
 
 TAllures::TAllures(std::vector<std::pair<std::size_t, std::optional<double>>> temps,
@@ -70,90 +64,96 @@ double TAllures::secondes(std::size_t i) const {
     return troncon.secondes + allure * (metres_.en(i) - troncon.metres);
 }
 
-TParcoursEcrit::TParcoursEcrit(TPlagePoints plage, const TOrdreSortie& ordre, const TPoints& points,
-                               const TMetresTrace& metres)
-    : metres_(metres) {
-    const TParcours aller{plage.debut, plage.fin - plage.debut, false};
-    if (!ordre.nouveauDepart) {
-        courses_ = {ordre.inverse ? ::inverse(aller) : aller};
-        base_ = ordre.inverse ? points.size() - plage.fin : plage.debut;
-        recrit_ = ordre.inverse;
-        inverse_ = ordre.inverse;
+TParcoursEcrit::TParcoursEcrit(TPlagePoints plage, const TOrdreSortie& ordre,
+                               std::size_t nombrePoints, std::span<const TMorceau> morceaux,
+                               const TSerieProfil& serie) {
+    const bool inversion = ordre.action == TAction::inversion;
+    const bool nouveauDepart =
+        ordre.action == TAction::origine || ordre.action == TAction::origineInversee;
+    inverse_ = inversion || ordre.action == TAction::origineInversee;
+    recrit_ = inversion || (nouveauDepart && ordre.trace.debut == plage.debut);
+    if (!recrit_) {
+        // Written as it was, one record more before it where a new start's track comes first.
+        morceaux_ = {{TParcours{plage.debut, plage.fin - plage.debut, false}}};
+        metres_.assign(plage.fin - plage.debut, 0);
+        base_ = plage.debut + (nouveauDepart && ordre.trace.debut < plage.debut ? 1 : 0);
+        inverse_ = false;
         return;
     }
-    const std::size_t k = ordre.depart.value_or(ordre.trace.debut);
-    if (!plage.contient(k)) {
-        courses_ = {aller};
-        base_ = plage.debut + (k < plage.debut ? 1 : 0);
-        recrit_ = false;
-        return;
+    for (const TMorceau& morceau : morceaux) {
+        if (morceau.points.nombre > 0 && plage.contient(morceau.points[0])) {
+            morceaux_.push_back(morceau);
+        }
     }
-    const std::array<TParcours, 2> boucle = ordreBoucle(plage, k, ordre.inverse);
-    courses_ = {boucle.begin(), boucle.end()};
-    base_ = plage.debut;
-    inverse_ = ordre.inverse;
-    // The output goes straight from one end of the track to the other.
-    if (const auto extremes = metres.extremites()) {
-        const std::optional<TLatLon> premier = positionPoint(points[extremes->first]);
-        const std::optional<TLatLon> dernier = positionPoint(points[extremes->second]);
-        couture_ = premier && dernier ? distanceOrthodromique(*dernier, *premier) : 0;
+    base_ = inversion ? nombrePoints - plage.fin : plage.debut;
+    // The series holds the positioned points of the records, in their order.
+    std::size_t place = 0;
+    while (place < serie.points.size() && !plage.contient(serie.points[place].index)) {
+        ++place;
     }
+    std::optional<double> metres;
+    for (const TMorceau& morceau : morceaux_) {
+        for (std::size_t j = 0; j < morceau.points.nombre; ++j) {
+            if (place < serie.points.size() && serie.points[place].index == morceau.points[j]) {
+                metres = serie.points[place++].distance;
+            }
+            metres_.push_back(metres.value_or(-1));
+        }
+    }
+    // Before the first positioned record, the ride has gone nowhere yet.
+    const auto premier =
+        std::find_if(metres_.begin(), metres_.end(), [](double m) { return m >= 0; });
+    std::fill(metres_.begin(), premier, premier == metres_.end() ? 0 : *premier);
+}
+
+std::pair<std::size_t, std::size_t> TParcoursEcrit::morceauDe(std::size_t rang) const {
+    std::size_t m = 0;
+    std::size_t debut = 0;
+    while (m + 1 < morceaux_.size() && debut + morceaux_[m].points.nombre <= rang) {
+        debut += morceaux_[m].points.nombre;
+        ++m;
+    }
+    return {m, debut};
 }
 
 std::size_t TParcoursEcrit::rang(std::size_t i) const {
     std::size_t rang = 0;
-    for (const TParcours& course : courses_) {
-        const std::size_t premier = course[0];
-        const std::size_t dernier = course[course.nombre - 1];
+    for (const TMorceau& morceau : morceaux_) {
+        const TParcours& points = morceau.points;
+        const std::size_t premier = points[0];
+        const std::size_t dernier = points[points.nombre - 1];
         if (std::min(premier, dernier) <= i && i <= std::max(premier, dernier)) {
             return rang + ecart(i, premier);
         }
-        rang += course.nombre;
+        rang += points.nombre;
     }
     return 0;
 }
 
-std::size_t TParcoursEcrit::dernierRang() const {
-    std::size_t records = 0;
-    for (const TParcours& course : courses_) {
-        records += course.nombre;
-    }
-    return records - 1;
-}
-
-std::pair<std::size_t, std::size_t> TParcoursEcrit::courseDe(std::size_t rang) const {
-    std::size_t c = 0;
-    std::size_t debut = 0;
-    while (c + 1 < courses_.size() && debut + courses_[c].nombre <= rang) {
-        debut += courses_[c].nombre;
-        ++c;
-    }
-    return {c, debut};
-}
-
 std::size_t TParcoursEcrit::point(std::size_t rang) const {
-    const auto [c, debut] = courseDe(rang);
-    return courses_[c][rang - debut];
+    const auto [m, debut] = morceauDe(rang);
+    return morceaux_[m].points[rang - debut];
 }
 
-template <class Mesure>
-double TParcoursEcrit::leLong(std::size_t rang, const Mesure& mesure, double couture) const {
-    const auto [c, debut] = courseDe(rang);
-    double total = 0;
-    for (std::size_t q = 0; q < c; ++q) {
-        const TParcours& course = courses_[q];
-        total += std::abs(mesure(course[course.nombre - 1]) - mesure(course[0])) + couture;
+std::vector<double> TParcoursEcrit::secondes(const TAllures& allures) const {
+    std::vector<double> secondes(metres_.size(), 0);
+    std::size_t rang = 0;
+    std::optional<std::size_t> precedent; // the point of the record before, within the run
+    for (const TMorceau& morceau : morceaux_) {
+        for (std::size_t j = 0; j < morceau.points.nombre; ++j, ++rang) {
+            if (rang == 0) {
+                precedent = morceau.points[j];
+                continue;
+            }
+            const std::size_t ici = morceau.points[j];
+            // Within a run, a step of the file; from one run to the next, a straight line (or a
+            // gap, which adds no metre).
+            secondes[rang] =
+                secondes[rang - 1] +
+                (j > 0 ? std::abs(allures.secondes(ici) - allures.secondes(*precedent))
+                       : (metres_[rang] - metres_[rang - 1]) * allures.allureMoyenne());
+            precedent = ici;
+        }
     }
-    return total + std::abs(mesure(courses_[c][rang - debut]) - mesure(courses_[c][0]));
-}
-
-double TParcoursEcrit::metres(std::size_t rang) const {
-    return leLong(
-        rang, [&](std::size_t i) { return metres_.en(i); }, couture_);
-}
-
-double TParcoursEcrit::secondes(std::size_t rang, const TAllures& allures) const {
-    return leLong(
-        rang, [&](std::size_t i) { return allures.secondes(i); },
-        couture_ * allures.allureMoyenne());
+    return secondes;
 }

@@ -1,30 +1,27 @@
 #pragma once
 
-#include "geometrie/geometrie_trace.h"
+#include "geometrie/parcours.h"
 #include "geometrie/profil.h"
 #include "track/commun.h"
-#include "track/ordre_points.h"
 #include "track/traces_points.h"
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
-// Metres along the file's points to a point of one track, from the file's first positioned
-// point (only their differences tell); a point without a position counts where the positioned
-// point before it stands in the track (or the one after, at the track's start).
+// Metres along a track as the file rides it (see serieProfil of the file as read, its gaps left
+// out) to one of its points; a point without a position counts where the positioned point
+// before it stands in the track (or the one after, at the track's start).
 class TMetresTrace {
 public:
-    TMetresTrace(const TGeometrie& geometrie, TPlagePoints plage)
-        : geometrie_(geometrie), plage_(plage) {}
+    TMetresTrace(const TSerieProfil& lue, TPlagePoints plage) : lue_(lue), plage_(plage) {}
 
     [[nodiscard]] double en(std::size_t i) const;
-    // The track's first and last positioned points.
-    [[nodiscard]] std::optional<std::pair<std::size_t, std::size_t>> extremites() const;
 
 private:
-    const TGeometrie& geometrie_;
+    const TSerieProfil& lue_;
     TPlagePoints plage_;
 };
 
@@ -41,7 +38,8 @@ public:
     [[nodiscard]] bool connues() const { return metresConnus_ > 0; }
     // Seconds from the track's first point to the point `i`, in the file's order.
     [[nodiscard]] double secondes(std::size_t i) const;
-    // Seconds a metre where the instructions tell nothing: over the seam of a loop.
+    // Seconds a metre where the instructions tell nothing: over a straight line that the output
+    // draws.
     [[nodiscard]] double allureMoyenne() const {
         return connues() ? secondesConnues_ / metresConnus_ : 0;
     }
@@ -59,14 +57,14 @@ private:
     double metresConnus_ = 0;
 };
 
-// One track of the file as an output in the order `ordre` writes it: its points as the runs
-// that the writers write (see ordreBoucle), one for a reversal (last to first), two for a new
-// start in the track, a straight seam between them. Its records have ranks from 0, the chosen
-// point of a loop at both ends.
+// One track of the file as an output in the order `ordre` writes it: its records in the order
+// of the ride (see parcours), ranked from 0, the chosen point of a loop at both ends, each with
+// the metres along the ride written (see serieProfil) to it.
 class TParcoursEcrit {
 public:
-    TParcoursEcrit(TPlagePoints plage, const TOrdreSortie& ordre, const TPoints& points,
-                   const TMetresTrace& metres);
+    // `morceaux` and `serie`: the ride that the output writes, and its series.
+    TParcoursEcrit(TPlagePoints plage, const TOrdreSortie& ordre, std::size_t nombrePoints,
+                   std::span<const TMorceau> morceaux, const TSerieProfil& serie);
 
     // Whether the output writes the track otherwise: false for a track that a new start in
     // another track leaves as it is.
@@ -75,26 +73,22 @@ public:
     [[nodiscard]] bool inverse() const { return inverse_; }
     // The rank of the first record of the point `i` of the track.
     [[nodiscard]] std::size_t rang(std::size_t i) const;
-    [[nodiscard]] std::size_t dernierRang() const;
+    [[nodiscard]] std::size_t dernierRang() const { return metres_.size() - 1; }
     // The point that the record of that rank writes.
     [[nodiscard]] std::size_t point(std::size_t rang) const;
     // The record's rank among all the records of the output, from 0.
     [[nodiscard]] std::size_t indexEcrit(std::size_t rang) const { return base_ + rang; }
-    // Metres and seconds along the written ride, from its first record to that of `rang`.
-    [[nodiscard]] double metres(std::size_t rang) const;
-    [[nodiscard]] double secondes(std::size_t rang, const TAllures& allures) const;
+    [[nodiscard]] double metres(std::size_t rang) const { return metres_[rang]; }
+    // The seconds along the ride to each record: along each step of the file at the pace that
+    // `allures` gives it, over each straight line that the output draws at the mean pace.
+    [[nodiscard]] std::vector<double> secondes(const TAllures& allures) const;
 
 private:
     // The run that writes the record of rank `rang`, and the rank of its first record.
-    [[nodiscard]] std::pair<std::size_t, std::size_t> courseDe(std::size_t rang) const;
-    // What `mesure` gives along the ride to the record of rank `rang`: along each run, then
-    // `couture` over each seam.
-    template <class Mesure>
-    [[nodiscard]] double leLong(std::size_t rang, const Mesure& mesure, double couture) const;
+    [[nodiscard]] std::pair<std::size_t, std::size_t> morceauDe(std::size_t rang) const;
 
-    std::vector<TParcours> courses_;
-    const TMetresTrace& metres_;
-    double couture_ = 0; // metres from one run to the next
+    std::vector<TMorceau> morceaux_; // the track's, in the ride's order
+    std::vector<double> metres_;     // a record each
     std::size_t base_ = 0;
     bool recrit_ = true;
     bool inverse_ = false;

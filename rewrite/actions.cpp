@@ -176,10 +176,12 @@ TMessage changeOrigine(const TEntreesChgOrg& entrees, const std::optional<TListe
     const TPlagePoints boucle =
         traceDuPoint(tracesAvecPoints(*autour, points->points.size()), k).points;
     TEcritureHeures ecriture(entrees.heures, *points, true, boucle);
-    TIndicationsMendees indications = mendeIndications(
-        entrees.indications,
-        {.nouveauDepart = true, .inverse = entrees.inverse, .depart = k, .trace = boucle}, *points,
-        *autour);
+    TIndicationsMendees indications =
+        mendeIndications(entrees.indications,
+                         {.action = entrees.inverse ? TAction::origineInversee : TAction::origine,
+                          .depart = k,
+                          .trace = boucle},
+                         *points, *autour);
     const std::vector<TRetouche> retouches =
         ensemble(retouchesDemandees(entrees.nomTrace, *points, *autour, k, entrees.inverse),
                  std::move(indications.retouches));
@@ -221,9 +223,8 @@ TMessage inverseOrdre(const std::string& nomFichier, THeures heures,
     }
     const std::string nom = nomSortieInverse(nomFichier);
     TEcritureHeures ecriture(heures, *points, false);
-    TIndicationsMendees mendees = mendeIndications(
-        indications, {.nouveauDepart = false, .inverse = true, .depart = std::nullopt}, *points,
-        *autour);
+    TIndicationsMendees mendees =
+        mendeIndications(indications, {.action = TAction::inversion}, *points, *autour);
     const std::vector<TRetouche> retouches =
         ensemble(retouchesDemandees(nomTrace, *points, *autour, std::nullopt, true),
                  std::move(mendees.retouches));

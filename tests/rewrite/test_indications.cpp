@@ -405,6 +405,29 @@ TEST(Indications, ACrossingPassedTwice) {
               "5 indications de direction retournées"}});
 }
 
+// The Z route cut in two segments between its points 3 and 4, 111.19 m apart: a reversal keeps
+// them apart, and the gap counts for nothing; a new start joins them in a straight line, which
+// counts, at the route's mean pace, as the straight line back to the start does.
+TEST(Indications, SegmentsKeptApartOrJoined) {
+    const double entre = 111.19;
+    const double allure = 103 / (entre + 314.52);
+    verifie({
+        {indications / "segments-locus.gpx",
+         std::nullopt,
+         {{TLecture::locus,
+           {{44.998, 5.004, "right/7", entre, 40},
+            {45, 5.004, "left/4", premiere, premiere * allure}}}},
+         "2 indications de direction retournées"},
+        {indications / "segments-locus.gpx",
+         1,
+         {{TLecture::locus,
+           {{45, 5.004, "right/7", entre + entre, 40 + entre * allure},
+            {44.998, 5.004, "left/4", 314.52 + couture + 157.25,
+             63 + (couture + 157.25) * allure}}}},
+         "2 indications de direction recalculées"},
+    });
+}
+
 // BRouter's own examples (its web client's tests), when the corpus is there: the Locus
 // waypoints, the OsmAnd route, the comment block and the waypoints of "gpsies", reversed and
 // from their fourth point (not a loop: the seam runs 224.26 m back to the start).
