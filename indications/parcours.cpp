@@ -13,18 +13,21 @@ std::size_t ecart(std::size_t a, std::size_t b) {
 
 } // namespace
 
-double TMetresTrace::en(std::size_t i) const {
-    for (std::size_t j = i + 1; j > plage_.debut; --j) {
-        if (const std::optional<double> metres = distanceLeLong(lue_, j - 1)) {
-            return *metres;
-        }
+TMetresTrace::TMetresTrace(const TSerieProfil& lue, TPlagePoints plage)
+    : debut_(plage.debut), metres_(plage.fin - plage.debut, -1) {
+    // The series of the file as read holds its positioned points in file order.
+    const auto premier =
+        std::ranges::lower_bound(lue.points, plage.debut, {}, &TPointProfil::index);
+    for (auto p = premier; p != lue.points.end() && p->index < plage.fin; ++p) {
+        metres_[p->index - plage.debut] = p->distance;
     }
-    for (std::size_t j = i + 1; j < plage_.fin; ++j) {
-        if (const std::optional<double> metres = distanceLeLong(lue_, j)) {
-            return *metres;
-        }
+    const auto positionne =
+        std::find_if(metres_.begin(), metres_.end(), [](double m) { return m >= 0; });
+    double precedent = positionne == metres_.end() ? 0 : *positionne;
+    for (double& m : metres_) {
+        m = m >= 0 ? m : precedent;
+        precedent = m;
     }
-    return 0;
 }
 
 TAllures::TAllures(std::vector<std::pair<std::size_t, std::optional<double>>> temps,

@@ -16,13 +16,13 @@
 // before it stands in the track (or the one after, at the track's start).
 class TMetresTrace {
 public:
-    TMetresTrace(const TSerieProfil& lue, TPlagePoints plage) : lue_(lue), plage_(plage) {}
+    TMetresTrace(const TSerieProfil& lue, TPlagePoints plage);
 
-    [[nodiscard]] double en(std::size_t i) const;
+    [[nodiscard]] double en(std::size_t i) const { return metres_[i - debut_]; }
 
 private:
-    const TSerieProfil& lue_;
-    TPlagePoints plage_;
+    std::size_t debut_;
+    std::vector<double> metres_; // a point of the track each: looked up a million times
 };
 
 // The time that a track takes in the file's order, from the route's own speeds: an instruction
