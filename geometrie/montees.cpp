@@ -53,6 +53,9 @@ void monteesDuRun(const TSerieProfil& serie, std::size_t debut, std::size_t fin,
     const std::vector<TPointProfil>& points = serie.points;
     const std::vector<std::size_t> t = tournants(points, debut, fin);
     std::optional<std::pair<std::size_t, std::size_t>> enCours;
+    // The lowest point since the top of the climb under way: a rise that stays below that top
+    // is part of the dip, whose depth and length are measured from the top down to it.
+    std::size_t creux = 0;
     const auto termine = [&] {
         if (!enCours) {
             return;
@@ -73,18 +76,25 @@ void monteesDuRun(const TSerieProfil& serie, std::size_t debut, std::size_t fin,
         }
         if (enCours) {
             const auto [debutMontee, sommet] = *enCours;
+            if (creux == sommet || points[bas].altitude < points[creux].altitude) {
+                creux = bas;
+            }
             const double gain = points[sommet].altitude - points[debutMontee].altitude;
-            const double repli = points[sommet].altitude - points[bas].altitude;
-            const bool joint = points[haut].altitude > points[sommet].altitude &&
-                               repli <= std::max(2 * bandeMorte, gain / 4) &&
-                               points[bas].distance - points[sommet].distance <= longueurMaxReplat;
-            if (joint) {
-                enCours->second = haut;
+            const double repli = points[sommet].altitude - points[creux].altitude;
+            const bool replat =
+                repli <= std::max(2 * bandeMorte, gain / 4) &&
+                points[creux].distance - points[sommet].distance <= longueurMaxReplat;
+            if (replat) {
+                if (points[haut].altitude > points[sommet].altitude) {
+                    enCours->second = haut;
+                    creux = haut;
+                }
                 continue;
             }
             termine();
         }
         enCours = std::pair(bas, haut);
+        creux = haut;
     }
     termine();
 }

@@ -21,7 +21,8 @@ struct TMontee {
 inline constexpr double gainMinMontee = 30;      // metres
 inline constexpr double longueurMinMontee = 500; // metres
 // A dip between two rises joins them into one climb when it loses no more than a quarter of
-// what was climbed before it (at least twice the dead band) and lasts no more than this.
+// what was climbed before it (at least twice the dead band) and reaches its lowest no further
+// than this from the top; a rise within it that stays below the top is part of the dip.
 inline constexpr double longueurMaxReplat = 1000; // metres
 
 // The climbs of the ride in order. The elevations are followed with the dead band (bandeMorte):

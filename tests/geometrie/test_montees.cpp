@@ -65,6 +65,18 @@ TEST(Montees, TheClimbsOfARide) {
          profil(100, {{10, 6}, {2, -5}, {10, 6}}),
          {},
          {{0, 22, 110}}},
+        // Up 120 m, then a dip of 28 m over 5 steps with a bump of 6 m in it, up 60 m again:
+        // the bump stays below the top, so it is part of the dip, and this is one climb.
+        {"two climbs joined over a dip with a bump in it",
+         profil(100, {{20, 6}, {2, -10}, {1, 6}, {2, -7}, {10, 6}}),
+         {},
+         {{0, 35, 152}}},
+        // Its lowest 5 steps after the top, then a rise of 20 m that stays below the top and
+        // a noisy drop of 7 m 10 steps (1.1 km) after it: still one climb.
+        {"two climbs joined over a dip that ends with noise",
+         profil(100, {{20, 6}, {5, -28.0 / 5}, {4, 5}, {1, -7}, {10, 6}}),
+         {},
+         {{0, 40, 165}}},
         // The same with a dip of 40 m: two climbs.
         {"two climbs apart over a deep dip",
          profil(100, {{10, 6}, {4, -10}, {10, 6}}),
