@@ -65,9 +65,10 @@ constexpr std::string_view aide = R"(Usage:
       défaut, les éléments <time> des points et un élément <bounds .../> de l'en-tête sont
       omis ; --garder-bounds garde ce dernier, et --garder-time, qui vaut --heures garder,
       garde les heures telles quelles (donner --garder-time et --heures ensemble est une
-      erreur d'utilisation). Avec --resume, rien n'est écrit : le nombre de points et les
-      chiffres de la trace écrite en boucle, ligne droite de l'arrivée à l'ancien départ
-      comprise, s'affichent comme avec lire --resume.
+      erreur d'utilisation). Avec --resume, rien n'est écrit : le nombre de points du fichier
+      qui serait écrit, le point choisi compté deux fois, et les chiffres de la trace écrite
+      en boucle, ligne droite de l'arrivée à l'ancien départ comprise, s'affichent comme avec
+      lire --resume.
   vireloup-cli --help
       Affiche cette aide.
   vireloup-cli --version

@@ -9,6 +9,7 @@
 #include "rewrite/actions.h"
 #include "track/lecture.h"
 #include "track/nombre.h"
+#include "track/ordre_points.h"
 #include "track/traces_points.h"
 
 #include <algorithm>
@@ -284,8 +285,13 @@ int commandeOrigine(const std::vector<std::string>& arguments, TConsole& console
                        texteDistance(*ecart) + ").");
     }
     if (options.resume) {
-        // The figures of the file that would be written; nothing is.
-        std::printf("%zu points\n", points.size());
+        // The figures of the file that would be written; nothing is. It holds the loop's points,
+        // the chosen one twice, and those of the other tracks as they are.
+        std::size_t ecrits = points.size() - (boucle.points.fin - boucle.points.debut);
+        for (const TParcours& run : ordreBoucle(boucle.points, *index, options.inverser)) {
+            ecrits += run.nombre;
+        }
+        std::printf("%zu points\n", ecrits);
         ecritResume(*listePoints, *trace,
                     {.action = options.inverser ? TAction::origineInversee : TAction::origine,
                      .depart = *index,
