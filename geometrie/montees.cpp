@@ -53,13 +53,13 @@ void monteesDuRun(const TSerieProfil& serie, std::size_t debut, std::size_t fin,
     const std::vector<TPointProfil>& points = serie.points;
     const std::vector<std::size_t> t = tournants(points, debut, fin);
     std::optional<std::pair<std::size_t, std::size_t>> enCours;
-    // The lowest point since the top of the climb under way: a rise that stays below that top
-    // is part of the dip, whose depth and length are measured from the top down to it.
+    // The place in `t` of the top of the climb under way, and the lowest point since: a rise
+    // that stays below that top is taken into the dip, whose depth and length are measured from
+    // the top down to it. Should the climb end without going higher, the rises after its top
+    // are read again on their own.
+    std::size_t iSommet = 0;
     std::size_t creux = 0;
     const auto termine = [&] {
-        if (!enCours) {
-            return;
-        }
         const auto [bas, haut] = *enCours;
         const double gain = points[haut].altitude - points[bas].altitude;
         const double longueur = points[haut].distance - points[bas].distance;
@@ -68,35 +68,51 @@ void monteesDuRun(const TSerieProfil& serie, std::size_t debut, std::size_t fin,
         }
         enCours.reset();
     };
-    for (std::size_t i = 0; i + 1 < t.size(); ++i) {
-        const std::size_t bas = t[i];
-        const std::size_t haut = t[i + 1];
-        if (points[haut].altitude <= points[bas].altitude) {
-            continue; // a descent
-        }
-        if (enCours) {
-            const auto [debutMontee, sommet] = *enCours;
-            if (creux == sommet || points[bas].altitude < points[creux].altitude) {
-                creux = bas;
+    std::size_t i = 0;
+    for (;;) {
+        for (; i + 1 < t.size(); ++i) {
+            const std::size_t bas = t[i];
+            const std::size_t haut = t[i + 1];
+            if (points[haut].altitude <= points[bas].altitude) {
+                continue; // a descent
             }
-            const double gain = points[sommet].altitude - points[debutMontee].altitude;
-            const double repli = points[sommet].altitude - points[creux].altitude;
-            const bool replat =
-                repli <= std::max(2 * bandeMorte, gain / 4) &&
-                points[creux].distance - points[sommet].distance <= longueurMaxReplat;
-            if (replat) {
-                if (points[haut].altitude > points[sommet].altitude) {
-                    enCours->second = haut;
-                    creux = haut;
+            if (enCours) {
+                const auto [debutMontee, sommet] = *enCours;
+                if (creux == sommet || points[bas].altitude < points[creux].altitude) {
+                    creux = bas;
                 }
-                continue;
+                const double gain = points[sommet].altitude - points[debutMontee].altitude;
+                const double repli = points[sommet].altitude - points[creux].altitude;
+                const bool replat =
+                    repli <= std::max(2 * bandeMorte, gain / 4) &&
+                    points[creux].distance - points[sommet].distance <= longueurMaxReplat;
+                if (replat) {
+                    if (points[haut].altitude > points[sommet].altitude) {
+                        enCours->second = haut;
+                        iSommet = i + 1;
+                        creux = haut;
+                    }
+                    continue;
+                }
+                termine();
+                if (i > iSommet + 1) {
+                    i = iSommet; // the next turn is the first low after the top
+                    continue;
+                }
             }
-            termine();
+            enCours = std::pair(bas, haut);
+            iSommet = i + 1;
+            creux = haut;
         }
-        enCours = std::pair(bas, haut);
-        creux = haut;
+        if (!enCours) {
+            return;
+        }
+        termine();
+        if (iSommet + 2 >= t.size()) {
+            return; // no rise after its top
+        }
+        i = iSommet + 1;
     }
-    termine();
 }
 
 } // namespace

@@ -77,6 +77,12 @@ TEST(Montees, TheClimbsOfARide) {
          profil(100, {{20, 6}, {5, -28.0 / 5}, {4, 5}, {1, -7}, {10, 6}}),
          {},
          {{0, 40, 165}}},
+        // Up 200 m, a dip of 45 m, a rise of 36 m that stays below the top, then down to the
+        // end: that rise is a climb of its own.
+        {"a climb within the dip after the last top",
+         profil(100, {{25, 8}, {3, -15}, {6, 6}, {10, -10}}),
+         {},
+         {{0, 25, 200}, {28, 6, 36}}},
         // The same with a dip of 40 m: two climbs.
         {"two climbs apart over a deep dip",
          profil(100, {{10, 6}, {4, -10}, {10, 6}}),
