@@ -1,5 +1,7 @@
 #include "carte/fournisseur_tuiles.h"
 
+#include "langue_qt/texte_traduit.h"
+
 #include <QDateTime>
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
@@ -24,21 +26,31 @@ const QByteArray agent =
     QByteArrayLiteral("Vireloup/" VIRELOUP_VERSION " (desktop GPX track tool)");
 
 QString texteRefus(int statut) {
-    return QStringLiteral("Carte indisponible\u00A0: le serveur refuse les tuiles (HTTP %1)")
+    return texteTraduit("Carte indisponible\u00A0: le serveur refuse les tuiles (HTTP %1)")
         .arg(statut);
 }
-const QString texteHorsLigne = QStringLiteral("Carte indisponible\u00A0: hors ligne");
-const QString texteConnexionRefusee =
-    QStringLiteral("Carte indisponible\u00A0: le serveur refuse la connexion");
-const QString texteSilence = QStringLiteral("Carte indisponible\u00A0: le serveur ne répond pas");
-const QString texteIllisible =
-    QStringLiteral("Carte indisponible\u00A0: le serveur envoie des tuiles illisibles");
-const QString texteTropLourd =
-    QStringLiteral("Carte indisponible\u00A0: le serveur envoie des tuiles de plus de 1 Mo");
-const QString texteRedirections = QStringLiteral("Carte indisponible\u00A0: trop de redirections");
+// Functions, not constants: the language is chosen once the program runs.
+QString texteHorsLigne() {
+    return texteTraduit("Carte indisponible\u00A0: hors ligne");
+}
+QString texteConnexionRefusee() {
+    return texteTraduit("Carte indisponible\u00A0: le serveur refuse la connexion");
+}
+QString texteSilence() {
+    return texteTraduit("Carte indisponible\u00A0: le serveur ne répond pas");
+}
+QString texteIllisible() {
+    return texteTraduit("Carte indisponible\u00A0: le serveur envoie des tuiles illisibles");
+}
+QString texteTropLourd() {
+    return texteTraduit("Carte indisponible\u00A0: le serveur envoie des tuiles de plus de 1 Mo");
+}
+QString texteRedirections() {
+    return texteTraduit("Carte indisponible\u00A0: trop de redirections");
+}
 QString texteRedirectionRefusee(const QUrl& vers) {
-    return QStringLiteral("Carte indisponible\u00A0: redirection refusée vers ") +
-           vers.toDisplayString();
+    return texteTraduit("Carte indisponible\u00A0: redirection refusée vers %1")
+        .arg(vers.toDisplayString());
 }
 
 } // namespace
@@ -181,7 +193,7 @@ void TFournisseurTuiles::lance(TTuile tuile, const QUrl& url, int redirections) 
 // Redirects are followed here, one request at a time, so that each is counted and checked.
 void TFournisseurTuiles::redirige(TTuile tuile, const QUrl& vers, int faites) {
     if (faites >= politique_.redirectionsMax) {
-        echoue(tuile, texteRedirections);
+        echoue(tuile, texteRedirections());
     } else if (vers.scheme() != source_->url(tuile).scheme()) {
         echoue(tuile, texteRedirectionRefusee(vers));
     } else {
@@ -198,7 +210,7 @@ void TFournisseurTuiles::abandonne(TTuile tuile, const QString& raison) {
 // A body that says it is longer than a tile can be is cut off at once.
 void TFournisseurTuiles::progresse(TTuile tuile, qint64 total) {
     if (total > politique_.octetsMax) {
-        abandonne(tuile, texteTropLourd);
+        abandonne(tuile, texteTropLourd());
     }
 }
 
@@ -207,7 +219,7 @@ void TFournisseurTuiles::recoitOctets(TTuile tuile) {
     TTransfert& transfert = enCours_[tuile];
     transfert.corps += transfert.reponse->read(politique_.octetsMax + 1 - transfert.corps.size());
     if (transfert.corps.size() > politique_.octetsMax) {
-        abandonne(tuile, texteTropLourd);
+        abandonne(tuile, texteTropLourd());
     }
 }
 
@@ -215,7 +227,7 @@ void TFournisseurTuiles::controle(TTuile tuile) {
     TTransfert& transfert = enCours_[tuile];
     const qint64 recus = transfert.corps.size();
     if (recus - transfert.recusAuControle < politique_.octetsParSilence) {
-        abandonne(tuile, texteSilence);
+        abandonne(tuile, texteSilence());
     } else {
         transfert.recusAuControle = recus;
     }
@@ -253,14 +265,14 @@ void TFournisseurTuiles::termine(QNetworkReply* reponse, TTuile tuile) {
             // Offline, or nothing listening, the other tiles would fail alike: they wait until
             // the view moves.
             attente_.clear();
-            echoue(tuile, erreur == QNetworkReply::ConnectionRefusedError ? texteConnexionRefusee
-                                                                          : texteHorsLigne);
+            echoue(tuile, erreur == QNetworkReply::ConnectionRefusedError ? texteConnexionRefusee()
+                                                                          : texteHorsLigne());
         }
         return;
     }
     octets += reponse->read(politique_.octetsMax + 1 - octets.size());
     if (octets.size() > politique_.octetsMax) {
-        echoue(tuile, texteTropLourd);
+        echoue(tuile, texteTropLourd());
         return;
     }
     const quint64 numero = ++numeroDecodage_;
@@ -280,7 +292,7 @@ void TFournisseurTuiles::recoitImage(quint64 numero, const QImage& image) {
     decodages_.erase(decodage);
     if (image.isNull()) {
         cache_->remove(fait.url);
-        echoue(fait.tuile, texteIllisible);
+        echoue(fait.tuile, texteIllisible());
         return;
     }
     images_.insert(cle(fait.tuile), new QPixmap(QPixmap::fromImage(image)));

@@ -1,5 +1,7 @@
 #include "carte/source_tuiles.h"
 
+#include "langue_qt/texte_traduit.h"
+
 std::optional<TSourceTuiles> TSourceTuiles::lis(const QString& modele) {
     const QUrl essai(QString(modele)
                          .replace(QStringLiteral("{z}"), QStringLiteral("0"))
@@ -28,7 +30,7 @@ QString TSourceTuiles::attribution() const {
     QString hote = url({}).host();
     if (hote == QStringLiteral("openstreetmap.org") ||
         hote.endsWith(QStringLiteral(".openstreetmap.org"))) {
-        return QStringLiteral("© les contributeurs d'OpenStreetMap");
+        return texteTraduit("© les contributeurs d'OpenStreetMap");
     }
     return hote;
 }

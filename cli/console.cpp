@@ -1,4 +1,5 @@
 #include "cli/console.h"
+#include "langue/traduction.h"
 
 #include "cli/terminal.h"
 #include "plateforme/console.h"
@@ -8,6 +9,13 @@
 #include <exception>
 
 namespace {
+
+// The columns a line of text takes on a terminal: one a character, whatever its bytes.
+std::size_t colonnes(std::string_view ligne) {
+    return static_cast<std::size_t>(std::count_if(ligne.begin(), ligne.end(), [](char octet) {
+        return (static_cast<unsigned char>(octet) & 0xC0) != 0x80;
+    }));
+}
 
 // Counts the points found on the terminal; says nothing when the error output is not one. The
 // line is rewritten after a carriage return, and blanked at the end: no terminal escape, which
@@ -26,10 +34,10 @@ public:
     void debutLecture() override {}
     void pointTrouve(std::int32_t n) override {
         if (actif_ && n % 100'000 == 0) {
-            const std::string ligne = "Lecture\u00A0: " + std::to_string(n) + " points";
+            const std::string ligne =
+                formate(traduit("Lecture\u00A0: %s points"), {std::to_string(n)});
             ecritTexte(stderr, "\r" + ligne);
-            // The no-break space takes two bytes and one column.
-            colonnes_ = ligne.size() - 1;
+            colonnes_ = colonnes(ligne);
         }
     }
 
@@ -61,7 +69,8 @@ void TConsole::montre(const TMessage& message) {
 }
 
 int usage(std::string_view probleme) {
-    ecritTexte(stderr, "vireloup-cli\u00A0: " + echappe(probleme) + "\nVoir vireloup-cli --help\n");
+    ecritTexte(stderr, formate(traduit("vireloup-cli\u00A0: %s\nVoir vireloup-cli --help\n"),
+                               {echappe(probleme)}));
     return erreurUsage;
 }
 
@@ -82,14 +91,15 @@ bool lit(const std::string& fichier, TConsole& console, TNoteSegments note) {
 
 void ecritNoteSegments(TConsole& console, const TTracePoints& tournee) {
     if (const std::string texte = noteSegments(tournee.segments); !texte.empty()) {
-        console.erreur("Note\u00A0: " + texte);
+        console.erreur(formate(traduit("Note\u00A0: %s"), {texte}));
     }
 }
 
 int verifieSorties(int statut) {
     const bool sortieEchouee = std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
     if (sortieEchouee) {
-        ecritTexte(stderr, "vireloup-cli\u00A0: impossible d'écrire sur la sortie standard\n");
+        ecritTexte(stderr,
+                   traduit("vireloup-cli\u00A0: impossible d'écrire sur la sortie standard\n"));
     }
     const bool erreurEchouee = std::fflush(stderr) != 0 || std::ferror(stderr) != 0;
     return sortieEchouee || erreurEchouee ? std::max(statut, echec) : statut;

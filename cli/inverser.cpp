@@ -2,6 +2,7 @@
 #include "cli/option_heures.h"
 #include "cli/option_indications.h"
 #include "cli/resume.h"
+#include "langue/traduction.h"
 #include "rewrite/actions.h"
 #include "track/lecture.h"
 
@@ -19,7 +20,7 @@ int commandeInverser(const std::vector<std::string>& arguments, TConsole& consol
             const std::optional<THeures> choix =
                 i + 1 < arguments.size() ? choixHeures(arguments[++i]) : std::nullopt;
             if (!choix) {
-                return usage(usageHeures);
+                return usage(usageHeures());
             }
             heures = *choix;
         } else if (argument == "--nommer") {
@@ -30,17 +31,17 @@ int commandeInverser(const std::vector<std::string>& arguments, TConsole& consol
             const std::optional<TIndications> choix =
                 i + 1 < arguments.size() ? choixIndications(arguments[++i]) : std::nullopt;
             if (!choix) {
-                return usage(usageIndications);
+                return usage(usageIndications());
             }
             indications = *choix;
         } else if (argument.starts_with("--")) {
-            return usage("argument inattendu\u00A0: " + argument);
+            return usage(formate(traduit("argument inattendu\u00A0: %s"), {argument}));
         } else {
             fichiers.push_back(argument);
         }
     }
     if (fichiers.empty()) {
-        return usage("inverser attend au moins un FICHIER");
+        return usage(traduit("inverser attend au moins un FICHIER"));
     }
     int statut = succes;
     for (const std::string& fichier : fichiers) {

@@ -2,6 +2,7 @@
 #include "cli/resume.h"
 #include "cli/terminal.h"
 #include "geometrie/geometrie_trace.h"
+#include "langue/traduction.h"
 #include "plateforme/console.h"
 #include "track/lecture.h"
 
@@ -40,16 +41,16 @@ int commandeLire(const std::vector<std::string>& arguments, TConsole& console) {
         } else if (argument == "--resume") {
             resume = true;
         } else if (argument.starts_with("--")) {
-            return usage("argument inattendu\u00A0: " + argument);
+            return usage(formate(traduit("argument inattendu\u00A0: %s"), {argument}));
         } else {
             fichiers.push_back(argument);
         }
     }
     if (fichiers.size() != 1) {
-        return usage("lire attend un seul FICHIER");
+        return usage(traduit("lire attend un seul FICHIER"));
     }
     if (details && resume) {
-        return usage("--details et --resume ne vont pas ensemble");
+        return usage(traduit("--details et --resume ne vont pas ensemble"));
     }
     if (!lit(fichiers[0], console, TNoteSegments::avec)) {
         return echec;

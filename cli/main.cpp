@@ -1,6 +1,7 @@
 // vireloup-cli: the window's actions for scripts and batch use, on the same reader and
 // writers, with the same messages.
 #include "cli/commandes.h"
+#include "langue/traduction.h"
 #include "plateforme/arguments.h"
 #include "plateforme/console.h"
 #include "plateforme/processus.h"
@@ -12,7 +13,8 @@
 
 namespace {
 
-constexpr std::string_view aide = R"(Usage:
+std::string aide() {
+    return traduit(R"(Usage:
   vireloup-cli lire FICHIER [--details | --resume]
       Lit FICHIER et affiche le nombre de points suivi de " points", puis une ligne par point :
       sa position comptée à partir de 1, une tabulation et son nom. Avec --details, la ligne
@@ -115,12 +117,13 @@ Le fichier d'entrée n'est jamais modifié ; un fichier existant du nom de sort
 Les messages d'information vont sur la sortie standard, les erreurs sur la sortie d'erreur.
 Code de sortie : 0 en cas de succès, 1 quand une lecture ou une action a échoué (avec plusieurs
 fichiers, les suivants sont traités quand même), 2 pour une erreur d'utilisation.
-)";
+)");
+}
 
 int lanceCommande(std::string_view commande, const std::vector<std::string>& arguments) {
     TConsole console;
     if (commande == "--help" || commande == "-h") {
-        ecritTexte(stdout, aide);
+        ecritTexte(stdout, aide());
         return succes;
     }
     if (commande == "--version") {
@@ -136,8 +139,9 @@ int lanceCommande(std::string_view commande, const std::vector<std::string>& arg
     if (commande == "origine") {
         return commandeOrigine(arguments, console);
     }
-    return usage(commande.empty() ? "une commande est attendue\u00A0: lire, inverser ou origine"
-                                  : "commande inconnue\u00A0: " + std::string(commande));
+    return usage(commande.empty()
+                     ? traduit("une commande est attendue\u00A0: lire, inverser ou origine")
+                     : formate(traduit("commande inconnue\u00A0: %s"), {commande}));
 }
 
 } // namespace
@@ -145,6 +149,7 @@ int lanceCommande(std::string_view commande, const std::vector<std::string>& arg
 int main(int argc, char** argv) {
     prepareSignaux();
     prepareConsole();
+    choisitLangue();
     const std::vector<std::string> tous = argumentsDuProgramme(argc, argv);
     // After the program's name and the command.
     const auto debut = std::min<std::ptrdiff_t>(std::ssize(tous), 2);

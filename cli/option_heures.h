@@ -3,10 +3,11 @@
 #include "rewrite/ecriture_heures.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 // The value of --heures: "supprimer", "recalculer" or "garder"; none for any other.
 [[nodiscard]] std::optional<THeures> choixHeures(std::string_view valeur);
 
 // What a usage error says of a wrong value of --heures.
-inline constexpr std::string_view usageHeures = "--heures attend supprimer, recalculer ou garder";
+[[nodiscard]] std::string usageHeures();

@@ -3,11 +3,11 @@
 #include "indications/mendage.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 // The value of --indications: "retourner", "supprimer" or "garder"; none for any other.
 [[nodiscard]] std::optional<TIndications> choixIndications(std::string_view valeur);
 
 // What a usage error says of a wrong value of --indications.
-inline constexpr std::string_view usageIndications =
-    "--indications attend retourner, supprimer ou garder";
+[[nodiscard]] std::string usageIndications();

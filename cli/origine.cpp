@@ -6,6 +6,7 @@
 #include "geometrie/kilometres.h"
 #include "geometrie/positions.h"
 #include "geometrie/texte_distance.h"
+#include "langue/traduction.h"
 #include "rewrite/actions.h"
 #include "track/lecture.h"
 #include "track/nombre.h"
@@ -85,22 +86,22 @@ std::variant<TOptionsOrigine, int> litOptions(const std::vector<std::string>& ar
                                 argument == "--pres" || argument == "--waypoint" ||
                                 argument == "--km";
         if (avecValeur && i + 1 == arguments.size()) {
-            return usage(argument + " attend une valeur");
+            return usage(formate(traduit("%s attend une valeur"), {argument}));
         }
         // No point has an empty label, and a waypoint without a name has none to give.
         if ((argument == "--point" || argument == "--waypoint") && arguments[i + 1].empty()) {
-            return usage(argument + " attend un nom");
+            return usage(formate(traduit("%s attend un nom"), {argument}));
         }
         if (argument == "--heures") {
             options.heures = i + 1 < arguments.size() ? choixHeures(arguments[++i]) : std::nullopt;
             if (!options.heures) {
-                return usage(usageHeures);
+                return usage(usageHeures());
             }
         } else if (argument == "--indications") {
             const std::optional<TIndications> choix =
                 i + 1 < arguments.size() ? choixIndications(arguments[++i]) : std::nullopt;
             if (!choix) {
-                return usage(usageIndications);
+                return usage(usageIndications());
             }
             options.indications = *choix;
         } else if (argument == "--point") {
@@ -108,22 +109,23 @@ std::variant<TOptionsOrigine, int> litOptions(const std::vector<std::string>& ar
         } else if (argument == "--index") {
             options.numero = nombrePositif(arguments[++i]);
             if (!options.numero) {
-                return usage("--index attend un nombre entier à partir de 1");
+                return usage(traduit("--index attend un nombre entier à partir de 1"));
             }
         } else if (argument == "--pres") {
             options.textePres = arguments[++i];
             options.pres = position(options.textePres);
             if (!options.pres) {
-                return usage("--pres attend LAT,LON en degrés, avec un point décimal "
-                             "(de -90 à 90, de -180 à 180)");
+                return usage(traduit("--pres attend LAT,LON en degrés, avec un point décimal "
+                                     "(de -90 à 90, de -180 à 180)"));
             }
         } else if (argument == "--waypoint") {
             options.waypoint = arguments[++i];
         } else if (argument == "--km") {
             options.km = kilometres(arguments[++i]);
             if (!options.km) {
-                return usage("--km attend une distance en kilomètres, avec un point décimal "
-                             "(--km 25.5)");
+                return usage(
+                    traduit("--km attend une distance en kilomètres, avec un point décimal "
+                            "(--km 25.5)"));
             }
         } else if (argument == "--loin") {
             options.loin = true;
@@ -138,35 +140,33 @@ std::variant<TOptionsOrigine, int> litOptions(const std::vector<std::string>& ar
         } else if (argument == "--resume") {
             options.resume = true;
         } else if (argument.starts_with("--") || !options.fichier.empty()) {
-            return usage("argument inattendu\u00A0: " + argument);
+            return usage(formate(traduit("argument inattendu\u00A0: %s"), {argument}));
         } else {
             options.fichier = argument;
         }
     }
     if (options.heures && options.garderTime) {
-        return usage("--garder-time et --heures ne vont pas ensemble\u00A0: --garder-time vaut "
-                     "--heures garder");
+        return usage(traduit("--garder-time et --heures ne vont pas ensemble\u00A0: --garder-time "
+                             "vaut --heures garder"));
     }
     const int choix = int{options.nomPoint.has_value()} + int{options.numero.has_value()} +
                       int{options.pres.has_value()} + int{options.waypoint.has_value()} +
                       int{options.km.has_value()};
     if (options.fichier.empty() || choix != 1) {
-        return usage("origine attend un FICHIER et soit --point NOM, soit --index N, soit "
-                     "--km KM, soit --pres LAT,LON, soit --waypoint NOM");
+        return usage(traduit("origine attend un FICHIER et soit --point NOM, soit --index N, soit "
+                             "--km KM, soit --pres LAT,LON, soit --waypoint NOM"));
     }
     if (options.loin && !options.pres && !options.waypoint) {
-        return usage("--loin ne va qu'avec --pres ou --waypoint");
+        return usage(traduit("--loin ne va qu'avec --pres ou --waypoint"));
     }
     return options;
 }
 
 // "point 12", and its name after it when it has one: "point 12 (Col du Lautaret)".
 std::string designePoint(const TPoints& points, std::size_t index) {
-    std::string texte = "point " + std::to_string(index + 1);
-    if (points[index].nomme()) {
-        texte += " (" + points[index].nom() + ")";
-    }
-    return texte;
+    const std::string numero = std::to_string(index + 1);
+    return points[index].nomme() ? formate(traduit("point %s (%s)"), {numero, points[index].nom()})
+                                 : formate(traduit("point %s"), {numero});
 }
 
 // The point nearest to `cible`, or none once the console has said why: no point has a
@@ -175,15 +175,16 @@ std::optional<std::size_t> pointPres(const TOptionsOrigine& options, const TPoin
                                      TLatLon cible, const std::string& sujet, TConsole& console) {
     const std::optional<TPointProche> proche = plusProcheParGrandCercle(points, cible);
     if (!proche) {
-        console.erreur("Aucun point de la trace n'a de position");
+        console.erreur(traduit("Aucun point de la trace n'a de position"));
         return std::nullopt;
     }
     if (proche->distance > ecartMaxPosition && !options.loin) {
-        console.erreur(sujet + " est à " + texteDistance(proche->distance) + " de la trace");
+        console.erreur(
+            formate(traduit("%s est à %s de la trace"), {sujet, texteDistance(proche->distance)}));
         return std::nullopt;
     }
-    console.information(designePoint(points, proche->index) + ", à " +
-                        texteDistance(proche->distance));
+    console.information(formate(traduit("%s, à %s"), {designePoint(points, proche->index),
+                                                      texteDistance(proche->distance)}));
     return proche->index;
 }
 
@@ -197,12 +198,13 @@ std::optional<std::size_t> pointAuKm(double metres, const TPoints& points, TCons
     const std::optional<std::size_t> index = pointALaDistance(lue, metres);
     if (!index) {
         console.erreur(geometrie.nombrePositionnes() == 0
-                           ? "Aucun point de la trace n'a de position"
-                           : "La trace ne mesure que " + texteDistance(longueurLeLong(lue)));
+                           ? traduit("Aucun point de la trace n'a de position")
+                           : formate(traduit("La trace ne mesure que %s"),
+                                     {texteDistance(longueurLeLong(lue))}));
         return std::nullopt;
     }
-    console.information(designePoint(points, *index) + ", " +
-                        texteKm(*distanceLeLong(lue, *index)));
+    console.information(formate(
+        traduit("%s, %s"), {designePoint(points, *index), texteKm(*distanceLeLong(lue, *index))}));
     return index;
 }
 
@@ -211,16 +213,17 @@ std::optional<std::size_t> pointChoisi(const TOptionsOrigine& options, const TPo
                                        TConsole& console) {
     if (options.numero) {
         if (*options.numero > points.size()) {
-            console.erreur(points.size() == 1 ? std::string("La trace ne compte qu'un point")
-                                              : "La trace ne compte que " +
-                                                    std::to_string(points.size()) + " points");
+            console.erreur(points.size() == 1 ? traduit("La trace ne compte qu'un point")
+                                              : formate(traduit("La trace ne compte que %s points"),
+                                                        {std::to_string(points.size())}));
             return std::nullopt;
         }
         return *options.numero - 1;
     }
     if (options.pres) {
         return pointPres(options, points, *options.pres,
-                         "Le point le plus proche de " + options.textePres, console);
+                         formate(traduit("Le point le plus proche de %s"), {options.textePres}),
+                         console);
     }
     if (options.waypoint) {
         const std::vector<TWaypoint>& waypoints = trace->waypoints;
@@ -228,11 +231,12 @@ std::optional<std::size_t> pointChoisi(const TOptionsOrigine& options, const TPo
             std::find_if(waypoints.begin(), waypoints.end(),
                          [&](const TWaypoint& w) { return w.nom == *options.waypoint; });
         if (waypoint == waypoints.end()) {
-            console.erreur("Aucun waypoint ne porte le nom " + *options.waypoint);
+            console.erreur(
+                formate(traduit("Aucun waypoint ne porte le nom %s"), {*options.waypoint}));
             return std::nullopt;
         }
         return pointPres(options, points, {waypoint->lat, waypoint->lon},
-                         "Le waypoint " + waypoint->nom, console);
+                         formate(traduit("Le waypoint %s"), {waypoint->nom}), console);
     }
     if (options.km) {
         return pointAuKm(*options.km * 1000, points, console);
@@ -242,7 +246,7 @@ std::optional<std::size_t> pointChoisi(const TOptionsOrigine& options, const TPo
             return index;
         }
     }
-    console.erreur("Aucun point ne porte le nom " + *options.nomPoint);
+    console.erreur(formate(traduit("Aucun point ne porte le nom %s"), {*options.nomPoint}));
     return std::nullopt;
 }
 
@@ -281,8 +285,10 @@ int commandeOrigine(const std::vector<std::string>& arguments, TConsole& console
     // gives.
     if (const std::optional<double> ecart = ecartBoucle(points, boucle.points);
         ecart && !estBoucle(*ecart)) {
-        console.erreur("Attention\u00A0: cette trace n'est pas une boucle (départ et arrivée à " +
-                       texteDistance(*ecart) + ").");
+        console.erreur(
+            formate(traduit("Attention\u00A0: cette trace n'est pas une boucle (départ et arrivée "
+                            "à %s)."),
+                    {texteDistance(*ecart)}));
     }
     if (options.resume) {
         // The figures of the file that would be written; nothing is. It holds the loop's points,

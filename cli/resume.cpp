@@ -1,4 +1,5 @@
 #include "cli/resume.h"
+#include "langue/traduction.h"
 
 #include "cli/console.h"
 #include "geometrie/chiffres.h"
@@ -16,13 +17,13 @@ void ecritResume(const TListePoints& liste, const TTrace& autour, TOrdreSortie o
         ecrit(stdout, ligne);
     }
     if (!resume.altitudes) {
-        ecrit(stdout, "Pas d'altitude dans cette trace");
+        ecrit(stdout, traduit("Pas d'altitude dans cette trace"));
         return;
     }
     if (const std::optional<std::string> autreSens = ligneAutreSens(resume)) {
         ecrit(stdout, *autreSens);
     }
     for (const TMontee& montee : montees(serie)) {
-        ecrit(stdout, "Montée " + texteMontee(montee));
+        ecrit(stdout, formate(traduit("Montée %s"), {texteMontee(montee)}));
     }
 }

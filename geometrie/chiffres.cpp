@@ -1,4 +1,5 @@
 #include "geometrie/chiffres.h"
+#include "langue/traduction.h"
 
 #include "geometrie/texte_distance.h"
 #include "geometrie/texte_nombre.h"
@@ -72,11 +73,13 @@ TChiffres chiffres(const TSerieProfil& serie) {
 }
 
 std::vector<std::string> lignesChiffres(const TChiffres& chiffres) {
-    std::vector<std::string> lignes = {"Distance\u00A0: " + texteDistance(chiffres.distance)};
+    std::vector<std::string> lignes = {
+        formate(traduit("Distance\u00A0: %s"), {texteDistance(chiffres.distance)})};
     if (const auto& a = chiffres.altitudes) {
-        lignes.push_back("D+\u00A0: " + metres(a->denivele.montee));
-        lignes.push_back("D\u2212\u00A0: " + metres(a->denivele.descente));
-        lignes.push_back("Altitude\u00A0: " + texteNombre(a->min) + " à " + metres(a->max));
+        lignes.push_back(formate(traduit("D+\u00A0: %s"), {metres(a->denivele.montee)}));
+        lignes.push_back(formate(traduit("D\u2212\u00A0: %s"), {metres(a->denivele.descente)}));
+        lignes.push_back(
+            formate(traduit("Altitude\u00A0: %s à %s"), {texteNombre(a->min), metres(a->max)}));
     }
     return lignes;
 }
@@ -89,6 +92,6 @@ std::optional<std::string> ligneAutreSens(const TChiffres& chiffres) {
                ecart(a->autreSens.descente, a->denivele.descente) < bandeMorte)) {
         return std::nullopt;
     }
-    return "Dans l'autre sens\u00A0: D+ " + metres(a->autreSens.montee) + " \u2014 D\u2212 " +
-           metres(a->autreSens.descente);
+    return formate(traduit("Dans l'autre sens\u00A0: D+ %s \u2014 D\u2212 %s"),
+                   {metres(a->autreSens.montee), metres(a->autreSens.descente)});
 }

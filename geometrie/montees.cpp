@@ -1,4 +1,5 @@
 #include "geometrie/montees.h"
+#include "langue/traduction.h"
 
 #include "geometrie/chiffres.h"
 #include "geometrie/texte_distance.h"
@@ -145,7 +146,7 @@ std::vector<TMontee> montees(const TSerieProfil& serie) {
 }
 
 std::string texteMontee(const TMontee& montee) {
-    return "km " + texteNombre(montee.distance / 1000, 1) +
-           "\u00A0: " + texteDistance(montee.longueur) + " à " +
-           texteNombre(montee.pente() * 100, 1) + " % (+" + texteNombre(montee.gain) + " m)";
+    return formate(traduit("km %s\u00A0: %s à %s %% (+%s m)"),
+                   {texteNombre(montee.distance / 1000, 1), texteDistance(montee.longueur),
+                    texteNombre(montee.pente() * 100, 1), texteNombre(montee.gain)});
 }

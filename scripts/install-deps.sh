@@ -8,10 +8,11 @@ set -euo pipefail
 # computes the package's dependencies, clang-format and clang-tidy check the sources, zlib
 # bounds the decoding of map tiles, bindfs (with fuse) gives the tests a folder without unnamed
 # files; MinGW-w64 builds the core and its tests for Windows, with GoogleTest from its sources,
-# and wine runs them.
+# and wine runs them; gettext compiles and checks the catalogues of translations (po/),
+# appstream checks the software centres' entry.
 paquets=(g++ cmake make libgtest-dev qt6-base-dev qt6-translations-l10n libgl-dev librsvg2-bin
          desktop-file-utils dpkg-dev clang-format clang-tidy zlib1g-dev bindfs fuse
-         g++-mingw-w64-x86-64-posix googletest wine wine64 "$@")
+         g++-mingw-w64-x86-64-posix googletest wine wine64 gettext appstream "$@")
 manquants=()
 for paquet in "${paquets[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$paquet" 2>/dev/null | grep -q "install ok installed"; then

@@ -1,5 +1,7 @@
 #include "vue/dessin_profil.h"
 
+#include "langue_qt/texte_traduit.h"
+
 #include "geometrie/texte_nombre.h"
 #include "vue/graduations.h"
 
@@ -165,7 +167,7 @@ void peintLegende(QPainter& peintre, QPointF coin, const QPalette& palette) {
     const double milieu = coin.y() + mesures.height() / 2.0;
     for (const bool montee : {true, false}) {
         const QString titre =
-            montee ? QStringLiteral("Montée\u00A0:") : QStringLiteral("Descente\u00A0:");
+            montee ? texteTraduit("Montée\u00A0:") : texteTraduit("Descente\u00A0:");
         peintre.setPen(palette.color(QPalette::Text));
         peintre.drawText(QPointF(x, coin.y() + mesures.ascent()), titre);
         x += mesures.horizontalAdvance(titre) + ecartLegende;

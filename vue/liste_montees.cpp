@@ -1,5 +1,7 @@
 #include "vue/liste_montees.h"
 
+#include "langue_qt/texte_traduit.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -10,9 +12,8 @@ constexpr double ecartMontees = 14; // pixels between two climbs on a line
 } // namespace
 
 QString texteRestantes(int restantes) {
-    return restantes == 1
-               ? QStringLiteral("et 1 autre")
-               : QStringLiteral("et ") + QString::number(restantes) + QStringLiteral(" autres");
+    return restantes == 1 ? texteTraduit("et 1 autre")
+                          : texteTraduit("et %1 autres").arg(restantes);
 }
 
 TListeMontees disposeMontees(const QString& titre, const QStringList& textes,

@@ -1,5 +1,7 @@
 #include "vue/surimpressions.h"
 
+#include "langue_qt/texte_traduit.h"
+
 #include "vue/etiquettes.h"
 #include "vue/graduations.h"
 
@@ -48,12 +50,11 @@ std::vector<TMarque> marques(const TMarqueurs& marqueurs) {
     std::vector<TMarque> resultat;
     if ((marqueurs.depart - marqueurs.arrivee).manhattanLength() < ecartMarqueursConfondus) {
         resultat.push_back(
-            {marqueurs.depart, couleurDepart, texteDepart, QStringLiteral("Départ et arrivée")});
+            {marqueurs.depart, couleurDepart, texteDepart, texteTraduit("Départ et arrivée")});
     } else {
+        resultat.push_back({marqueurs.depart, couleurDepart, texteDepart, texteTraduit("Départ")});
         resultat.push_back(
-            {marqueurs.depart, couleurDepart, texteDepart, QStringLiteral("Départ")});
-        resultat.push_back(
-            {marqueurs.arrivee, couleurArrivee, texteArrivee, QStringLiteral("Arrivée")});
+            {marqueurs.arrivee, couleurArrivee, texteArrivee, texteTraduit("Arrivée")});
     }
     if (marqueurs.nouveauDepart) {
         resultat.push_back({*marqueurs.nouveauDepart, couleurChoisi, texteChoisi,

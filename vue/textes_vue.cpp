@@ -1,5 +1,7 @@
 #include "vue/textes_vue.h"
 
+#include "langue_qt/texte_traduit.h"
+
 #include "geometrie/boucle.h"
 #include "geometrie/texte_distance.h"
 #include "track/valeurs_point.h"
@@ -26,27 +28,27 @@ QString texteDistanceInsecable(double metres) {
 TTexteBoucle texteBoucle(double ecart) {
     const QString distance = texteDistanceInsecable(ecart);
     if (!estBoucle(ecart)) {
-        return {QStringLiteral("Attention\u00A0: départ et arrivée à ") + distance +
-                    QStringLiteral(" — ce n'est pas une boucle"),
+        return {texteTraduit("Attention\u00A0: départ et arrivée à %1 — ce n'est pas une boucle")
+                    .arg(distance),
                 true};
     }
-    return {QStringLiteral("Boucle\u00A0: départ et arrivée à ") + distance, false};
+    return {texteTraduit("Boucle\u00A0: départ et arrivée à %1").arg(distance), false};
 }
 
 QString texteInfoPoint(const TPoint& point, std::size_t index, std::optional<double> distance) {
     const std::string numero = std::to_string(index + 1);
     const std::string nom = point.nom();
-    QString info = nom == numero ? QStringLiteral("Point ") + QString::fromStdString(numero)
-                                 : texte(nom) + separateur + QStringLiteral("point ") +
-                                       QString::fromStdString(numero);
+    QString info = nom == numero ? texteTraduit("Point %1").arg(QString::fromStdString(numero))
+                                 : texte(nom) + separateur +
+                                       texteTraduit("point %1").arg(QString::fromStdString(numero));
     info += separateur + (distance ? QString::fromStdString(texteDistance(*distance))
-                                   : QStringLiteral("hors du parcours écrit"));
+                                   : texteTraduit("hors du parcours écrit"));
     if (const std::optional<std::string> ecrite = texteAltitude(point)) {
         // In whole metres when it is a number: GPS elevations carry no centimetres.
         const std::optional<double> metres = altitude(point);
-        info += separateur + QStringLiteral("altitude ") +
-                (metres ? QString::number(std::lround(*metres)) : texte(*ecrite)) +
-                QStringLiteral(" m");
+        info +=
+            separateur + texteTraduit("altitude %1 m")
+                             .arg(metres ? QString::number(std::lround(*metres)) : texte(*ecrite));
     }
     if (const std::optional<std::string> heure = texteHeure(point)) {
         info += separateur + texte(*heure);
@@ -58,13 +60,13 @@ QString texteEchecDessin(const std::exception_ptr& echec) {
     try {
         std::rethrow_exception(echec);
     } catch (const std::bad_alloc&) {
-        return QStringLiteral("Mémoire insuffisante pour dessiner cette trace");
+        return texteTraduit("Mémoire insuffisante pour dessiner cette trace");
     } catch (const std::system_error& erreur) {
         if (erreur.code() == std::errc::resource_unavailable_try_again ||
             erreur.code() == std::errc::not_enough_memory) {
-            return QStringLiteral("Mémoire insuffisante pour dessiner cette trace");
+            return texteTraduit("Mémoire insuffisante pour dessiner cette trace");
         }
     } catch (...) {
     }
-    return QStringLiteral("Impossible de dessiner cette trace");
+    return texteTraduit("Impossible de dessiner cette trace");
 }

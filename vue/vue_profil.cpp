@@ -1,5 +1,7 @@
 #include "vue/vue_profil.h"
 
+#include "langue_qt/texte_traduit.h"
+
 #include "vue/surimpressions.h"
 
 #include <QMouseEvent>
@@ -18,14 +20,17 @@ constexpr int margeTexte = 8; // pixels around the figures and beside the axes
 constexpr int demiMarge = margeTexte / 2;
 constexpr int lignesMontees = 2; // lines of climbs under the legend at most
 const QString separateur = QStringLiteral(" — ");
-const QString titreMontees = QStringLiteral("Montées\u00A0:");
+// A function, not a constant: the language is chosen once the program runs.
+QString titreMontees() {
+    return texteTraduit("Montées\u00A0:");
+}
 
 QString texteChiffres(const TChiffres& chiffres) {
     QStringList lignes;
     for (const std::string& ligne : lignesChiffres(chiffres)) {
         lignes << QString::fromStdString(ligne);
     }
-    QString texte = QStringLiteral("Parcours écrit\u00A0: ") + lignes.join(separateur);
+    QString texte = texteTraduit("Parcours écrit\u00A0: %1").arg(lignes.join(separateur));
     if (const std::optional<std::string> autreSens = ligneAutreSens(chiffres)) {
         texte += QLatin1Char('\n') + QString::fromStdString(*autreSens);
     }
@@ -115,7 +120,7 @@ TListeMontees TVueProfil::listeMontees(int largeur, double haut, int lignes) con
     }
     const QFontMetrics mesures = fontMetrics();
     return disposeMontees(
-        textesMontees_.isEmpty() ? titreMontees + QStringLiteral(" aucune") : titreMontees,
+        textesMontees_.isEmpty() ? texteTraduit("Montées\u00A0: aucune") : titreMontees(),
         textesMontees_, mesures, QPointF(margeTexte, haut), largeur - 2 * margeTexte, lignes);
 }
 
@@ -253,7 +258,7 @@ QPixmap TVueProfil::dessine() const {
     if (!chiffres_.altitudes) {
         peintre.drawText(rect().adjusted(margeTexte, chiffres, -margeTexte, 0),
                          Qt::AlignCenter | Qt::TextWordWrap,
-                         QStringLiteral("Pas d'altitude dans cette trace"));
+                         texteTraduit("Pas d'altitude dans cette trace"));
         return image;
     }
     const TEchelleProfil e = echelle();
@@ -271,7 +276,7 @@ QPixmap TVueProfil::dessine() const {
     const TListeMontees liste = listeMontees();
     peintre.setPen(palette().color(QPalette::Text));
     const QString titre =
-        textesMontees_.isEmpty() ? titreMontees + QStringLiteral(" aucune") : titreMontees;
+        textesMontees_.isEmpty() ? texteTraduit("Montées\u00A0: aucune") : titreMontees();
     if (!liste.titre.isEmpty()) {
         peintre.drawText(liste.titre, Qt::AlignLeft | Qt::AlignVCenter, titre);
     }

@@ -1,5 +1,7 @@
 #include "vue/vue_trace.h"
 
+#include "langue_qt/texte_traduit.h"
+
 #include "carte/tuiles_visibles.h"
 #include "vue/choix_point.h"
 #include "vue/dessin_carte.h"
@@ -21,7 +23,7 @@ constexpr double margeDrapeaux = 24;
 } // namespace
 
 TVueTrace::TVueTrace(QWidget* parent, TConstructeurGeometrie constructeur)
-    : QWidget(parent), caseCarte_(new QCheckBox(QStringLiteral("Fond de carte"), this)),
+    : QWidget(parent), caseCarte_(new QCheckBox(texteTraduit("Fond de carte"), this)),
       profil_(new TVueProfil(this)), construction_(constructeur) {
     setObjectName(QStringLiteral("vueTrace"));
     setFocusPolicy(Qt::StrongFocus);
@@ -299,16 +301,16 @@ void TVueTrace::paintEvent(QPaintEvent*) {
 // What the view says instead of drawing the track, or nothing when it draws it.
 QString TVueTrace::messageSansTrace() const {
     if (points_ == nullptr) {
-        return QStringLiteral("Lisez un fichier trace pour le voir ici");
+        return texteTraduit("Lisez un fichier trace pour le voir ici");
     }
     if (!echec_.isEmpty()) {
         return echec_;
     }
     if (geometrie_ == nullptr) {
-        return QStringLiteral("Calcul de la trace…");
+        return texteTraduit("Calcul de la trace…");
     }
     if (geometrie_->nombrePositionnes() == 0) {
-        return QStringLiteral("Aucun point de cette trace n'a de position");
+        return texteTraduit("Aucun point de cette trace n'a de position");
     }
     return {};
 }
@@ -366,7 +368,7 @@ QString TVueTrace::texteBas() const {
         return fond_->etat();
     }
     if (tourne()) {
-        return QStringLiteral("Cliquez près de la trace pour choisir le nouveau point de départ");
+        return texteTraduit("Cliquez près de la trace pour choisir le nouveau point de départ");
     }
     return {};
 }

@@ -2,7 +2,9 @@
 // from the chosen start, its click picks like the map's, each shows where the mouse is on the
 // other, and a climb hovered under it shows on the map.
 #include "geometrie/boucle.h"
+
 #include "geometrie/kilometres.h"
+#include "langue_qt/texte_traduit.h"
 #include "track/traces_points.h"
 #include "vue/vue_trace.h"
 
@@ -111,9 +113,8 @@ QString TVueTrace::etiquetteNouveauDepart() const {
     const auto km = [](double metres) { return QString::fromStdString(texteKm(metres)); };
     const QString surLaRide = ecrite ? km(*ecrite) : QString();
     const QString surLaLue = km(lue);
-    return QStringLiteral("Nouveau départ") +
+    return texteTraduit("Nouveau départ") +
            (ecrite ? QStringLiteral(" — ") + surLaRide : QString()) +
-           (surLaLue != surLaRide
-                ? QStringLiteral("\n(") + surLaLue + QStringLiteral(" de la trace lue)")
-                : QString());
+           (surLaLue != surLaRide ? texteTraduit("\n(%1 de la trace lue)").arg(surLaLue)
+                                  : QString());
 }

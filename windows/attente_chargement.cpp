@@ -1,4 +1,6 @@
 #include "windows/attente_chargement.h"
+
+#include "langue_qt/texte_traduit.h"
 #include "windows/place_fenetre.h"
 #include "windows/placement.h"
 #include "windows/police.h"
@@ -15,12 +17,12 @@ constexpr auto intervallePeinture = std::chrono::milliseconds(16);
 
 TForm2::TForm2() {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Patience ..."));
+    setWindowTitle(texteTraduit("Patience ..."));
     setFont(policeFenetre());
     resize(528, 129);
-    Label1 = placeLabel(this, "Label1", QStringLiteral("Chargement du fichier en cours ...."), 168,
+    Label1 = placeLabel(this, "Label1", texteTraduit("Chargement du fichier en cours ...."), 168,
                         16, enGras(font()));
-    Label2 = placeLabel(this, "Label2", QStringLiteral("Nombre de points :"), 160, 48, font());
+    Label2 = placeLabel(this, "Label2", texteTraduit("Nombre de points :"), 160, 48, font());
     nbPoints = placeLabel(this, "nbPoints", QStringLiteral("nbPoints"), 256, 48, enGras(font()));
 }
 

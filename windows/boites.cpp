@@ -1,5 +1,7 @@
 #include "windows/boites.h"
 
+#include "langue_qt/texte_traduit.h"
+
 #include "windows/noms_systeme.h"
 
 #include <QCoreApplication>
@@ -22,11 +24,11 @@ QString depuisOctets(std::string_view texte) {
 } // namespace
 
 void TBoitesQt::erreur(std::string_view texte) {
-    montreBoite(QMessageBox::Critical, QStringLiteral("Erreur"), depuisOctets(texte));
+    montreBoite(QMessageBox::Critical, texteTraduit("Erreur"), depuisOctets(texte));
 }
 
 void TBoitesQt::information(std::string_view texte) {
-    montreBoite(QMessageBox::Information, QStringLiteral("Information"), depuisOctets(texte));
+    montreBoite(QMessageBox::Information, texteTraduit("Information"), depuisOctets(texte));
 }
 
 void TBoitesQt::informationEtDossier(std::string_view texte, const QUrl& dossier) {
@@ -59,10 +61,10 @@ std::unique_ptr<QMessageBox> boiteQuestion(const QString& titre, const QString& 
 }
 
 std::unique_ptr<QMessageBox> boiteInformationEtDossier(const QString& texte) {
-    auto boite = std::make_unique<QMessageBox>(QMessageBox::Information,
-                                               QStringLiteral("Information"), texte);
+    auto boite =
+        std::make_unique<QMessageBox>(QMessageBox::Information, texteTraduit("Information"), texte);
     QPushButton* const ok = boite->addButton(QMessageBox::Ok);
-    boite->addButton(QStringLiteral("Ouvrir le dossier"), QMessageBox::ActionRole);
+    boite->addButton(texteTraduit("Ouvrir le dossier"), QMessageBox::ActionRole);
     boite->setDefaultButton(ok);
     boite->setEscapeButton(ok);
     return boite;

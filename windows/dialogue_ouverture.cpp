@@ -1,5 +1,7 @@
 #include "windows/dialogue_ouverture.h"
 
+#include "langue_qt/texte_traduit.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -24,7 +26,7 @@ TDialogueOuvertureQt::TDialogueOuvertureQt() {
     // The last parenthesised group of a filter is its pattern; with the details hidden the
     // entries read "GPX (*.gpx)" and "Tous fichiers".
     dialogue_.setNameFilters(
-        {QStringLiteral("GPX (*.gpx) (*.gpx)"), QStringLiteral("Tous fichiers (*)")});
+        {QStringLiteral("GPX (*.gpx) (*.gpx)"), texteTraduit("Tous fichiers (*)")});
     dialogue_.setOption(QFileDialog::HideNameFilterDetails);
     // Qt's own dialog gives its columns the widths of a few sample texts: longer kinds, dates
     // and sizes were cut. The platform's dialog, where one is used, has no such list.

@@ -1,3 +1,4 @@
+#include "langue/traduction.h"
 #include "plateforme/dossiers_utilisateur.h"
 #include "plateforme/processus.h"
 #include "windows/application.h"
@@ -12,24 +13,28 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace {
 
-constexpr const char* aide = R"(Usage : vireloup [FICHIER.gpx]
+std::string aide() {
+    return traduit(R"(Usage : vireloup [FICHIER.gpx]
 Ouvre la fenêtre de Vireloup ; avec un fichier GPX, le met dans le champ du fichier et le lit.
   --help      affiche cette aide
   --version   affiche la version
-)";
+)");
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
     prepareSignaux();
+    choisitLangue();
     // Answered before the window system is asked for anything: they work without a display.
     const std::string_view premier = argc > 1 ? argv[1] : "";
     if (premier == "--help") {
-        std::fputs(aide, stdout);
+        std::fputs(aide().c_str(), stdout);
         return 0;
     }
     if (premier == "--version") {
@@ -40,10 +45,13 @@ int main(int argc, char** argv) {
     TApplication application(argc, argv, boites);
     // Qt has taken its own options (-platform, -qwindowgeometry...) out of the arguments.
     const QStringList arguments = QCoreApplication::arguments();
-    // The window is French: so are Qt's own texts, in the open dialog, where installed.
+    // Qt's own texts, in the open dialog, speak the window's language, where installed.
+    const std::string langue = langueCourante();
     QTranslator traduction;
-    if (traduction.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (traduction.load(
+            QLocale(langue.empty() ? QStringLiteral("fr") : QString::fromStdString(langue)),
+            QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(&traduction);
     }
     TDialogueOuvertureQt dialogue;

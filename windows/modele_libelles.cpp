@@ -1,5 +1,7 @@
 #include "windows/modele_libelles.h"
 
+#include "langue/traduction.h"
+
 #include "geometrie/kilometres.h"
 #include "geometrie/positions.h"
 #include "geometrie/texte_distance.h"
@@ -32,8 +34,9 @@ std::string TModeleLibelles::textePoint(std::size_t index) const {
 }
 
 std::string TModeleLibelles::texteWaypoint(const TEntreeWaypoint& waypoint) {
-    return waypoint.nom + std::string(separateur) + "point " + std::to_string(waypoint.point + 1) +
-           ", à " + texteDistance(waypoint.distance);
+    return waypoint.nom + std::string(separateur) +
+           formate(traduit("point %s, à %s"),
+                   {std::to_string(waypoint.point + 1), texteDistance(waypoint.distance)});
 }
 
 QVariant TModeleLibelles::data(const QModelIndex& index, int role) const {

@@ -1,5 +1,7 @@
 #include "windows/reglages.h"
 
+#include "langue_qt/texte_traduit.h"
+
 #include "carte/source_tuiles.h"
 #include "plateforme/fichier_lu.h"
 #include "rewrite/nom_sortie.h"
@@ -127,7 +129,8 @@ void ecrit(const QString& reglages, std::initializer_list<TValeur> valeurs) {
     // commit() lets it pass and the file is committed cut short.
     if (!texte || !fichier.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
         fichier.write(nouveau) != nouveau.size() || !fichier.commit()) {
-        throw EIniFileException(("Impossible d'écrire dans " + reglages).toStdString());
+        throw EIniFileException(
+            texteTraduit("Impossible d'écrire dans %1").arg(reglages).toStdString());
     }
 }
 

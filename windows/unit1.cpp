@@ -1,4 +1,5 @@
 #include "windows/unit1.h"
+#include "langue_qt/texte_traduit.h"
 
 #include "geometrie/boucle.h"
 #include "rewrite/actions.h"
@@ -35,7 +36,7 @@ namespace {
 constexpr int margeVue = 8;
 constexpr int vueMinimale = 160;
 // The widest count the field of points says: the most points a track can have.
-const QString nombreLePlusLong = QStringLiteral("2147483647 points");
+
 // The starting point list has room for a point name of this many characters.
 constexpr int caracteresPoint = 20;
 
@@ -63,17 +64,20 @@ private:
 
 // The question before a new start on a track that is not a loop.
 QString questionHorsBoucle(double ecart) {
-    return QStringLiteral(
-               "Cette trace n'est pas une boucle\u00A0: son départ et son arrivée sont à ") +
-           texteDistanceInsecable(ecart) +
-           QStringLiteral(" l'un de l'autre.\nLe fichier écrit ira en ligne droite de l'arrivée à "
-                          "l'ancien départ.");
+    return texteTraduit("Cette trace n'est pas une boucle\u00A0: son départ et son arrivée sont "
+                        "à %1 l'un de l'autre.\nLe fichier écrit ira en ligne droite de "
+                        "l'arrivée à l'ancien départ.")
+        .arg(texteDistanceInsecable(ecart));
+}
+
+// "1 234 points" beside "Votre trace comporte".
+QString textePoints(const QString& nombre) {
+    return texteTraduit("%1 points").arg(nombre);
 }
 
 // The question before an output takes the place of a file of its name.
 QString questionRemplacement(const QString& nomSortie) {
-    return QStringLiteral("Le fichier ") + nomSortie +
-           QStringLiteral(" existe déjà. Le remplacer\u00A0?");
+    return texteTraduit("Le fichier %1 existe déjà. Le remplacer\u00A0?").arg(nomSortie);
 }
 
 // The tracks of the file read, as the view shows a new start in each.
@@ -141,9 +145,9 @@ void TForm1::creeSeparation() {
 
 void TForm1::creeEtape1() {
     const QFont gras = enGras(font());
-    Label5 = creeLabel(etapes_, "Label5", QStringLiteral("1/ Choisir le fichier trace "), gras);
+    Label5 = creeLabel(etapes_, "Label5", texteTraduit("1/ Choisir le fichier trace "), gras);
     Edit1 = nomme(new TChampFichier(etapes_), "Edit1");
-    FileOpen1 = new QAction(QStringLiteral("&Ouvrir ..."), this);
+    FileOpen1 = new QAction(texteTraduit("&Ouvrir ..."), this);
     FileOpen1->setObjectName(QStringLiteral("FileOpen1"));
     FileOpen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     FileOpen1->setShortcutContext(Qt::WindowShortcut);
@@ -153,21 +157,20 @@ void TForm1::creeEtape1() {
 
 void TForm1::creeEtapes2Et3() {
     const QFont gras = enGras(font());
-    Label3 = creeLabel(etapes_, "Label3", QStringLiteral("2/ Lire le fichier trace"), gras);
-    Button3 = nomme(new QPushButton(QStringLiteral("Lire"), etapes_), "Button3");
-    Label6 = creeLabel(etapes_, "Label6", QStringLiteral("3/ Choisir une action"), gras);
+    Label3 = creeLabel(etapes_, "Label3", texteTraduit("2/ Lire le fichier trace"), gras);
+    Button3 = nomme(new QPushButton(texteTraduit("Lire"), etapes_), "Button3");
+    Label6 = creeLabel(etapes_, "Label6", texteTraduit("3/ Choisir une action"), gras);
     cbOpe = nomme(new TListeEditable(etapes_), "cbOpe");
-    cbOpe->addItems({QStringLiteral("changer l'origine"),
-                     QStringLiteral("inverser l'ordre des points"),
-                     QStringLiteral("changer l'origine et inverser")});
+    cbOpe->addItems({texteTraduit("changer l'origine"), texteTraduit("inverser l'ordre des points"),
+                     texteTraduit("changer l'origine et inverser")});
     cbOpe->choisit(actionOrigine);
-    Label1 = creeLabel(etapes_, "Label1", QStringLiteral("Votre trace comporte :  "), font());
+    Label1 = creeLabel(etapes_, "Label1", texteTraduit("Votre trace comporte :  "), font());
     nbPoints = creeLabel(etapes_, "nbPoints", QString(), gras);
 }
 
 void TForm1::creeEtape4() {
     pnChgOrg = nomme(new QWidget(etapes_), "pnChgOrg");
-    Label7 = creeLabel(pnChgOrg, "Label7", QStringLiteral("4/ Choisir un nouveau point de départ"),
+    Label7 = creeLabel(pnChgOrg, "Label7", texteTraduit("4/ Choisir un nouveau point de départ"),
                        enGras(font()));
     cbPoints = nomme(new TListeEditable(pnChgOrg), "cbPoints");
     // A million labels: the list must neither measure them all nor give each row its own size.
@@ -184,22 +187,21 @@ void TForm1::creeEtape4() {
 }
 
 void TForm1::creeEtape5() {
-    Label2 = creeLabel(etapes_, "Label2", QStringLiteral("5/ Options"), enGras(font()));
-    cbTime = nomme(new QCheckBox(QStringLiteral("Supprimer les tags <time>"), etapes_), "cbTime");
+    Label2 = creeLabel(etapes_, "Label2", texteTraduit("5/ Options"), enGras(font()));
+    cbTime = nomme(new QCheckBox(texteTraduit("Supprimer les tags <time>"), etapes_), "cbTime");
     cbTime->setChecked(true);
-    cbBound =
-        nomme(new QCheckBox(QStringLiteral("Supprimer les tags <bound>"), etapes_), "cbBound");
+    cbBound = nomme(new QCheckBox(texteTraduit("Supprimer les tags <bound>"), etapes_), "cbBound");
     cbBound->setChecked(true);
     cbHeures =
-        nomme(new QCheckBox(QStringLiteral("Recalculer les heures dans le nouvel ordre"), etapes_),
+        nomme(new QCheckBox(texteTraduit("Recalculer les heures dans le nouvel ordre"), etapes_),
               "cbHeures");
     cbHeures->setChecked(true);
-    cbNommer = nomme(new QCheckBox(QStringLiteral("Nommer la trace d'après l'action"), etapes_),
-                     "cbNommer");
+    cbNommer =
+        nomme(new QCheckBox(texteTraduit("Nommer la trace d'après l'action"), etapes_), "cbNommer");
     cbIndications =
-        nomme(new QCheckBox(QStringLiteral("Supprimer les indications de direction"), etapes_),
+        nomme(new QCheckBox(texteTraduit("Supprimer les indications de direction"), etapes_),
               "cbIndications");
-    Button2 = nomme(new QPushButton(QStringLiteral("Exécuter l'action"), etapes_), "Button2");
+    Button2 = nomme(new QPushButton(texteTraduit("Exécuter l'action"), etapes_), "Button2");
     Button2->setFont(enGras(font(), 10));
     // A title longer than its column wraps rather than being cut.
     for (QLabel* titre : {Label5, Label3, Label6, Label7, Label2}) {
@@ -222,9 +224,9 @@ void TForm1::creeCarte() {
     auto* fond = new TFournisseurTuiles(services_.cacheCarte, this);
     const QString modele = lisSourceCarte(services_.reglages);
     const std::optional<TSourceTuiles> source = TSourceTuiles::lis(modele);
-    fond->fixeSource(source,
-                     QStringLiteral("Carte indisponible\u00A0: source de tuiles invalide (") +
-                         modele + QStringLiteral(")"));
+    fond->fixeSource(
+        source,
+        texteTraduit("Carte indisponible\u00A0: source de tuiles invalide (%1)").arg(modele));
     vueTrace->fixeFond(fond, lisCarteActive(services_.reglages));
     TBoites& boites = services_.boites;
     connect(vueTrace, &TVueTrace::carteActivee, this, [this, &boites](bool active) {
@@ -245,8 +247,9 @@ TMesuresEtapes TForm1::mesuresEtapes() const {
         .action = cbOpe->sizeHint(),
         .compte = QSize(Label1->sizeHint().width(), hauteurLigne(Label1)),
         // Room for the widest count, so that a read never widens the steps.
-        .nombre = QSize(nbPoints->fontMetrics().horizontalAdvance(nombreLePlusLong),
-                        hauteurLigne(nbPoints)),
+        .nombre = QSize(
+            nbPoints->fontMetrics().horizontalAdvance(textePoints(QStringLiteral("2147483647"))),
+            hauteurLigne(nbPoints)),
         .points = cbPoints->sizeHint(),
         .options = {cbTime->sizeHint(), cbBound->sizeHint(), cbHeures->sizeHint(),
                     cbNommer->sizeHint(), cbIndications->sizeHint()},
@@ -458,7 +461,7 @@ void TForm1::Button3Click() {
                          segmentsDuFichier(*trace, listePoints->points.size()), trace->waypoints);
         vueTrace->choisit(pointChoisi());
         services_.chargement.afficheNombreFinal(nombre);
-        nbPoints->setText(QString::number(nombre) + QStringLiteral(" points"));
+        nbPoints->setText(textePoints(QString::number(nombre)));
         traceSansHeure_ = aucuneHeure(listePoints->points);
         activeOptions();
     } catch (const std::exception&) {
@@ -514,9 +517,8 @@ bool TForm1::confirmeHorsBoucle(std::size_t depart) {
         traceDuPoint(tracesAvecPoints(*trace, listePoints->points.size()), depart).points;
     const std::optional<double> ecart = ecartBoucle(listePoints->points, boucle);
     return !ecart || estBoucle(*ecart) ||
-           services_.boites.confirme(QStringLiteral("Confirmation"), questionHorsBoucle(*ecart),
-                                     QStringLiteral("Écrire quand même"),
-                                     QStringLiteral("Annuler"));
+           services_.boites.confirme(texteTraduit("Confirmation"), questionHorsBoucle(*ecart),
+                                     texteTraduit("Écrire quand même"), texteTraduit("Annuler"));
 }
 
 // An output replaces whatever bears its name, a link included: an earlier output the user
@@ -527,8 +529,8 @@ bool TForm1::confirmeRemplacement(const std::string& nomSortie) {
     const QFileInfo sortie(nom);
     const bool dossier = sortie.isDir() && !sortie.isSymLink();
     return dossier || (!sortie.exists() && !sortie.isSymLink()) ||
-           services_.boites.confirme(QStringLiteral("Confirmation"), questionRemplacement(nom),
-                                     QStringLiteral("Remplacer"), QStringLiteral("Annuler"));
+           services_.boites.confirme(texteTraduit("Confirmation"), questionRemplacement(nom),
+                                     texteTraduit("Remplacer"), texteTraduit("Annuler"));
 }
 
 // The window mends the turn instructions for the ride written, or leaves them out.
@@ -692,7 +694,7 @@ void TForm1::dropEvent(QDropEvent* evenement) {
 // window to show.
 void TForm1::prendEtLit(const QString& nom) {
     if (!nomDeposeAccepte(nom)) {
-        services_.boites.erreur(messageDepotRefuse.toStdString());
+        services_.boites.erreur(messageDepotRefuse().toStdString());
         return;
     }
     afficheNom(nom);

@@ -13,7 +13,9 @@ echoue() {
 }
 
 fichiers=(bin/vireloup bin/vireloup-cli share/applications/vireloup.desktop
-          share/icons/hicolor/scalable/apps/vireloup.svg share/man/man1/vireloup-cli.1)
+          share/metainfo/io.github.vireloup.Vireloup.metainfo.xml
+          share/icons/hicolor/scalable/apps/vireloup.svg share/man/man1/vireloup-cli.1
+          share/man/fr/man1/vireloup-cli.1)
 
 case "$2" in
 installation)
@@ -30,8 +32,11 @@ installation)
         [ "$("$dossier/prefixe/bin/$programme" --version)" = "$programme 0.6" ] ||
             echoue "$programme --version"
     done
-    grep -q '^\.TH VIRELOUP-CLI 1' "$dossier/prefixe/share/man/man1/vireloup-cli.1" ||
-        echoue "man page"
+    # The English page where man looks first, the French one where a French desktop's man does.
+    grep -qx '\.SH NAME' "$dossier/prefixe/share/man/man1/vireloup-cli.1" ||
+        echoue "English man page"
+    grep -qx '\.SH NOM' "$dossier/prefixe/share/man/fr/man1/vireloup-cli.1" ||
+        echoue "French man page"
     ;;
 paquet)
     if ! command -v dpkg-shlibdeps > /dev/null || ! command -v dpkg-deb > /dev/null; then

@@ -1,0 +1,5 @@
+#include "plateforme/langue_systeme.h"
+
+std::string langueDuSysteme() {
+    return {};
+}
