@@ -33,14 +33,22 @@ std::optional<TLangue> chargeLangue(std::string_view nom) {
 } // namespace
 
 void choisitLangue() {
-    const std::vector<std::string> langues = languesDemandees(
+    choisitParmi(languesDemandees(
         [](std::string_view variable) -> std::optional<std::string> {
             // NOLINTNEXTLINE(concurrency-mt-unsafe): read once, before any thread starts.
             const char* valeur = std::getenv(std::string(variable).c_str());
             return valeur ? std::optional<std::string>(valeur) : std::nullopt;
         },
-        langueDuSysteme());
+        langueDuSysteme()));
+}
+
+void choisitParmi(const std::vector<std::string>& langues) {
     for (const std::string& langue : langues) {
+        // French asked for is met by the texts themselves, before any later language: on Windows
+        // the system's own language comes after those of the environment.
+        if (langue.substr(0, langue.find('_')) == "fr") {
+            break;
+        }
         if (installeLangue(langue)) {
             return;
         }

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The program's texts in the user's language. The sources are the French texts, byte for byte;
 // a catalogue po/<langue>.po, compiled into the program, gives another language's. A text that
@@ -14,6 +15,9 @@
 // Chooses the catalogue from the environment and the system's language (see
 // languesDemandees); French where none matches.
 void choisitLangue();
+// Chooses the catalogue of the first of `langues`, in the order asked, that French (the
+// program's own texts, no catalogue needed) or a catalogue of the build speaks.
+void choisitParmi(const std::vector<std::string>& langues);
 
 // Chooses the catalogue of `langue` ("en", "de_AT"...), French for an empty name or one without
 // a catalogue; says whether it found one. Choosing again replaces the catalogue: texts already

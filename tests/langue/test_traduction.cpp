@@ -88,6 +88,24 @@ TEST_F(Traduction, FrenchWithoutACatalogue) {
     }
 }
 
+// The first language asked for that the program speaks wins, French included: a French user's
+// "fr" is not passed over for the system's English.
+TEST_F(Traduction, TheFirstLanguageSpokenWins) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cas = {
+        {{"fr", "en"}, ""},
+        {{"fr_CH", "fr", "de"}, ""},
+        {{"xx", "de", "en"}, "de"},
+        {{"en_GB", "en", "fr"}, "en"},
+        {{"xx"}, ""},
+        {{}, ""},
+    };
+    for (const auto& [langues, attendue] : cas) {
+        installeLangue("de");
+        choisitParmi(langues);
+        EXPECT_EQ(langueCourante(), attendue) << (langues.empty() ? "" : langues.front());
+    }
+}
+
 TEST_F(Traduction, EachCatalogueOfTheBuildSpeaksItsLanguage) {
     const std::vector<std::tuple<const char*, const char*, const char*>> cas = {
         {"en", ".", ","},
