@@ -7,10 +7,14 @@
 
 #include <algorithm>
 
-TListeEditable::TListeEditable(QWidget* parent)
+TListeEditable::TListeEditable(QWidget* parent, const QStringList& entrees)
     : QComboBox(parent), recherche_([this](const QString& texte) {
           return findText(texte, Qt::MatchExactly | Qt::MatchCaseSensitive);
       }) {
+    // The entries go in first: a list measures them as it becomes editable, and entries added
+    // later leave it the width of an empty list until it is shown, after the steps were laid
+    // out.
+    addItems(entrees);
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);

@@ -16,7 +16,8 @@ public:
     // Which entry a typed text picks, -1 for none.
     using TRecherche = std::function<int(const QString& texte)>;
 
-    explicit TListeEditable(QWidget* parent);
+    // `entrees`: the list's own entries, for a list that has no model of its own.
+    TListeEditable(QWidget* parent, const QStringList& entrees);
 
     [[nodiscard]] int indexChoisi() const { return index_; } // -1 when none
     [[nodiscard]] QString texte() const { return currentText(); }

@@ -160,9 +160,10 @@ void TForm1::creeEtapes2Et3() {
     Label3 = creeLabel(etapes_, "Label3", texteTraduit("2/ Lire le fichier trace"), gras);
     Button3 = nomme(new QPushButton(texteTraduit("Lire"), etapes_), "Button3");
     Label6 = creeLabel(etapes_, "Label6", texteTraduit("3/ Choisir une action"), gras);
-    cbOpe = nomme(new TListeEditable(etapes_), "cbOpe");
-    cbOpe->addItems({texteTraduit("changer l'origine"), texteTraduit("inverser l'ordre des points"),
-                     texteTraduit("changer l'origine et inverser")});
+    cbOpe = nomme(new TListeEditable(etapes_, {texteTraduit("changer l'origine"),
+                                               texteTraduit("inverser l'ordre des points"),
+                                               texteTraduit("changer l'origine et inverser")}),
+                  "cbOpe");
     cbOpe->choisit(actionOrigine);
     Label1 = creeLabel(etapes_, "Label1", texteTraduit("Votre trace comporte :  "), font());
     nbPoints = creeLabel(etapes_, "nbPoints", QString(), gras);
@@ -172,7 +173,7 @@ void TForm1::creeEtape4() {
     pnChgOrg = nomme(new QWidget(etapes_), "pnChgOrg");
     Label7 = creeLabel(pnChgOrg, "Label7", texteTraduit("4/ Choisir un nouveau point de départ"),
                        enGras(font()));
-    cbPoints = nomme(new TListeEditable(pnChgOrg), "cbPoints");
+    cbPoints = nomme(new TListeEditable(pnChgOrg, {}), "cbPoints");
     // A million labels: the list must neither measure them all nor give each row its own size.
     cbPoints->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cbPoints->setMinimumContentsLength(caracteresPoint);

@@ -322,6 +322,26 @@ private slots:
         }
     }
 
+    // The steps are measured the same before the window shows as after: laid out at start,
+    // the action list has room for its longest entry, and a later change of width rearranges
+    // nothing.
+    void theStepsMeasureTheSameBeforeAndAfterShowing() {
+        detruit();
+        cree(reglages_);
+        const TMesuresEtapes avant = form1_->mesuresEtapes();
+        form1_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form1_.get()));
+        const TMesuresEtapes apres = form1_->mesuresEtapes();
+        const std::vector<std::pair<const char*, std::pair<QSize, QSize>>> tailles = {
+            {"field", {avant.champ, apres.champ}},        {"open", {avant.ouvrir, apres.ouvrir}},
+            {"read", {avant.lire, apres.lire}},           {"action", {avant.action, apres.action}},
+            {"count", {avant.compte, apres.compte}},      {"points", {avant.points, apres.points}},
+            {"execute", {avant.executer, apres.executer}}};
+        for (const auto& [nom, paire] : tailles) {
+            QVERIFY2(paire.first == paire.second, nom);
+        }
+    }
+
     // The count's place holds any count: reading a file, or forgetting it, moves nothing.
     void aReadMovesNothing() {
         const QRect vue = form1_->vueTrace->geometry();
