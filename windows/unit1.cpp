@@ -445,6 +445,7 @@ void TForm1::afficheNom(const QString& nom) {
 
 void TForm1::Button3Click() {
     const std::string chemin = nomSysteme(Edit1->text());
+    focusLecture_ = focusWidget();
     TSuiviLecture suivi(*this, services_.chargement);
     // The window comes back whatever happens, a fault of the program included.
     const std::unique_ptr<TForm1, void (*)(TForm1*)> finLecture(
@@ -471,6 +472,9 @@ void TForm1::Button3Click() {
     }
 }
 
+// The window, disabled during the read, lost its focus: the control that had it takes it
+// again, so that the keyboard goes on from where it was on every system, not only where the
+// window manager gives the focus back to the first control.
 void TForm1::termineLecture() {
     services_.chargement.hide();
     setEnabled(true);
@@ -478,6 +482,9 @@ void TForm1::termineLecture() {
     show();
     raise();
     activateWindow();
+    if (focusLecture_ != nullptr) {
+        focusLecture_->setFocus();
+    }
 }
 
 TNomTrace TForm1::nomTrace() const {

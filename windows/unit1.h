@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSplitter>
 #include <QWidget>
@@ -148,6 +149,7 @@ private:
     QSplitter* separation_ = nullptr;
     QWidget* etapes_ = nullptr;
     std::optional<double> partEtapes_; // the steps' share of the width, once the user chose it
+    QPointer<QWidget> focusLecture_;   // the control that had the focus when a read began
 };
 
 // The main window of the running program.

@@ -61,10 +61,10 @@ grep -qxF "dernier=${cheminWindows//\\/\\\\}" "$portable/vireloup.ini" ||
     echoue "settings beside the program: $(cat "$portable/vireloup.ini")"
 
 # Step 5: a new start at the first point, the window's default for a track just read. The
-# button is reached from the file field as the keyboard reaches it (field, "Ouvrir ...",
-# "Exécuter l'action"), which does not depend on where the steps lie.
-xdotool mousemove --window "$fenetre" 336 50 click 1
-sleep 0.5
+# button is reached from the file field, which has the focus as the window starts and keeps it
+# through the read, as the keyboard reaches it (field, "Ouvrir ...", "Exécuter l'action"):
+# no place in the window is clicked, for wherever the steps lie a click beside a control opens
+# the file dialog.
 xdotool key --window "$fenetre" Tab Tab Return
 boite() { [ -n "$(xdotool search --name '^Information$' 2>/dev/null)" ]; }
 if ! attends 60 boite; then

@@ -712,6 +712,44 @@ private slots:
         QCOMPARE(temoin_.evenements.size(), 2);
     }
 
+    // The window is disabled while a file is read, which takes the focus from its control:
+    // the control that had it takes it again, whatever the window manager does on activation.
+    // A file given at start leaves it in the field, from where Tab, Tab and Enter run the
+    // action, as the check of the Windows programs under wine does.
+    void aReadLeavesTheFocusWhereItWas_data() {
+        QTest::addColumn<QString>("depuis");
+        QTest::newRow("a file given at start") << "start";
+        QTest::newRow("Enter in the field") << "field";
+        QTest::newRow("Space on \"Lire\"") << "read";
+    }
+
+    void aReadLeavesTheFocusWhereItWas() {
+        QFETCH(QString, depuis);
+        const QString fichier = copie("trois-points.gpx", "tour.gpx");
+        form1_->show();
+        form1_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form1_.get()));
+        QWidget* attendu = form1_->Edit1;
+        if (depuis == QLatin1String("start")) {
+            form1_->ouvreFichierDonne(fichier);
+        } else {
+            form1_->Edit1->setText(fichier);
+            if (depuis == QLatin1String("read")) {
+                attendu = form1_->Button3;
+            }
+            attendu->setFocus();
+            QTest::keyClick(attendu,
+                            depuis == QLatin1String("field") ? Qt::Key_Return : Qt::Key_Space);
+        }
+        QTRY_COMPARE(form1_->nbPoints->text(), QStringLiteral("3 points"));
+        QCOMPARE(form1_->focusWidget(), attendu);
+        if (depuis == QLatin1String("start")) {
+            QTest::keyClick(form1_->focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(form1_->focusWidget(), Qt::Key_Tab);
+            QCOMPARE(form1_->focusWidget(), form1_->Button2);
+        }
+    }
+
     // Read once, then the same name fails: the track in memory is forgotten, so that no action
     // writes it under that name (a folder gave "tour_INV" beside it, with the old points).
     void everyFailedReadForgetsTheTrack_data() {
