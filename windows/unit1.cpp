@@ -311,12 +311,16 @@ void TForm1::disposeEtapes() {
     Button2->setGeometry(places.executer);
 }
 
-// Folded steps beside a narrow view, as high as the steps need.
-QSize TForm1::tailleMinimale() const {
+// The folded steps beside a view of `vue`, as high as the higher of both.
+QSize TForm1::tailleEtapesPlieesEt(QSize vue) const {
     const TMesuresEtapes mesures = mesuresEtapes();
     const int pliees = largeurEtapesPliees(mesures);
-    return {pliees + separation_->handleWidth() + vueMinimale + margeVue,
-            placeEtapes(pliees, mesures).hauteur + 2 * margeVue};
+    return {pliees + separation_->handleWidth() + vue.width() + margeVue,
+            std::max(placeEtapes(pliees, mesures).hauteur, vue.height()) + 2 * margeVue};
+}
+
+QSize TForm1::tailleMinimale() const {
+    return tailleEtapesPlieesEt({vueMinimale, 0});
 }
 
 bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
@@ -606,6 +610,12 @@ void TForm1::restaurePlace() {
     if (memorisee) {
         interieurMemorise_ =
             memorisee->part ? depuisPartEcran(*memorisee->part, ecran_) : memorisee->interieur;
+        // The same share of a screen of another size or scale may leave the map too small to
+        // use, where the user left it usable; a size the user chose on this screen stays.
+        if (interieurMemorise_->size() != memorisee->interieur.size()) {
+            interieurMemorise_->setSize(interieurMemorise_->size().expandedTo(
+                tailleEtapesPlieesEt(vueTrace->tailleUtilisable())));
+        }
         partEtapes_ = memorisee->partEtapes;
     }
     placeDansEcran();

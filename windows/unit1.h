@@ -113,6 +113,7 @@ private:
     // The steps and the view share the window; the steps' controls take their places.
     void partageFenetre();
     void disposeEtapes();
+    [[nodiscard]] QSize tailleEtapesPlieesEt(QSize vue) const;
     [[nodiscard]] QSize tailleMinimale() const;
     void restaurePlace();
     void placeDansEcran();

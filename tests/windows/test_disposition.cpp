@@ -9,6 +9,7 @@
 #include "windows/place_fenetre.h"
 #include "windows/reglages.h"
 
+#include <QGuiApplication>
 #include <QSplitter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -339,6 +340,38 @@ private slots:
             {"execute", {avant.executer, apres.executer}}};
         for (const auto& [nom, paire] : tailles) {
             QVERIFY2(paire.first == paire.second, nom);
+        }
+    }
+
+    // A window kept as a share of a screen of another size or scale comes back as that share,
+    // grown where that leaves the map too small to use; a size the user chose on this screen
+    // comes back as it was, however small.
+    void aShareOfAnotherScreenKeepsTheMapUsable_data() {
+        QTest::addColumn<bool>("ailleurs"); // kept on a screen other than this one
+        QTest::newRow("kept on a screen twice as large") << true;
+        QTest::newRow("kept on this screen") << false;
+    }
+
+    void aShareOfAnotherScreenKeepsTheMapUsable() {
+        QFETCH(bool, ailleurs);
+        const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRectF part(0.1, 0.1, 0.6, 0.5);
+        const QRect ici = depuisPartEcran(part, ecran);
+        const QRect grand(ecran.topLeft(), ecran.size() * 2);
+        detruit();
+        ecritPlaceFenetre(
+            reglages_, {.interieur = ailleurs ? depuisPartEcran(part, grand) : ici, .part = part});
+        demarre();
+        QVERIFY(ecran.contains(form1_->frameGeometry()));
+        const QSize vue = form1_->vueTrace->size();
+        const QSize utilisable = form1_->vueTrace->tailleUtilisable();
+        if (ailleurs) {
+            QVERIFY(form1_->width() > ici.width());
+            QVERIFY2(vue.width() >= utilisable.width() && vue.height() >= utilisable.height(),
+                     qPrintable(QStringLiteral("view %1x%2").arg(vue.width()).arg(vue.height())));
+        } else {
+            QCOMPARE(form1_->geometry(), ici);
+            QVERIFY(vue.width() < utilisable.width());
         }
     }
 

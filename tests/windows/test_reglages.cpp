@@ -528,14 +528,15 @@ private slots:
         QTest::newRow("unreadable")
             << QByteArray("[FENETRE]\ngauche=x\nhaut=30\nlargeur=700\nhauteur=400\n") << QRect()
             << ouverture << false;
-        // Shares of the screen win over the pixels, which an older version may have written.
-        const QRectF part(0.05, 0.1, 0.7, 0.6);
+        // Shares of the screen win over the pixels, which an older version may have written;
+        // these leave room for a usable map.
+        const QRectF part(0.05, 0.1, 0.85, 0.6);
         QTest::newRow("in shares of the screen")
-            << laissee + "partGauche=0.05\npartHaut=0.1\npartLargeur=0.7\npartHauteur=0.6\n"
+            << laissee + "partGauche=0.05\npartHaut=0.1\npartLargeur=0.85\npartHauteur=0.6\n"
             << depuisPartEcran(part, ecran) << QRect() << false;
         QTest::newRow("in shares of a screen of another name")
-            << laissee +
-                   "ecran=absent\npartGauche=0.05\npartHaut=0.1\npartLargeur=0.7\npartHauteur=0.6\n"
+            << laissee + "ecran=absent\n"
+                         "partGauche=0.05\npartHaut=0.1\npartLargeur=0.85\npartHauteur=0.6\n"
             << depuisPartEcran(part, ecran) << QRect() << false;
         QTest::newRow("shares without a size")
             << laissee + "partGauche=0.05\npartHaut=0.1\npartLargeur=0\npartHauteur=0.6\n"
