@@ -41,6 +41,28 @@ QString texte(double valeur, double pas, const char* unite) {
     return QString::fromStdString(texteNombre(valeur, pas < 1 ? 1 : 0)) + QLatin1String(unite);
 }
 
+// Walks the legend from its left edge at `x`, its titles and each class's square and text in
+// turn, and gives each square's and text's left edge to `element`; returns where it ends.
+template <class Element>
+double parcoursLegende(const QFontMetrics& mesures, double x, const Element& element) {
+    const double cote = mesures.height() * 0.7;
+    for (const bool montee : {true, false}) {
+        const QString titre =
+            montee ? texteTraduit("Montée\u00A0:") : texteTraduit("Descente\u00A0:");
+        element(x, titre, std::optional<int>());
+        x += mesures.horizontalAdvance(titre) + ecartLegende;
+        for (int rang = 0; rang < classesPente; ++rang) {
+            element(x, QString(), std::optional(montee ? rang : -1 - rang));
+            x += cote + ecartLegende / 2;
+            const QString& texte = textesLegende[static_cast<std::size_t>(rang)];
+            element(x, texte, std::optional<int>());
+            x += mesures.horizontalAdvance(texte) + ecartLegende;
+        }
+        x += ecartLegende;
+    }
+    return x - 2 * ecartLegende;
+}
+
 } // namespace
 
 TEchelleProfil::TEchelleProfil(const QRectF& zone, double longueur, double altitudeMin,
@@ -160,29 +182,25 @@ void peintMonteeSurvolee(QPainter& peintre, const TEchelleProfil& echelle, doubl
     peintre.drawRect(bande);
 }
 
+double largeurLegende(const QFontMetrics& mesures) {
+    return parcoursLegende(mesures, 0, [](double, const QString&, std::optional<int>) {});
+}
+
 void peintLegende(QPainter& peintre, QPointF coin, const QPalette& palette) {
     const QFontMetrics mesures = peintre.fontMetrics();
     const double cote = mesures.height() * 0.7;
-    double x = coin.x();
     const double milieu = coin.y() + mesures.height() / 2.0;
-    for (const bool montee : {true, false}) {
-        const QString titre =
-            montee ? texteTraduit("Montée\u00A0:") : texteTraduit("Descente\u00A0:");
-        peintre.setPen(palette.color(QPalette::Text));
-        peintre.drawText(QPointF(x, coin.y() + mesures.ascent()), titre);
-        x += mesures.horizontalAdvance(titre) + ecartLegende;
-        for (int rang = 0; rang < classesPente; ++rang) {
-            peintre.setPen(Qt::NoPen);
-            peintre.setBrush(couleurPente(montee ? rang : -1 - rang, palette));
-            peintre.drawRect(QRectF(x, milieu - cote / 2, cote, cote));
-            x += cote + ecartLegende / 2;
-            const QString& texte = textesLegende[static_cast<std::size_t>(rang)];
-            peintre.setPen(palette.color(QPalette::Text));
-            peintre.drawText(QPointF(x, coin.y() + mesures.ascent()), texte);
-            x += mesures.horizontalAdvance(texte) + ecartLegende;
-        }
-        x += ecartLegende;
-    }
+    parcoursLegende(mesures, coin.x(),
+                    [&](double x, const QString& texte, std::optional<int> pente) {
+                        if (pente) {
+                            peintre.setPen(Qt::NoPen);
+                            peintre.setBrush(couleurPente(*pente, palette));
+                            peintre.drawRect(QRectF(x, milieu - cote / 2, cote, cote));
+                        } else {
+                            peintre.setPen(palette.color(QPalette::Text));
+                            peintre.drawText(QPointF(x, coin.y() + mesures.ascent()), texte);
+                        }
+                    });
 }
 
 void peintAxes(QPainter& peintre, const TEchelleProfil& echelle, const QPalette& palette) {

@@ -62,8 +62,9 @@ void peintMonteeSurvolee(QPainter& peintre, const TEchelleProfil& echelle, doubl
                          const QPalette& palette);
 
 // The legend of the colours, "Montée : < 3 % 3–6 % 6–9 % ≥ 9 %" and the same for descents, on one
-// line from `coin`, its top left corner.
+// line from `coin`, its top left corner; and how wide that line is.
 void peintLegende(QPainter& peintre, QPointF coin, const QPalette& palette);
+[[nodiscard]] double largeurLegende(const QFontMetrics& mesures);
 
 // Round values along both axes: kilometres under the zone, metres at its left.
 void peintAxes(QPainter& peintre, const TEchelleProfil& echelle, const QPalette& palette);

@@ -90,16 +90,21 @@ TVueProfil::TPartiesProfil TVueProfil::parties(int largeur, int place) const {
         const int lignesVoulues =
             static_cast<int>(std::lround(listeMontees(largeur, 0, lignesMontees).hauteur / ligne));
         const int axe = ligne + demiMarge;
-        for (p.legende = true, p.lignesMontees = lignesVoulues;; --p.lignesMontees) {
-            if (p.lignesMontees < 0) {
+        // A legend wider than the strip is left out rather than cut at its edge.
+        p.legende = largeurLegende(fontMetrics()) <= largeur - 2 * margeTexte;
+        p.lignesMontees = lignesVoulues;
+        const auto bas = [&] {
+            return axe + (p.legende ? ligne + demiMarge : 0) + p.lignesMontees * ligne + demiMarge;
+        };
+        while (p.chiffres + hauteurCourbeMin + bas() > place &&
+               (p.lignesMontees > 0 || p.legende)) {
+            if (p.lignesMontees > 0) {
+                --p.lignesMontees;
+            } else {
                 p.legende = false;
-                p.lignesMontees = 0;
-            }
-            p.bas = axe + (p.legende ? ligne + demiMarge : 0) + p.lignesMontees * ligne + demiMarge;
-            if (!p.legende || p.chiffres + hauteurCourbeMin + p.bas <= place) {
-                break;
             }
         }
+        p.bas = bas();
     }
     p.courbe = std::clamp(place - p.chiffres - p.bas, hauteurCourbeMin, hauteurCourbe);
     return p;
@@ -209,6 +214,16 @@ std::optional<QRectF> TVueProfil::placeMontee(std::size_t rang) const {
     return rang < liste.places.size() ? std::optional(liste.places[rang]) : std::nullopt;
 }
 
+std::optional<QRectF> TVueProfil::placeLegende() const {
+    if (!dessinable() || !parties(width(), height()).legende) {
+        return std::nullopt;
+    }
+    const QFontMetrics mesures = fontMetrics();
+    return QRectF(margeTexte,
+                  echelle().zone().bottom() + mesures.height() + static_cast<double>(demiMarge) + 2,
+                  largeurLegende(mesures), mesures.height());
+}
+
 // The strip is drawn once into an image, and a hover only adds its cursor over it: a million
 // points' line costs more than a hover may take.
 void TVueProfil::paintEvent(QPaintEvent*) {
@@ -266,12 +281,8 @@ QPixmap TVueProfil::dessine() const {
     peintAxes(peintre, e, palette());
     peintProfil(peintre, sommetsProfil(serie_, e.metresParPixel()), e, serie_.fermeture(),
                 palette());
-    const QFontMetrics mesures = fontMetrics();
-    if (parties(width(), height()).legende) {
-        peintLegende(peintre,
-                     QPointF(margeTexte, e.zone().bottom() + mesures.height() +
-                                             static_cast<double>(demiMarge) + 2),
-                     palette());
+    if (const std::optional<QRectF> legende = placeLegende()) {
+        peintLegende(peintre, legende->topLeft(), palette());
     }
     const TListeMontees liste = listeMontees();
     peintre.setPen(palette().color(QPalette::Text));

@@ -50,6 +50,8 @@ public:
     [[nodiscard]] std::optional<QPointF> pixelDuPoint(std::size_t index) const;
     // Where the climb's text is, in the strip's pixels; none when it is not shown.
     [[nodiscard]] std::optional<QRectF> placeMontee(std::size_t rang) const;
+    // Where the legend of the colours is, in the strip's pixels; none when it is left out.
+    [[nodiscard]] std::optional<QRectF> placeLegende() const;
     // The point's distance along the ride, where it is first written; none when the ride does
     // not hold it.
     [[nodiscard]] std::optional<double> distanceDuPoint(std::size_t index) const;

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -101,6 +102,31 @@ private slots:
         profil_->grab(); // draws its message without a line
     }
 
+    // The legend of the colours shows whole on its line, or not at all where the strip is
+    // narrower: never cut at the strip's edge.
+    void theLegendShowsWholeOrNotAtAll_data() {
+        QTest::addColumn<int>("ecart"); // from the least width that holds the legend
+        QTest::addColumn<bool>("montree");
+        QTest::newRow("wide") << 300 << true;
+        QTest::newRow("just wide enough") << 0 << true;
+        QTest::newRow("a pixel too narrow") << -1 << false;
+    }
+
+    void theLegendShowsWholeOrNotAtAll() {
+        QFETCH(int, ecart);
+        QFETCH(bool, montree);
+        constexpr int marges = 2 * 8; // the strip's own, each side of its texts
+        const int largeur =
+            static_cast<int>(std::ceil(largeurLegende(profil_->fontMetrics()))) + marges + ecart;
+        profil_->resize(largeur, profil_->hauteur(largeur, 1000));
+        const std::optional<QRectF> legende = profil_->placeLegende();
+        QCOMPARE(legende.has_value(), montree);
+        if (legende) {
+            QVERIFY(QRectF(profil_->rect()).contains(*legende));
+        }
+        profil_->grab();
+    }
+
     // The climbs listed under the profile: hovering one says which, for the map to show it, and
     // leaving the strip takes it away.
     void aClimbHoveredIsSaid() {
@@ -119,11 +145,13 @@ private slots:
     }
 
     // In a narrow view (a large scale) the figures wrap between two figures and the strip grows
-    // to hold them: none is cut.
+    // to hold them: none is cut. The legend, wider than such a strip, gives back its line.
     void theFiguresWrapInANarrowStrip() {
         const int large = profil_->hauteur(2000, 1000);
         const int etroit = profil_->hauteur(200, 1000);
-        QVERIFY2(etroit >= large + 2 * profil_->fontMetrics().height(),
+        const int ligne = profil_->fontMetrics().height();
+        constexpr int sousLegende = 4; // the strip's space under the legend's line
+        QVERIFY2(etroit >= large + 2 * ligne - (ligne + sousLegende),
                  qPrintable(QStringLiteral("%1 %2").arg(large).arg(etroit)));
         profil_->resize(200, etroit);
         const std::optional<QPointF> point = profil_->pixelDuPoint(1);
