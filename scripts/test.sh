@@ -25,9 +25,11 @@ cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIRELOUP_GUI=OFF \
 cmake --build build-tsan -j"$jobs"
 TSAN_OPTIONS="halt_on_error=1" ctest --test-dir build-tsan --output-on-failure -j"$jobs"
 
-# The Windows build's wine prefix is made anew for each run of this command.
+# The Windows build's wine prefix is made anew for each run of this command. The tests are
+# asked for: a build folder made when a cross build left them out keeps that choice, and its
+# ctest would find no test and pass.
 rm -rf build-win/wine
 cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVIRELOUP_GUI=OFF
+    -DVIRELOUP_GUI=OFF -DVIRELOUP_TESTS=ON
 cmake --build build-win -j"$jobs"
-ctest --test-dir build-win --output-on-failure -j"$jobs"
+ctest --test-dir build-win --output-on-failure --no-tests=error -j"$jobs"

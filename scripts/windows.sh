@@ -59,10 +59,12 @@ fin() {
 trap fin EXIT
 
 echo "The core's tests under wine"
+# The tests are asked for: a build folder made when a cross build left them out keeps that
+# choice, and its ctest would find no test and pass.
 cmake -S . -B "$racine/build-win" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-    -DVIRELOUP_GUI=OFF >/dev/null
+    -DVIRELOUP_GUI=OFF -DVIRELOUP_TESTS=ON >/dev/null
 cmake --build "$racine/build-win" -j"$jobs"
-ctest --test-dir "$racine/build-win" --output-on-failure -j"$jobs"
+ctest --test-dir "$racine/build-win" --output-on-failure --no-tests=error -j"$jobs"
 
 echo "The window under wine (screenshots in $build/captures)"
 tests/distribution/fenetre_wine.sh "$portable" "$build/captures"
